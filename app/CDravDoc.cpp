@@ -3,7 +3,7 @@
 #include "app/CDravDoc.h"
 
 #include "app/ImageWriter.h"
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/Globals.h"
 #include "core/TextStream.h"

@@ -2,7 +2,7 @@
 // section search and the reader of the drawing sections.
 #include "app/CDravDoc.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"

@@ -2,7 +2,7 @@
 // objects appended and placed in the view's user coordinate system.
 #include "app/CDravDoc.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/TextStream.h"
 #include "drafting/DrawView.h"

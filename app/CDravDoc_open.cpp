@@ -3,7 +3,7 @@
 // the document as it was.
 #include "app/CDravDoc.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"

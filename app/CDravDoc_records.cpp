@@ -1,7 +1,7 @@
 // The development record's text form.
 #include "app/CDravDoc_records.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "drafting/RecordIO.h"
 
 #include <istream>

@@ -1,7 +1,7 @@
 // Record helpers shared by the drawing objects and tables.
 #include "drafting/RecordIO.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // what ReadLine reads back.
 #pragma once
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 
 #include <iosfwd>

@@ -3,7 +3,7 @@
 
 #include <iomanip>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/Globals.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <fstream>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"

@@ -6,7 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/DesignTables.h"
 #include "core/FileAccessError.h"
 #include "core/Globals.h"

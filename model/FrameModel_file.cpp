@@ -8,7 +8,7 @@
 #include <locale>
 #include <sstream>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <locale>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 #include "sections/ConcreteSectionRect.h"
 #include "sections/ConcreteSectionT.h"

@@ -4,7 +4,7 @@
 #include <istream>
 #include <limits>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 #include "model/FrameModel.h"
 

@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/LanguageText.h"
 #include "core/TextStream.h"
 #include "report/Protocol.h"

@@ -2,7 +2,7 @@
 // a call and the record helpers.
 #include "sections/ConcreteSection.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/DesignTables.h"
 #include "core/Globals.h"
 #include "sections/SectionRecord.h"

@@ -2,7 +2,7 @@
 // [PAGESETTINGS] record.
 #include "view/PageSettings.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 
 #include <algorithm>

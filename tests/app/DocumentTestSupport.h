@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/CDravDoc.h"
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/LanguageText.h"
 #include "drafting/DraftingSettings.h"
 #include "platform/sys/Prompt.h"

@@ -2,7 +2,7 @@
 // version gates.
 #include "view/PageSettings.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // record (type, name, E, then the fields of the type), and the values checked against the material standards.
 #include "CatalogueFiles.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "model/Material.h"
 #include "model/ModelRecord.h"
 

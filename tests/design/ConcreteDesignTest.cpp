@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DesignTestSupport.h"
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/DesignTables.h"
 
 namespace {

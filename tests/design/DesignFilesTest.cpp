@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "DesignTestSupport.h"
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/DesignTables.h"
 #include "core/TextStream.h"
 #include "platform/sys/Prompt.h"

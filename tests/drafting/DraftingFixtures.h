@@ -3,7 +3,7 @@
 // holding the four drawing tables and the objects added to it.
 #pragma once
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "drafting/Attribute.h"
 #include "drafting/DimensionStyle.h"
 #include "drafting/DrawDocument.h"

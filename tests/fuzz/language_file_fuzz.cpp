@@ -1,5 +1,5 @@
 // Fuzz target: a report language file, read as the English file (which sizes the table) and as the German.
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "model/FrameModel.h"
 #include "tests/fuzz/FuzzInput.h"
 

@@ -1,5 +1,5 @@
 // Fuzz target: the section library file.
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "model/FrameModel.h"
 #include "tests/fuzz/FuzzInput.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <iterator>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/Globals.h"
 #include "sections/SteelSectionHollowRect.h"
 #include "tests/model/ModelTestSupport.h"

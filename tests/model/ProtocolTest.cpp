@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "core/LanguageText.h"
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "model/FrameModel.h"
 #include "report/Protocol.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "core/Globals.h"
 #include "core/LanguageText.h"
 #include "model/FrameModel.h"

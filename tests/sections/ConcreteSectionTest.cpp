@@ -1,5 +1,5 @@
 // The concrete rectangle and T-beam: defaults, section properties, flags, copies and their records.
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "sections/ConcreteSectionRect.h"
 #include "sections/ConcreteSectionT.h"
 

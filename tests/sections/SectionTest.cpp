@@ -2,7 +2,7 @@
 // every class; the program paths.
 #include "sections/Section.h"
 
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "sections/SteelSectionHollowSquare.h"
 #include "sections/SteelSectionO.h"
 #include "sections/SteelSectionT.h"

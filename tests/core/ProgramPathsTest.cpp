@@ -1,6 +1,6 @@
 // ProgramPaths: default files under the program folder, names derived from the document, browser tests and
 // the profile values.
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 #include "platform/sys/Profile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // ProgramPaths: default data files under the program folder, names derived from the document, the browser
 // tests, the profile values and the process-wide instance.
-#include "app/ProgramPaths.h"
+#include "core/ProgramPaths.h"
 
 #include "platform/sys/Profile.h"
 

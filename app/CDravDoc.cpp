@@ -84,6 +84,7 @@ void CDravDoc::DeleteContents() {
 bool CDravDoc::OnNewDocument() {
     DeleteContents();
     SetupDefaultDocument();
+    CreateStandardLayers();
     pathName.clear();
     SetModifiedFlag(false);
     return true;
@@ -111,6 +112,7 @@ void CDravDoc::SetupDefaultDocument() {
     developmentSettings.SetDefaults();
     developmentSettings.owner = this;
     model.Reset();
+    CreateLoadCaseLayers();
     for (int language = 0; language <= 4; ++language)
         LoadGuiLanguageFile(language);
     pageSettings.SetDefaults();
@@ -139,7 +141,9 @@ void CDravDoc::SetupDefaultDocument() {
     StructureDrawSettings::AnnotateElementNames = true;
 }
 
-void CDravDoc::RebuildStructureObjects() {}
+void CDravDoc::RebuildStructureObjects() {
+    CreateLoadCaseLayers();
+}
 
 void CDravDoc::UpdateAllViews(DrawObj* hint) {
     if (onUpdateAllViews)
@@ -377,6 +381,7 @@ void CDravDoc::RemoveResultGraphics() {
         if (typeid(*object) == typeid(DrawGraph) && !static_cast<DrawGraph*>(object)->userGraph)
             DeleteObjectAt(i);
     }
+    DeleteResultLayers();
 }
 
 bool CDravDoc::SavePicture(DrawView& view) {

@@ -4,7 +4,8 @@
 // them as one document file. Split by concern: CDravDoc.cpp (life cycle, set-up, tables, extents, GUI texts),
 // CDravDoc_file.cpp (the document file), CDravDoc_open.cpp (open, convert, save), CDravDoc_insert.cpp,
 // CDravDoc_tables.cpp (shared attributes, table edits), CDravDoc_selection.cpp, CDravDoc_render.cpp,
-// CDravDoc_autodim.cpp, CDravDoc_print.cpp. Lengths are drawing metres.
+// CDravDoc_autodim.cpp, CDravDoc_print.cpp, CDravDoc_results.cpp (program layers, result display). Lengths
+// are drawing metres.
 #pragma once
 
 #include "app/CDravDoc_records.h"
@@ -160,6 +161,34 @@ public:
     // Draws the visible drawing into an image and saves it as the report picture; false when nothing was
     // saved.
     bool SavePicture(DrawView& view);
+
+    // The program's layers and the result display (CDravDoc_results.cpp). Layers of existing names are kept.
+    void CreateStandardLayers();
+    void CreateResultLayersFor(const std::wstring& caseName);
+    void CreateResultLayers();
+    void CreateLoadCaseLayers();
+    void DeleteResultLayersFor(const std::wstring& caseName);
+    void DeleteResultLayers();
+    void HideResultLayers();
+    void MarkApplicationLayers();
+    void ShowStructureLayers(bool on);
+    void ShowLayer(const std::wstring& name);
+    void HideLayer(const std::wstring& name);
+    // Result index: load cases, combinations, "Min", "Max", "MinMax" (kind 1: six reaction envelopes from
+    // "MinX"); kind 0 to 20. Switches the result's layers on and writes the legend.
+    void ShowResult(int index, int kind);
+    void ShowDevelopmentLayers();
+    // Back to the model view of the selected case; without a view nothing happens.
+    void ResetResultView();
+    // Told by ResetResultView: the view leaves the development display, the result bar refills its kinds.
+    std::function<void()> onResultViewReset;
+    // The case part of the result-layer names of an envelope, of a result index and of a result row (load
+    // cases, "Min", "Max", combinations): an envelope's name gets "_" while a load case or combination has it.
+    std::wstring GetEnvelopeLayerCase(bool max) const;
+    std::wstring GetResultLayerCase(int index) const;
+    std::wstring GetResultRowLayerCase(int row) const;
+    // The legend of a result kind, which the case name follows.
+    std::wstring GetResultLegend(int kind) const;
 
     // Selection and picked objects.
     DrawObj* FindObjectNear(const Pt& point, bool second);

@@ -372,6 +372,8 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     }
     if (in.good() && !ReadTables(in, version))
         damaged = true;
+    if (version <= 1.01)
+        MarkApplicationLayers();
     if (in.good() && !ReadDrawingObjects(in))
         damaged = true;
     damaged = damaged || (in.fail() && !in.eof());
@@ -394,9 +396,13 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     bool modelDamaged = false;
     if ((frameDocument || version >= 1.3) && !damaged) {
         const std::wstring modelFile = version < 1.3 ? ReplaceLastThree(path, L"txt") : path;
+        CreateStandardLayers();
+        ShowStructureLayers(true);
         modelDamaged = !model.ReadText(modelFile);
         RebuildStructureObjects();
         pageSettings.SetContentTitle(GetGuiText(143) + (Globals::kN ? L" [kN] - " : L" [N] - ") + L"LC01");
+        HideResultLayers();
+        ShowLayer(L"LC01");
     }
     UpdateAllViews(nullptr);
     if (damaged)

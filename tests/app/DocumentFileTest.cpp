@@ -93,8 +93,9 @@ TEST_F(DocumentFileTest, HeaderSectionsAndCountsAsTheFormatFixes) {
     while (values >> word)
         ++count;
     EXPECT_EQ(count, 18);
-    // Counts: the attribute table, the user layers only, one object of each drawing kind.
-    EXPECT_EQ(lines[IndexOf(lines, L"[ATTRIBUTES]") + 2], L"2");
+    // Counts: the whole attribute table (the set-up's two and the three of the program's layers), the user
+    // layers only, one object of each drawing kind.
+    EXPECT_EQ(lines[IndexOf(lines, L"[ATTRIBUTES]") + 2], L"5");
     EXPECT_EQ(lines[IndexOf(lines, L"[LAYERS]") + 2], L"1");
     EXPECT_EQ(lines[IndexOf(lines, L"[LAYERS]") + 1], L"Name:\tactive: locked: Application: Attribute");
     for (const wchar_t* name : {L"[POINTS]", L"[LINES]", L"[RECTANGLES]", L"[POLYLINES]", L"[GRAPHS]",
@@ -145,7 +146,7 @@ TEST_F(DocumentFileTest, ReadBackRestoresEveryStoredField) {
     ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
     EXPECT_FALSE(back->IsModified());
     EXPECT_EQ(back->GetObjectCount(), 9);
-    EXPECT_EQ(back->GetLayerCount(), 2);
+    EXPECT_EQ(back->GetFirstApplicationLayerIndex(), 2);
     EXPECT_TRUE(back->FindLayer(L"Walls")->locked);
     EXPECT_EQ(back->FindTextStyle(L"Big")->logFont.faceName, L"DejaVu Sans");
     EXPECT_EQ(back->currentLayer, 1);

@@ -27,7 +27,8 @@ protected:
 TEST_F(DocumentObjectTest, NewDocumentHasItsDefaultTablesAndNames) {
     auto doc = NewDocument();
     EXPECT_FALSE(doc->IsModified());
-    ASSERT_EQ(doc->GetAttributeCount(), 2);
+    // The set-up's default and by-layer records, then the three of the program's layers.
+    ASSERT_EQ(doc->GetAttributeCount(), 5);
     EXPECT_EQ(*doc->GetAttribute(0), Attribute(0, 0, 1.0, 1));
     EXPECT_EQ(*doc->GetAttribute(1), Attribute(-1, -1, 1.0, -1));
     EXPECT_EQ(doc->currentAttribute, 1);
@@ -38,14 +39,13 @@ TEST_F(DocumentObjectTest, NewDocumentHasItsDefaultTablesAndNames) {
     EXPECT_EQ(doc->MakeUniqueLayerName(), L"New_Layer1");
     Layer taken(L"New_Layer1", 0, true);
     doc->AddLayer(taken);
-    Layer application(L"Beams", 0, true);
-    doc->AddLayer(application);
-    doc->GetLayer(2)->application = true;
-    // Two user layers: "New_Layer2"; a new user layer stands before the application layer.
+    // Two user layers: "New_Layer2"; a new user layer stands before the application layers, which begin
+    // with those of the first load case.
     EXPECT_EQ(doc->MakeUniqueLayerName(), L"New_Layer2");
     doc->AddLayer(Layer(L"", 0, true));
     EXPECT_EQ(doc->GetLayer(2)->name, L"New_Layer2");
-    EXPECT_EQ(doc->GetLayer(3)->name, L"Beams");
+    EXPECT_EQ(doc->GetLayer(3)->name, L"LC01");
+    EXPECT_TRUE(doc->GetLayer(3)->application);
     EXPECT_EQ(doc->GetFirstApplicationLayerIndex(), 3);
     Layer clash(L"New_Layer3", 0, true);
     doc->AddLayer(clash);
@@ -143,13 +143,13 @@ TEST_F(DocumentObjectTest, TableEditsCarryTheObjectsAlong) {
     EXPECT_EQ(line->GetLayerName(), L"Facade");
     doc->DeleteLayer(L"Facade");
     EXPECT_EQ(line->GetLayerName(), L"New_Layer0");
-    EXPECT_EQ(doc->GetLayerCount(), 1);
+    EXPECT_EQ(doc->GetFirstApplicationLayerIndex(), 1);
     // A style that does not exist still moves its objects to style 0.
     doc->DeleteTextStyle(L"Gone");
     EXPECT_EQ(line->GetTextStyleName(), L"Text_Style0");
     // Attributes are shared by value.
     const Attribute* red = doc->FindOrAddAttribute(255, 1, 1.0, 2);
-    EXPECT_EQ(doc->GetAttributeCount(), 3);
+    EXPECT_EQ(doc->GetAttributeCount(), 6);
     EXPECT_EQ(doc->FindOrAddAttribute(255, 1, 1.0, 2), red);
     EXPECT_EQ(doc->FindAttributeIndex(Attribute(1, 1, 1.0, 1)), 0);
     // Exact classes: a circle is no arc.

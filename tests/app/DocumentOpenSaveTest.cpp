@@ -178,7 +178,7 @@ TEST_F(DocumentOpenSaveTest, InsertedDrawingMovesIntoTheUserCoordinateSystem) {
     EXPECT_EQ(point->attributeIndex, 1 + attributes);
     EXPECT_EQ(doc->GetAttributeCount(), 2 * attributes);
     // The other file's layer has the same name as the document's first layer: not taken again.
-    EXPECT_EQ(doc->GetLayerCount(), 2);
+    EXPECT_EQ(doc->GetFirstApplicationLayerIndex(), 2);
     doc->SetFirstView(nullptr);
 }
 

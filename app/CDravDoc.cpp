@@ -113,7 +113,8 @@ void CDravDoc::SetupDefaultDocument() {
     developmentSettings.owner = this;
     model.Reset();
     CreateLoadCaseLayers();
-    for (int language = 0; language <= 4; ++language)
+    // Every text language, Spanish included: English first, since its file decides which texts exist.
+    for (int language = 0; language < TextLanguageCount; ++language)
         LoadGuiLanguageFile(language);
     pageSettings.SetDefaults();
     pageSettings.company = GetProgramPaths().GetCompanyName();
@@ -124,7 +125,7 @@ void CDravDoc::SetupDefaultDocument() {
     RCSettings::RCFixity = true;
     RCSettings::MinAs = true;
     model.ReadDesignDefaults();
-    for (int language = 0; language <= 4; ++language)
+    for (int language = 0; language < TextLanguageCount; ++language)
         model.ReadLanguageFile(language);
     if (Layer* first = layers.GetAt(0))
         first->name = BlanksToUnderscores(GetGuiText(218)) + L"0";

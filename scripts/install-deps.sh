@@ -14,6 +14,8 @@ PACKAGES=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-svg-dev libgl-dev
   # fonts that fix text metrics in tests
   fonts-liberation2 fonts-dejavu-core
+  # Chinese glyphs of the Chinese user interface and report
+  fonts-noto-cjk
   # tools used by the tests
   poppler-utils xauth
 )

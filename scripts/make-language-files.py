@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the English language files of the program folder from the tables below.
+"""Writes the language files of the program folder from the tables below and the translation tables.
 
-The tables are the source; resources/language/guilang.en.txt, language.en.txt and char.txt are generated
-from them and committed. Every file is UTF-16LE without a byte-order mark, lines ended by CR LF. Line 1 holds
-the file's first word; text n stands on line n + 2, so a number without a text keeps its empty line.
+The tables are the source; resources/language/guilang.<lang>.txt, language.<lang>.txt and char.txt are
+generated from them and committed. Every file is UTF-16LE without a byte-order mark, lines ended by CR LF.
+Line 1 holds the file's first word; text n stands on line n + 2, so a number without a text keeps its empty
+line, in every language alike.
+
+The translations of the other languages stand in scripts/language-tables/<lang>.tsv, one UTF-8 table per
+language: a line "gui" or "report", a tab, the number, a tab and the text (everything up to the line end,
+blanks included); lines starting with "#" are comments. A table holds every number the English tables fill
+and no other; its texts keep what the callers and the report pages rely on (the leading and trailing blanks,
+the numbers, the markup and entities).
 
 The script also writes tests/language/required_numbers.txt, the list the language tests check the files
 against: with --numbers FILE (a JSON object whose "gui" and "report" members are keyed by the text numbers
@@ -21,6 +28,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LANGUAGE_DIR = ROOT / "resources" / "language"
+TABLE_DIR = ROOT / "scripts" / "language-tables"
 REQUIRED_LIST = ROOT / "tests" / "language" / "required_numbers.txt"
 
 # The line reader keeps 510 UTF-16 code units of a line, its CR included.
@@ -28,6 +36,9 @@ MAX_TEXT_UNITS = 509
 
 GUI_FIRST_LINE = "GUILanguage-file  English"
 REPORT_FIRST_LINE = "Language-file  English"
+# The translated languages: file suffix and the name the first line gives after the first word.
+LANGUAGES = (("de", "Deutsch"), ("sr", "Srpski"), ("cn", "中文"), ("it", "Italiano"), ("es", "Español"))
+
 CHARACTERS_FIRST_LINE = "Characters  special characters offered by the text and dimension pages"
 
 # GUI texts: captions, labels, list headings, questions and notices of the user interface (plain text; an
@@ -673,6 +684,55 @@ def text_problems(kind, number, text, plain, followed_by):
     return [f"{kind} text {number}: {p}" for p in problems]
 
 
+DIGITS = re.compile(r"[0-9]+")
+
+
+def kept_parts(text):
+    """What a translation keeps of its English text: blanks at both ends, numbers, markup and entities."""
+    lead = len(text) - len(text.lstrip(" "))
+    trail = len(text) - len(text.rstrip(" "))
+    return (lead, trail, sorted(DIGITS.findall(text)), sorted(TAG.findall(text)),
+            sorted(m.group(0) for m in ENTITY.finditer(text)))
+
+
+def read_translation_table(path):
+    """The texts of one translation table as {"gui": {n: text}, "report": {n: text}}, and its faults."""
+    texts = {"gui": {}, "report": {}}
+    if not path.exists():
+        return texts, [f"{path.name}: no such table"]
+    problems = []
+    for line_number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        line = line.rstrip("\r")
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t", 2)
+        if len(fields) != 3 or fields[0] not in texts or not fields[1].isdigit():
+            problems.append(f"{path.name} line {line_number}: not \"gui|report<TAB>number<TAB>text\"")
+            continue
+        kind, number, text = fields[0], int(fields[1]), fields[2]
+        if number in texts[kind]:
+            problems.append(f"{path.name} line {line_number}: {kind} text {number} given twice")
+        texts[kind][number] = text
+    return texts, problems
+
+
+def translation_problems(lang, kind, english, translated):
+    """The faults of one language's texts of one kind against the English texts."""
+    problems = []
+    for number in sorted(set(english) - set(translated)):
+        problems.append(f"{lang} {kind} text {number}: missing")
+    for number in sorted(set(translated) - set(english)):
+        problems.append(f"{lang} {kind} text {number}: English has no text of this number")
+    for number in sorted(set(english) & set(translated)):
+        text = translated[number]
+        if not text.strip():
+            problems.append(f"{lang} {kind} text {number}: empty")
+        elif kept_parts(text) != kept_parts(english[number]):
+            problems.append(f"{lang} {kind} text {number}: blanks at the ends, numbers, tags or entities differ "
+                            f"from the English text")
+    return problems
+
+
 def read_required_list():
     numbers = {"gui": set(), "report": set()}
     if REQUIRED_LIST.exists():
@@ -735,11 +795,32 @@ def main():
                                       followed.get(number))
     if len(set(CHARACTERS)) != len(CHARACTERS) or any(len(c) != 1 for c in CHARACTERS):
         problems.append("special characters: each entry must be one character, none twice")
+    english = {"gui": GUI_TEXTS, "report": REPORT_TEXTS}
+    followed = {"gui": GUI_FOLLOWED_BY, "report": REPORT_FOLLOWED_BY}
+    translations = {}
+    for lang, _ in LANGUAGES:
+        texts, table_problems = read_translation_table(TABLE_DIR / f"{lang}.tsv")
+        problems += table_problems
+        for kind in ("gui", "report"):
+            problems += translation_problems(lang, kind, english[kind], texts[kind])
+            for number, text in texts[kind].items():
+                problems += [f"{lang} {p}" for p in text_problems(
+                    kind, number, text, kind == "report" and number in PLAIN_REPORT_TEXTS,
+                    followed[kind].get(number))]
+        translations[lang] = texts
     if problems:
         sys.exit("\n".join(problems))
 
     write_utf16(LANGUAGE_DIR / "guilang.en.txt", language_file_lines(GUI_FIRST_LINE, GUI_TEXTS), True)
     write_utf16(LANGUAGE_DIR / "language.en.txt", language_file_lines(REPORT_FIRST_LINE, REPORT_TEXTS), True)
+    for lang, name in LANGUAGES:
+        # The English keys, so that every file has the English numbering and length.
+        gui = {n: translations[lang]["gui"][n] for n in GUI_TEXTS}
+        report = {n: translations[lang]["report"][n] for n in REPORT_TEXTS}
+        write_utf16(LANGUAGE_DIR / f"guilang.{lang}.txt",
+                    language_file_lines(GUI_FIRST_LINE.split()[0] + "  " + name, gui), True)
+        write_utf16(LANGUAGE_DIR / f"language.{lang}.txt",
+                    language_file_lines(REPORT_FIRST_LINE.split()[0] + "  " + name, report), True)
     # The character reader takes every line to the end of the file as an entry, so a final line end would
     # add an empty one.
     write_utf16(LANGUAGE_DIR / "char.txt", [CHARACTERS_FIRST_LINE] + CHARACTERS, False)

@@ -92,7 +92,7 @@ std::wstring GuiTextOf(int n) {
 namespace {
 fs::path ProgramFolder() {
     const fs::path folder = TempFolder() / "program";
-    if (fs::exists(folder / "language" / "guilang.it.txt"))
+    if (fs::exists(folder / "language" / "guilang.es.txt"))
         return folder;
     fs::create_directories(folder / "language");
     std::wstring english = L"GUILanguage-file  English\r\n";
@@ -101,10 +101,10 @@ fs::path ProgramFolder() {
     WriteBytes(folder / "language" / "guilang.en.txt", Utf16Bytes(english));
     WriteBytes(folder / "language" / "guilang.de.txt",
                Utf16Bytes(L"GUILanguage-file  Deutsch\r\nRahmen\r\nKnoten\r\n"));
-    for (const char* other : {"sr", "cn", "it"})
+    for (const char* other : {"sr", "cn", "it", "es"})
         WriteBytes(folder / "language" / ("guilang." + std::string(other) + ".txt"),
                    Utf16Bytes(L"GUILanguage-file\r\n"));
-    for (const char* report : {"en", "de", "sr", "cn", "it"}) {
+    for (const char* report : {"en", "de", "sr", "cn", "it", "es"}) {
         const std::string name = "language." + std::string(report) + ".txt";
         std::error_code error;
         fs::create_symlink(fs::path(VELMORA_SOURCE_DIR) / "resources" / "language" / "language.en.txt",

@@ -1,86 +1,25 @@
-// The English language files of the program folder, read the way the program reads them: the first word,
-// then one text per line; checked against the list of text numbers the program looks up and against the
-// places where the callers put each text.
+// The language files of the program folder, read the way the program reads them: the first word, then one
+// text per line; checked against the list of text numbers the program looks up, against the places where the
+// callers put each text, and each translation against its English text and the glossary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cwchar>
 #include <cwctype>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/TextStream.h"
 #include "platform/sys/Utf8.h"
+#include "tests/language/LanguageFileReader.h"
 
 namespace {
-
-const std::string kLanguageDir = std::string(VELMORA_SOURCE_DIR) + "/resources/language/";
-
-// One number of the required list and what its callers need of its text.
-struct Required {
-    int number = 0;
-    bool plain = false;     // also shown outside the HTML report: no markup
-    wchar_t followedBy = 0; // written by the caller right after the text
-};
-
-// The required list: "gui" or "report", the number, then the marks "plain" and "followed-by=C".
-std::map<std::string, std::vector<Required>> ReadRequiredList() {
-    std::map<std::string, std::vector<Required>> list;
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/language/required_numbers.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        Required entry;
-        if (!(words >> kind) || kind[0] == '#' || !(words >> entry.number))
-            continue;
-        for (std::string mark; words >> mark;) {
-            if (mark == "plain")
-                entry.plain = true;
-            else if (mark.starts_with("followed-by="))
-                entry.followedBy = FromUtf8(mark.substr(12)).at(0);
-        }
-        list[kind].push_back(entry);
-    }
-    return list;
-}
-
-// A language file as the loaders see it: its first word and the texts after the first line.
-struct LanguageFile {
-    bool opened = false;
-    std::wstring firstWord;
-    std::vector<std::wstring> texts;
-    bool overlongLine = false;
-};
-
-LanguageFile ReadLanguageFile(const std::string& name) {
-    LanguageFile file;
-    std::wifstream in;
-    file.opened = OpenUtf16File(in, FromUtf8(kLanguageDir + name));
-    if (!file.opened)
-        return file;
-    in >> file.firstWord;
-    ReadLine(in);
-    while (!in.eof()) {
-        std::wstring text = ReadLine(in);
-        if (in.fail()) {
-            file.overlongLine = !in.eof();
-            break;
-        }
-        file.texts.push_back(text);
-    }
-    return file;
-}
-
-std::string Bytes(const std::string& name) {
-    std::ifstream in(kLanguageDir + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The UTF-16LE code units of the file's bytes.
 std::u16string Units(const std::string& bytes) {
@@ -91,154 +30,324 @@ std::u16string Units(const std::string& bytes) {
     return units;
 }
 
-// The text without its entities (&name; &#n; &#xh;) and the inline tags a report text may carry.
+const std::wstring kInlineTags[] = {L"<sub>", L"</sub>", L"<sup>", L"</sup>", L"<b>", L"</b>",
+                                    L"<i>",   L"</i>",   L"<u>",   L"</u>",   L"<br>"};
+
+// The length of the entity (&name; &#n; &#xh;) at i, 0 when none starts there.
+std::size_t EntityLength(const std::wstring& text, std::size_t i) {
+    if (text[i] != L'&')
+        return 0;
+    std::size_t end = i + 1;
+    if (end < text.size() && text[end] == L'#')
+        ++end;
+    const std::size_t nameStart = end;
+    while (end < text.size() && std::iswalnum(text[end]))
+        ++end;
+    return end > nameStart && end < text.size() && text[end] == L';' ? end + 1 - i : 0;
+}
+
+// The length of the inline tag at i, 0 when none starts there.
+std::size_t TagLength(const std::wstring& text, std::size_t i) {
+    for (const std::wstring& tag : kInlineTags)
+        if (text.compare(i, tag.size(), tag) == 0)
+            return tag.size();
+    return 0;
+}
+
+// The text without its entities and the inline tags a report text may carry.
 std::wstring WithoutMarkup(const std::wstring& text) {
-    static const std::wstring tags[] = {L"<sub>", L"</sub>", L"<sup>", L"</sup>", L"<b>", L"</b>",
-                                        L"<i>",   L"</i>",   L"<u>",   L"</u>",   L"<br>"};
     std::wstring rest;
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == L'&') {
-            std::size_t end = i + 1;
-            if (end < text.size() && text[end] == L'#')
-                ++end;
-            const std::size_t nameStart = end;
-            while (end < text.size() && std::iswalnum(text[end]))
-                ++end;
-            if (end > nameStart && end < text.size() && text[end] == L';') {
-                i = end + 1;
-                continue;
-            }
-        } else if (text[i] == L'<') {
-            const auto tag = std::find_if(std::begin(tags), std::end(tags), [&](const std::wstring& t) {
-                return text.compare(i, t.size(), t) == 0;
-            });
-            if (tag != std::end(tags)) {
-                i += tag->size();
-                continue;
-            }
-        }
-        rest.push_back(text[i++]);
+        const std::size_t markup = std::max(EntityLength(text, i), TagLength(text, i));
+        if (markup > 0)
+            i += markup;
+        else
+            rest.push_back(text[i++]);
     }
     return rest;
 }
 
-struct FileCase {
-    const char* name;
-    const wchar_t* firstWord;
+// What a translation keeps of its English text, each part sorted where word order may move it.
+struct KeptParts {
+    std::size_t leadingBlanks = 0;
+    std::size_t trailingBlanks = 0;
+    std::vector<std::wstring> digitRuns;
+    std::vector<std::wstring> specifiers; // printf-style: %d, %.2f, %s, %%
+    std::vector<std::wstring> markup;     // tags and entities
+    std::size_t lineEscapes = 0;          // the two characters \n
+
+    bool operator==(const KeptParts&) const = default;
 };
 
-const FileCase kFiles[] = {
-    {"guilang.en.txt", L"GUILanguage-file"},
-    {"language.en.txt", L"Language-file"},
-    {"char.txt", L"Characters"},
+KeptParts PartsOf(const std::wstring& text) {
+    KeptParts parts;
+    parts.leadingBlanks =
+        text.find_first_not_of(L' ') == std::wstring::npos ? text.size() : text.find_first_not_of(L' ');
+    parts.trailingBlanks = text.empty() ? 0 : text.size() - 1 - text.find_last_not_of(L' ');
+    for (std::size_t i = 0; i < text.size();) {
+        if (std::iswdigit(text[i]) && text[i] < 128) {
+            const std::size_t start = i;
+            while (i < text.size() && text[i] < 128 && std::iswdigit(text[i]))
+                ++i;
+            parts.digitRuns.push_back(text.substr(start, i - start));
+        } else if (text[i] == L'%') {
+            std::size_t end = i + 1;
+            while (end < text.size() && (std::iswdigit(text[end]) || std::wcschr(L"-+ #.l", text[end])))
+                ++end;
+            parts.specifiers.push_back(text.substr(i, end + 1 - i));
+            i = end + 1;
+        } else if (const std::size_t markup = std::max(EntityLength(text, i), TagLength(text, i));
+                   markup > 0) {
+            parts.markup.push_back(text.substr(i, markup));
+            i += markup;
+        } else {
+            parts.lineEscapes += text.compare(i, 2, L"\\n") == 0;
+            ++i;
+        }
+    }
+    std::sort(parts.digitRuns.begin(), parts.digitRuns.end());
+    std::sort(parts.markup.begin(), parts.markup.end());
+    return parts;
+}
+
+std::string Describe(const KeptParts& parts) {
+    std::ostringstream out;
+    out << "blanks " << parts.leadingBlanks << "/" << parts.trailingBlanks << ", digits";
+    for (const auto& run : parts.digitRuns)
+        out << " " << ToUtf8(run);
+    out << ", specifiers";
+    for (const auto& s : parts.specifiers)
+        out << " " << ToUtf8(s);
+    out << ", markup";
+    for (const auto& m : parts.markup)
+        out << " " << ToUtf8(m);
+    out << ", \\n " << parts.lineEscapes;
+    return out.str();
+}
+
+// Lower case of the Latin letters the languages use (ASCII, Latin-1, Latin Extended-A), independent of the
+// process locale; other characters stay.
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text) {
+        if ((c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            c += 32;
+        else if ((c >= 0x100 && c <= 0x137 && c % 2 == 0) || (c >= 0x139 && c <= 0x148 && c % 2 == 1) ||
+                 (c >= 0x14A && c <= 0x177 && c % 2 == 0) || (c >= 0x179 && c <= 0x17E && c % 2 == 1))
+            c += 1;
+    }
+    return text;
+}
+
+std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
+    std::vector<std::wstring> parts;
+    std::wstring part;
+    std::wistringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
+// The glossary: each term with the English stems that find it and, per translated language, the stems of its
+// translation.
+struct GlossaryTerm {
+    std::wstring term;
+    std::vector<std::wstring> englishStems;
+    std::map<std::string, std::wstring> translation;
+    std::map<std::string, std::vector<std::wstring>> stems;
 };
+
+const char* const kTranslated[] = {"de", "sr", "cn", "it", "es"};
+
+std::vector<GlossaryTerm> ReadGlossary() {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/translations/glossary.tsv");
+    std::vector<GlossaryTerm> glossary;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto cells = Split(FromUtf8(line), L'\t');
+        if (cells.size() != 12) {
+            ADD_FAILURE() << "glossary line of " << cells.size() << " columns: " << line;
+            continue;
+        }
+        GlossaryTerm term{cells[0], Split(Lower(cells[1]), L'|'), {}, {}};
+        for (std::size_t i = 0; i < std::size(kTranslated); ++i) {
+            term.translation[kTranslated[i]] = cells[2 + 2 * i];
+            term.stems[kTranslated[i]] = Split(Lower(cells[3 + 2 * i]), L'|');
+        }
+        glossary.push_back(term);
+    }
+    return glossary;
+}
+
+bool HoldsAny(const std::wstring& lowered, const std::vector<std::wstring>& stems) {
+    return std::any_of(stems.begin(), stems.end(), [&](const std::wstring& stem) {
+        return !stem.empty() && lowered.find(stem) != std::wstring::npos;
+    });
+}
+
+// The report headings written as two or three stacked texts ("26<br>27"): read together, since a
+// language may put a term on the other line.
+const std::vector<std::vector<int>> kStackedHeadings = {
+    {26, 27},   {28, 29},   {30, 31},   {33, 34},   {44, 45},   {46, 47},        {48, 49},        {60, 61},
+    {62, 63},   {64, 65},   {66, 67},   {79, 80},   {116, 117}, {118, 119},      {120, 121},      {122, 130},
+    {124, 130}, {126, 127}, {128, 125}, {28, 125},  {120, 125}, {129, 125},      {221, 222},      {246, 247},
+    {288, 289}, {290, 291}, {319, 320}, {345, 346}, {379, 380}, {381, 382, 383}, {384, 382, 383}, {389, 390},
+};
+
+// Texts allowed to equal their English text (tests/language/same_as_english.txt): language, kind, number.
+std::set<std::tuple<std::string, std::string, int>> ReadSameAsEnglish() {
+    std::set<std::tuple<std::string, std::string, int>> same;
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/language/same_as_english.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string languages, kind;
+        int number = 0;
+        if (!(words >> languages) || languages[0] == '#' || !(words >> kind >> number))
+            continue;
+        std::istringstream list(languages == "*" ? "de,sr,cn,it,es" : languages);
+        for (std::string language; std::getline(list, language, ',');)
+            same.insert({language, kind, number});
+    }
+    return same;
+}
+
+// --- every file -----------------------------------------------------------------------------------------
+
+struct FileCase {
+    std::string name;
+    std::wstring firstWord;
+    std::string kind; // "gui", "report", or empty for the special characters
+};
+
+void PrintTo(const FileCase& file, std::ostream* out) {
+    *out << file.name;
+}
+
+std::vector<FileCase> AllFiles() {
+    std::vector<FileCase> files;
+    for (const char* suffix : kLanguageSuffixes) {
+        files.push_back({std::string("guilang.") + suffix + ".txt", L"GUILanguage-file", "gui"});
+        files.push_back({std::string("language.") + suffix + ".txt", L"Language-file", "report"});
+    }
+    files.push_back({"char.txt", L"Characters", ""});
+    return files;
+}
+
+class LanguageFileTest : public ::testing::TestWithParam<FileCase> {};
+
+std::string FileCaseName(const ::testing::TestParamInfo<FileCase>& info) {
+    std::string name = info.param.name.substr(0, info.param.name.size() - 4);
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFiles, LanguageFileTest, ::testing::ValuesIn(AllFiles()), FileCaseName);
+
+// The files of numbered texts: all but the special characters.
+class NumberedFileTest : public ::testing::TestWithParam<FileCase> {};
+
+std::vector<FileCase> NumberedFiles() {
+    auto files = AllFiles();
+    std::erase_if(files, [](const FileCase& file) { return file.kind.empty(); });
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedFiles, NumberedFileTest, ::testing::ValuesIn(NumberedFiles()), FileCaseName);
 
 // Stored form: UTF-16LE without byte-order mark, every line ended by CR LF, no line longer than the line
 // reader keeps (510 units with its CR), and the first word exactly as the reader compares it.
-TEST(LanguageFiles, StoredAsUtf16LinesEndedByCrLf) {
-    for (const FileCase& file : kFiles) {
-        SCOPED_TRACE(file.name);
-        const std::string bytes = Bytes(file.name);
-        ASSERT_FALSE(bytes.empty());
-        EXPECT_EQ(bytes.size() % 2, 0u);
-        const std::u16string units = Units(bytes);
-        EXPECT_NE(units.front(), u'\xFEFF');
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            if (units[i] == u'\r') {
-                EXPECT_TRUE(i + 1 < units.size() && units[i + 1] == u'\n') << "CR without LF at unit " << i;
-            }
-            if (units[i] == u'\n') {
-                EXPECT_TRUE(i > 0 && units[i - 1] == u'\r') << "LF without CR at unit " << i;
-                EXPECT_LE(i - lineStart, ReadLineMaxUnits) << "line ending at unit " << i;
-                lineStart = i + 1;
-            }
+TEST_P(LanguageFileTest, StoredAsUtf16LinesEndedByCrLf) {
+    const FileCase& file = GetParam();
+    const std::string bytes = LanguageFileBytes(file.name);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.size() % 2, 0u);
+    const std::u16string units = Units(bytes);
+    EXPECT_NE(units.front(), u'\xFEFF');
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] == u'\r') {
+            EXPECT_TRUE(i + 1 < units.size() && units[i + 1] == u'\n') << "CR without LF at unit " << i;
         }
-        EXPECT_LE(units.size() - lineStart, ReadLineMaxUnits);
-
-        const LanguageFile read = ReadLanguageFile(file.name);
-        ASSERT_TRUE(read.opened);
-        EXPECT_EQ(read.firstWord, file.firstWord);
-        EXPECT_FALSE(read.overlongLine);
-    }
-}
-
-// Every text number the program looks up has its line and a text in the English file.
-TEST(LanguageFiles, EveryRequiredNumberHasItsText) {
-    const auto required = ReadRequiredList();
-    const std::pair<const char*, const char*> files[] = {{"gui", "guilang.en.txt"},
-                                                         {"report", "language.en.txt"}};
-    for (const auto& [kind, name] : files) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(required.contains(kind));
-        const LanguageFile file = ReadLanguageFile(name);
-        int highest = 0;
-        for (const Required& entry : required.at(kind)) {
-            highest = std::max(highest, entry.number);
-            ASSERT_LT(static_cast<std::size_t>(entry.number), file.texts.size())
-                << kind << " text " << entry.number;
-            EXPECT_FALSE(file.texts[entry.number].empty()) << kind << " text " << entry.number;
+        if (units[i] == u'\n') {
+            EXPECT_TRUE(i > 0 && units[i - 1] == u'\r') << "LF without CR at unit " << i;
+            EXPECT_LE(i - lineStart, ReadLineMaxUnits) << "line ending at unit " << i;
+            lineStart = i + 1;
         }
-        EXPECT_GE(file.texts.size(), static_cast<std::size_t>(highest) + 1);
     }
+    EXPECT_LE(units.size() - lineStart, ReadLineMaxUnits);
+
+    const LanguageFile read = ReadLanguageFile(file.name);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.firstWord, file.firstWord);
+    EXPECT_FALSE(read.overlongLine);
 }
 
 // Callers put every text into a message as a value (the "%s" of "%s x = %.2f, z = %.2f %s", "%s: 1 / %.1f",
 // "Velmora %s %.2f", ...) or append it; none uses a text as its format. A % inside a text would be taken for
 // a placeholder of its own by argument substitution.
-TEST(LanguageFiles, NoTextHoldsAPlaceholder) {
-    for (const char* name : {"guilang.en.txt", "language.en.txt", "char.txt"}) {
-        const LanguageFile file = ReadLanguageFile(name);
-        for (std::size_t n = 0; n < file.texts.size(); ++n)
-            EXPECT_EQ(file.texts[n].find(L'%'), std::wstring::npos) << name << " text " << n;
+TEST_P(LanguageFileTest, NoTextHoldsAPlaceholder) {
+    const LanguageFile file = ReadLanguageFile(GetParam().name);
+    for (std::size_t n = 0; n < file.texts.size(); ++n)
+        EXPECT_EQ(file.texts[n].find(L'%'), std::wstring::npos) << "text " << n;
+}
+
+// Every text number the program looks up has its line and a text; the numbering is the English one, line
+// for line, so that a text the English file leaves empty stays empty and the files end alike.
+TEST_P(NumberedFileTest, EveryRequiredNumberHasItsTextInTheEnglishNumbering) {
+    const FileCase& file = GetParam();
+    const auto required = ReadRequiredList();
+    ASSERT_TRUE(required.contains(file.kind));
+    const LanguageFile read = ReadLanguageFile(file.name);
+    for (const Required& entry : required.at(file.kind)) {
+        ASSERT_LT(static_cast<std::size_t>(entry.number), read.texts.size())
+            << file.kind << " text " << entry.number;
+        EXPECT_FALSE(read.texts[entry.number].empty()) << file.kind << " text " << entry.number;
     }
+    const LanguageFile english = ReadLanguageFile(file.kind == "gui" ? "guilang.en.txt" : "language.en.txt");
+    ASSERT_EQ(read.texts.size(), english.texts.size());
+    for (std::size_t n = 0; n < read.texts.size(); ++n)
+        EXPECT_EQ(read.texts[n].empty(), english.texts[n].empty()) << file.kind << " text " << n;
 }
 
 // Where a caller writes a separator directly after a text ("213. 214." , "317! 318!", "233: n"), the text
 // itself must not end with it.
-TEST(LanguageFiles, NoTextEndsWithTheSeparatorItsCallerWrites) {
-    const auto required = ReadRequiredList();
-    const std::pair<const char*, const char*> files[] = {{"gui", "guilang.en.txt"},
-                                                         {"report", "language.en.txt"}};
-    for (const auto& [kind, name] : files) {
-        const LanguageFile file = ReadLanguageFile(name);
-        for (const Required& entry : required.at(kind)) {
-            if (entry.followedBy == 0 || static_cast<std::size_t>(entry.number) >= file.texts.size())
-                continue;
-            const std::wstring& text = file.texts[entry.number];
-            EXPECT_FALSE(!text.empty() && text.back() == entry.followedBy)
-                << kind << " text " << entry.number;
-        }
+TEST_P(NumberedFileTest, NoTextEndsWithTheSeparatorItsCallerWrites) {
+    const FileCase& file = GetParam();
+    const LanguageFile read = ReadLanguageFile(file.name);
+    for (const Required& entry : ReadRequiredList().at(file.kind)) {
+        if (entry.followedBy == 0 || static_cast<std::size_t>(entry.number) >= read.texts.size())
+            continue;
+        const std::wstring& text = read.texts[entry.number];
+        EXPECT_FALSE(!text.empty() && text.back() == entry.followedBy)
+            << file.kind << " text " << entry.number;
     }
 }
 
 // Report texts go into the HTML pages unescaped: a < may only open the few inline tags, an & only an entity.
-// Those that also appear in message boxes, dialogs and the drawing hold no markup at all.
-TEST(LanguageFiles, ReportTextsAreValidHtmlAndPlainWhereShownOutside) {
-    const LanguageFile file = ReadLanguageFile("language.en.txt");
-    const auto required = ReadRequiredList();
-    std::set<int> plain;
-    for (const Required& entry : required.at("report"))
-        if (entry.plain)
-            plain.insert(entry.number);
-    ASSERT_FALSE(plain.empty());
-    for (std::size_t n = 0; n < file.texts.size(); ++n) {
-        const std::wstring& text = file.texts[n];
-        EXPECT_EQ(WithoutMarkup(text).find_first_of(L"<&"), std::wstring::npos) << "report text " << n;
-        if (plain.contains(static_cast<int>(n))) {
-            EXPECT_EQ(text.find_first_of(L"<>&"), std::wstring::npos) << "report text " << n;
+// Those that also appear in message boxes, dialogs and the drawing hold no markup at all. GUI texts are
+// plain; an ampersand only marks the mnemonic letter of a menu item or label.
+TEST_P(NumberedFileTest, MarkupOnlyWhereTheTextsPlaceTakesIt) {
+    const FileCase& file = GetParam();
+    const LanguageFile read = ReadLanguageFile(file.name);
+    if (file.kind == "report") {
+        std::set<int> plain;
+        for (const Required& entry : ReadRequiredList().at("report"))
+            if (entry.plain)
+                plain.insert(entry.number);
+        ASSERT_FALSE(plain.empty());
+        for (std::size_t n = 0; n < read.texts.size(); ++n) {
+            const std::wstring& text = read.texts[n];
+            EXPECT_EQ(WithoutMarkup(text).find_first_of(L"<&"), std::wstring::npos) << "report text " << n;
+            if (plain.contains(static_cast<int>(n))) {
+                EXPECT_EQ(text.find_first_of(L"<>&"), std::wstring::npos) << "report text " << n;
+            }
         }
+        return;
     }
-}
-
-// GUI texts are plain; an ampersand only marks the mnemonic letter of a menu item or label.
-TEST(LanguageFiles, GuiTextsAmpersandsMarkMnemonicsOnly) {
-    const LanguageFile file = ReadLanguageFile("guilang.en.txt");
-    for (std::size_t n = 0; n < file.texts.size(); ++n) {
-        const std::wstring& text = file.texts[n];
+    for (std::size_t n = 0; n < read.texts.size(); ++n) {
+        const std::wstring& text = read.texts[n];
         EXPECT_EQ(text.find(L'<'), std::wstring::npos) << "GUI text " << n;
-        const auto mnemonics = std::count(text.begin(), text.end(), L'&');
-        EXPECT_LE(mnemonics, 1) << "GUI text " << n;
+        EXPECT_LE(std::count(text.begin(), text.end(), L'&'), 1) << "GUI text " << n;
         const std::size_t at = text.find(L'&');
         if (at != std::wstring::npos) {
             EXPECT_TRUE(at + 1 < text.size() && std::iswalnum(text[at + 1])) << "GUI text " << n;
@@ -249,7 +358,7 @@ TEST(LanguageFiles, GuiTextsAmpersandsMarkMnemonicsOnly) {
 // The special-character grids show one character per cell: every entry one character, none twice, and no
 // line end after the last, since the reader takes every line to the end of the file, an empty one included.
 TEST(LanguageFiles, SpecialCharactersAreSingleDistinctCharacters) {
-    const std::string bytes = Bytes("char.txt");
+    const std::string bytes = LanguageFileBytes("char.txt");
     EXPECT_FALSE(bytes.ends_with(std::string("\r\0\n\0", 4)));
     const LanguageFile file = ReadLanguageFile("char.txt");
     ASSERT_FALSE(file.texts.empty());
@@ -257,6 +366,149 @@ TEST(LanguageFiles, SpecialCharactersAreSingleDistinctCharacters) {
     for (const std::wstring& entry : file.texts) {
         EXPECT_EQ(entry.size(), 1u) << ToUtf8(entry);
         EXPECT_TRUE(seen.insert(entry).second) << ToUtf8(entry);
+    }
+}
+
+// --- each translation against its English text -----------------------------------------------------------
+
+struct TranslationCase {
+    std::string language;
+    std::string kind;
+};
+
+void PrintTo(const TranslationCase& c, std::ostream* out) {
+    *out << c.language << " " << c.kind;
+}
+
+std::vector<TranslationCase> AllTranslations() {
+    std::vector<TranslationCase> cases;
+    for (const char* language : kTranslated)
+        for (const char* kind : {"gui", "report"})
+            cases.push_back({language, kind});
+    return cases;
+}
+
+class TranslationTest : public ::testing::TestWithParam<TranslationCase> {
+protected:
+    void SetUp() override {
+        const std::string base = GetParam().kind == "gui" ? "guilang." : "language.";
+        english = ReadLanguageFile(base + "en.txt");
+        translated = ReadLanguageFile(base + GetParam().language + ".txt");
+        ASSERT_TRUE(english.opened);
+        ASSERT_TRUE(translated.opened);
+        ASSERT_EQ(translated.texts.size(), english.texts.size());
+    }
+
+    // The numbers with an English text, as "kind n" for the messages.
+    template <typename Check> void ForEachText(Check check) const {
+        for (std::size_t n = 0; n < english.texts.size(); ++n) {
+            if (english.texts[n].empty())
+                continue;
+            SCOPED_TRACE(GetParam().kind + " text " + std::to_string(n) + ": " + ToUtf8(translated.texts[n]));
+            check(static_cast<int>(n), english.texts[n], translated.texts[n]);
+        }
+    }
+
+    LanguageFile english;
+    LanguageFile translated;
+};
+
+std::string TranslationCaseName(const ::testing::TestParamInfo<TranslationCase>& info) {
+    return info.param.language + "_" + info.param.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTranslations, TranslationTest, ::testing::ValuesIn(AllTranslations()),
+                         TranslationCaseName);
+
+// Callers join texts with blanks they do not write themselves (" model column" after "non-sway", the three
+// parts of one sentence), put numbers into them, and the report pages take their tags and entities as
+// markup: a translation keeps all of these as its English text has them.
+TEST_P(TranslationTest, KeepsBlanksNumbersSpecifiersMarkupAndEscapes) {
+    ForEachText([](int, const std::wstring& english, const std::wstring& text) {
+        EXPECT_EQ(Describe(PartsOf(text)), Describe(PartsOf(english)));
+    });
+}
+
+// A text equal to its English one is an untranslated text, unless it is a symbol, a code or unit, or a word
+// the language shares with English: those are listed in same_as_english.txt, and every listed text is
+// still equal, so that the list keeps to what it has to hold.
+TEST_P(TranslationTest, DiffersFromEnglishOutsideTheReviewedList) {
+    const auto same = ReadSameAsEnglish();
+    const std::string& language = GetParam().language;
+    ForEachText([&](int n, const std::wstring& english, const std::wstring& text) {
+        EXPECT_EQ(text == english, same.contains({language, GetParam().kind, n}));
+    });
+}
+
+// Chinese wherever the English text has a word; no Cyrillic in Serbian (Latin script); nowhere a replacement
+// character or a question mark the English text lacks (what a lossy conversion leaves behind).
+TEST_P(TranslationTest, WrittenInTheLanguagesScriptWithoutConversionDamage) {
+    const std::string& language = GetParam().language;
+    ForEachText([&](int, const std::wstring& english, const std::wstring& text) {
+        EXPECT_EQ(text.find(L'\xFFFD'), std::wstring::npos);
+        EXPECT_LE(std::count(text.begin(), text.end(), L'?'),
+                  std::count(english.begin(), english.end(), L'?'));
+        if (language == "cn") {
+            std::size_t letters = 0, longest = 0;
+            for (wchar_t c : english) {
+                letters = (c < 128 && std::iswalpha(c)) ? letters + 1 : 0;
+                longest = std::max(longest, letters);
+            }
+            const bool chinese =
+                std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; });
+            EXPECT_TRUE(longest < 3 || chinese) << "English has a word, the text no Chinese";
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](wchar_t c) {
+                return c >= 0xFF10 && c <= 0xFF19;
+            })) << "full-width digits";
+        }
+        if (language == "sr") {
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](wchar_t c) {
+                return c >= 0x400 && c <= 0x52F;
+            })) << "Cyrillic";
+        }
+    });
+}
+
+// Wherever the English text holds a glossary term, the translation holds that term's translation (one of the
+// stems of its inflected forms); a stacked report heading counts as one text.
+TEST_P(TranslationTest, UsesTheGlossaryTerms) {
+    const auto glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.empty());
+    const std::string& language = GetParam().language;
+    const bool report = GetParam().kind == "report";
+    ForEachText([&](int n, const std::wstring& english, const std::wstring& text) {
+        std::vector<std::wstring> readings = {Lower(text)};
+        for (const auto& stack : kStackedHeadings) {
+            if (!report || std::find(stack.begin(), stack.end(), n) == stack.end())
+                continue;
+            std::wstring joined;
+            for (int line : stack)
+                joined += translated.texts.at(line) + L" ";
+            readings.push_back(Lower(joined));
+        }
+        for (const GlossaryTerm& term : glossary) {
+            if (!HoldsAny(Lower(english), term.englishStems))
+                continue;
+            const auto& stems = term.stems.at(language);
+            EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
+                                    [&](const std::wstring& reading) { return HoldsAny(reading, stems); }))
+                << "lacks " << ToUtf8(term.translation.at(language)) << " (" << ToUtf8(term.term) << ")";
+        }
+    });
+}
+
+// Each glossary term is found by its own stems, in English and in every language, and has them all.
+TEST(Glossary, EveryTermIsFoundByItsOwnStems) {
+    const auto glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.empty());
+    for (const GlossaryTerm& term : glossary) {
+        SCOPED_TRACE(ToUtf8(term.term));
+        EXPECT_TRUE(HoldsAny(Lower(term.term), term.englishStems));
+        for (const char* language : kTranslated) {
+            ASSERT_TRUE(term.translation.contains(language));
+            EXPECT_FALSE(term.translation.at(language).empty()) << language;
+            EXPECT_TRUE(HoldsAny(Lower(term.translation.at(language)), term.stems.at(language))) << language;
+        }
     }
 }
 

@@ -314,7 +314,8 @@ TEST_P(NumberedFileTest, EveryRequiredNumberHasItsTextInTheEnglishNumbering) {
 TEST_P(NumberedFileTest, NoTextEndsWithTheSeparatorItsCallerWrites) {
     const FileCase& file = GetParam();
     const LanguageFile read = ReadLanguageFile(file.name);
-    for (const Required& entry : ReadRequiredList().at(file.kind)) {
+    const auto required = ReadRequiredList();
+    for (const Required& entry : required.at(file.kind)) {
         if (entry.followedBy == 0 || static_cast<std::size_t>(entry.number) >= read.texts.size())
             continue;
         const std::wstring& text = read.texts[entry.number];
@@ -331,7 +332,8 @@ TEST_P(NumberedFileTest, MarkupOnlyWhereTheTextsPlaceTakesIt) {
     const LanguageFile read = ReadLanguageFile(file.name);
     if (file.kind == "report") {
         std::set<int> plain;
-        for (const Required& entry : ReadRequiredList().at("report"))
+        const auto required = ReadRequiredList();
+        for (const Required& entry : required.at("report"))
             if (entry.plain)
                 plain.insert(entry.number);
         ASSERT_FALSE(plain.empty());

@@ -63,6 +63,8 @@ public:
     // chooser (none installed: no save).
     bool OnOpenDocument(const std::wstring& path);
     bool OnSaveDocument(const std::wstring& path);
+    // Whether the last save wrote the report files.
+    bool ReportFilesWritten() const { return reportFilesWritten; }
     void OnFileSave();
     std::wstring GetPathName() const { return pathName; }
     void SetPathName(const std::wstring& path) { pathName = path; }
@@ -266,6 +268,7 @@ private:
     ObjectVector<DimensionStyle> dimensionStyles;
     DrawView* firstView = nullptr; // not owned
     bool modified = false;
+    bool reportFilesWritten = false;
     std::wstring pathName;
 };
 

@@ -8,6 +8,7 @@
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"
 #include "platform/sys/Utf8.h"
+#include "report/Protocol.h"
 
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,8 @@ bool CDravDoc::OnSaveDocument(const std::wstring& path) {
     GetProgramPaths().SetDocumentPath(path);
     pathName = path;
     SetModifiedFlag(false);
+    // The report files beside the document, from the report last built for it; none before one was built.
+    reportFilesWritten = model.GetBeamCount() > 0 && model.Report.HasReport() && Protocol(model).WriteReport();
     return true;
 }
 

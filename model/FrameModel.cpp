@@ -37,6 +37,7 @@ void FrameModel::Reset() {
     XmlBuffer.clear();
     ResultsValid = false;
     Report.Model = this;
+    Report.ClearPages();
     AddLoadCase(std::make_unique<LoadCase>(this));
     FreeIndex.reset();
     ConstrainedIndex.reset();

@@ -1,7 +1,8 @@
 // FrameModel: the structural model of one document and the single store of structural data: frame elements,
 // nodes (with their supports and node loads), load cases, combinations, the model's materials and sections,
-// the libraries read from the catalogue files, the analysis options, the analysis matrices and the report
-// object. Objects refer to each other by name and are resolved here at every use. Lengths in m, forces in kN.
+// the libraries read from the catalogue files, the analysis options, the analysis matrices and the record of
+// its report. Objects refer to each other by name and are resolved here at every use. Lengths in m, forces in
+// kN.
 // Split by concern: FrameModel.cpp (lifecycle), FrameModel_edit.cpp (adding, removing, lookups, default
 // names), FrameModel_queries.cpp (questions of the analysis and the report).
 #pragma once
@@ -18,7 +19,7 @@
 #include "model/LoadCombination.h"
 #include "model/Material.h"
 #include "model/Node.h"
-#include "report/Protocol.h"
+#include "model/ReportSettings.h"
 #include "sections/Section.h"
 
 class FrameModel {
@@ -232,7 +233,7 @@ public:
     bool CalcWithShearDisp = false;
     bool AutoSelfWeight = false;
     bool HoldRotation = true;
-    Protocol Report;
+    ReportSettings Report;
     std::unique_ptr<int[]> FreeIndex;
     std::unique_ptr<int[]> ConstrainedIndex;
     std::wstring OwnerText;

@@ -1,104 +1,83 @@
-// Protocol: construction, default settings and the report texts.
+// Protocol: the report language around a build, the report driver and the three report files.
 #include "report/Protocol.h"
 
-#include <istream>
-#include <limits>
+#include <fstream>
 
+#include "core/FileAccessError.h"
+#include "core/LanguageText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 #include "model/FrameModel.h"
+#include "report/HtmlFragments.h"
 
-Protocol::Protocol() {
-    SetDefaults();
+ReportLanguageScope::ReportLanguageScope() : saved(GetTextLanguage()) {
+    if (OutputLanguage >= 0 && OutputLanguage < TextLanguageCount)
+        SetTextLanguage(OutputLanguage);
 }
 
-Protocol::~Protocol() {
-    DocumentText.clear();
-    ReportTexts.clear();
+ReportLanguageScope::~ReportLanguageScope() {
+    SetTextLanguage(saved);
 }
 
-void Protocol::SetDefaults() {
-    Summary = System = StaticLoads = LCase = LCaseReac = LCaseMom = Tree = true;
-    MinMax = MinMaxReac = MinMaxMom = MinMaxBdisp = MinMaxNdisp = MinMaxAs = MinMaxStress = false;
-    LCaseBdisp = LCaseNdisp = false;
-    LComb = LCombReac = LCombMom = LCombBdisp = LCombNdisp = false;
-    Reserved1 = MDMmat = CarOverMat = BeamMatrices = Reserved2 = SpecificPoints = BillOfMaterials = false;
-    PageBreak = Image = Sections = Debug = false;
-    Precision = 2;
-    TableHeader = TableData = Caption = H4 = H5 = Text = 8;
-    BorderSize = CellSpacing = 1;
-    THPos = TDPos = 3;
-    ImageWidth = 500;
-}
+Protocol::Protocol(FrameModel& model) : Model(model), Settings(model.Report) {}
 
-void Protocol::SetEnvelopes(bool on) {
-    MinMax = on;
-    if (!on)
-        MinMaxReac = MinMaxMom = MinMaxBdisp = MinMaxNdisp = MinMaxAs = MinMaxStress = false;
-}
-
-void Protocol::SetLoadCaseResponses(bool on) {
-    LCase = on;
-    if (!on)
-        LCaseReac = LCaseMom = LCaseBdisp = LCaseNdisp = false;
-}
-
-void Protocol::SetCombinationResponses(bool on) {
-    LComb = on;
-    if (!on)
-        LCombReac = LCombMom = LCombBdisp = LCombNdisp = false;
-}
-
-bool Protocol::HasNavigationTree() const {
-    if (Model) {
-        const ProgramPaths& paths = GetProgramPaths();
-        if (paths.IsBrowserWord() || paths.IsBrowserOpenOfficeWriter())
-            return false;
+void Protocol::BuildReport(bool resultsValid) {
+    Settings.DocumentText.clear();
+    const ReportLanguageScope language;
+    WriteHead();
+    const auto chapter = [this](bool on, void (Protocol::*write)()) {
+        if (!on)
+            return;
+        (this->*write)();
+        Settings.DocumentText += HtmlRule;
+    };
+    chapter(Settings.Image, &Protocol::WriteImage);
+    chapter(Settings.Summary, &Protocol::WriteSummary);
+    chapter(Settings.System, &Protocol::WriteStructuralModel);
+    chapter(Settings.StaticLoads, &Protocol::WriteStaticLoads);
+    if (resultsValid) {
+        // The response sections end with their own rules.
+        if (Settings.LCase)
+            WriteLoadCaseResponses();
+        if (Settings.LComb)
+            WriteCombinationResponses();
+        chapter(Settings.MinMax, &Protocol::WriteEnvelopeResponses);
+        chapter(Settings.MDMmat, &Protocol::WriteMatrixDisplacementMethod);
+        chapter(Settings.BeamMatrices, &Protocol::WriteBeamMatrices);
+        chapter(Settings.BillOfMaterials, &Protocol::WriteBillOfMaterials);
     }
-    return Tree;
+    if (Settings.Sections)
+        WritePlasticSectionTable();
+    if (Settings.Debug)
+        WriteConcreteSectionDesign();
+    WriteTail();
 }
 
-int Protocol::CountNavigationEntries() const {
-    if (!Model)
-        return 0;
-    int count = 0;
-    for (const bool chapter : {System, StaticLoads, MinMax, MDMmat, BeamMatrices, BillOfMaterials})
-        count += chapter;
-    if (LCase)
-        count += Model->GetLoadCaseCount();
-    if (LComb)
-        count += Model->GetLoadCombinationCount();
-    return count;
-}
-
-std::wstring Protocol::GetText(int n) const {
-    return LookupText(ReportTexts, n);
-}
-
-void Protocol::LoadLanguageFile(std::wistream& in, int language) {
-    if (language < 0 || language >= TextLanguageCount)
-        return;
-    if (language == 0)
-        ReportTexts.clear();
-    std::size_t index = 0;
-    for (;;) {
-        std::wstring line = ReadLine(in);
-        const bool overlong = in.fail() && !in.eof() && !in.bad();
-        if (in.fail() && !overlong)
-            break;
-        if (overlong) {
-            // The first units of an overlong line stand for it; reading goes on with the next line.
-            in.clear();
-            in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
-        }
-        if (language == 0) {
-            ReportTexts.emplace_back();
-            ReportTexts.back().SetText(line, 0);
-        } else if (index < ReportTexts.size()) {
-            ReportTexts[index].SetText(line, language);
-        }
-        ++index;
-        if (in.eof())
-            break;
+namespace {
+// Opens path, lets build make the page's text, and writes text, its UTF-16LE code units unchanged. False,
+// after the file-access message for that path, when the file cannot be created or written; a page whose file
+// cannot be opened is not built.
+template <class Build> bool WritePage(const std::wstring& path, const std::wstring& text, Build build) {
+    std::wofstream out;
+    if (path.empty() || !OpenUtf16File(out, path)) {
+        ReportFileAccessError(path);
+        return false;
     }
+    build();
+    out << text;
+    out.close();
+    if (out.fail()) {
+        ReportFileAccessError(path);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool Protocol::WriteReport() {
+    const ProgramPaths& paths = GetProgramPaths();
+    return WritePage(paths.GetReportFile(), Settings.DocumentText, [] {}) &&
+           WritePage(paths.GetReportFramesetFile(), Settings.FramesetText, [this] { BuildFramesetPage(); }) &&
+           WritePage(paths.GetReportNavigationFile(), Settings.NavigationText,
+                     [this] { BuildNavigationPage(); });
 }

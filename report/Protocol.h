@@ -1,103 +1,81 @@
-// Protocol: the report object of the structural model. It carries the report settings (chapters and text
-// formats), the three page texts the report writer builds, the report texts by number in six languages and a
-// back pointer to its model. The chapter writers are operations of this class in their own files.
+// Protocol: the report writer of one structural model. It builds the HTML report page chapter by chapter,
+// the navigation page and the frameset page into the page texts of the model's report record
+// (`FrameModel::Report`), and writes the three report files beside the document. It is made over the model
+// for each use and keeps nothing of its own: settings, texts and pages stay with the model.
+// Split by concern: Protocol.cpp (driver, files, report language), Protocol_head.cpp (head, style sheet,
+// tail, picture, frameset page), Protocol_navigation.cpp, Protocol_summary.cpp, Protocol_staticloads.cpp,
+// Protocol_structuralmodel.cpp (nodes and elements), Protocol_sections.cpp (generic, timber and concrete
+// sections), Protocol_steelsections.cpp, Protocol_materials.cpp, Protocol_results.cpp (result and design
+// chapters).
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
-#include "core/LanguageText.h"
+#include "model/ReportSettings.h"
 
 class FrameModel;
 
-// The report language, 0 to 5 like the text languages; the document set-up sets it to the GUI language.
-inline int OutputLanguage = 0;
+// Sets the text language to the report language (`OutputLanguage`) while it lives, so that every report
+// and GUI text looked up meanwhile comes in that language, and puts the saved language back. A report
+// language that is no text language keeps the current one.
+class ReportLanguageScope {
+public:
+    ReportLanguageScope();
+    ~ReportLanguageScope();
+    ReportLanguageScope(const ReportLanguageScope&) = delete;
+    ReportLanguageScope& operator=(const ReportLanguageScope&) = delete;
+
+private:
+    int saved;
+};
 
 class Protocol {
 public:
-    Protocol();
-    ~Protocol();
-    Protocol(const Protocol&) = delete;
-    Protocol& operator=(const Protocol&) = delete;
+    explicit Protocol(FrameModel& model);
 
-    // The default settings; leaves Model, the page texts, ReportTexts and OutputLanguage alone.
-    void SetDefaults();
+    // Builds the report page in the report language: head, the chapters the settings ask for (the result
+    // chapters only with resultsValid) with a rule after each, tail.
+    void BuildReport(bool resultsValid);
+    // Writes the report page as last built, then builds and writes the frameset and the navigation page, to
+    // the files named after the document. A file that cannot be written gets the file-access message with
+    // its path and stops the sequence; true when all three were written.
+    bool WriteReport();
+    // Replace their page texts.
+    void BuildNavigationPage();
+    void BuildFramesetPage();
 
-    // Each switches a response chapter; off also clears its sub-options.
-    void SetEnvelopes(bool on);
-    void SetLoadCaseResponses(bool on);
-    void SetCombinationResponses(bool on);
-    // Tree, except while the configured report viewer is a word processor, which shows no frames.
-    bool HasNavigationTree() const;
-    // The top-level entries of the navigation tree: one per chapter that has one, one per load case and
-    // combination of the response chapters; 0 without a model.
-    int CountNavigationEntries() const;
-    // The decimals of the report's numbers.
-    int GetDecimals() const { return Precision; }
+    // Chapter writers: each appends its whole piece to the report page text.
+    void WriteHead();
+    void WriteTail();
+    void WriteImage();
+    void WriteSummary();
+    void WriteStructuralModel();
+    void WriteStaticLoads();
 
-    // Report text n in the current text language; empty when n, compared unsigned, is beyond the table.
-    std::wstring GetText(int n) const;
+    // The result and design chapters, called only with results except the last two.
+    void WriteLoadCaseResponses();
+    void WriteCombinationResponses();
+    void WriteEnvelopeResponses();
+    void WriteMatrixDisplacementMethod();
+    void WriteBeamMatrices();
+    void WriteBillOfMaterials();
+    void WritePlasticSectionTable();
+    void WriteConcreteSectionDesign();
 
-    // Reads the stream's remaining lines. Language 0 replaces the table, one text per line; a language above
-    // 0 sets that language's text of the existing texts, line i into text i, and ignores surplus lines.
-    void LoadLanguageFile(std::wistream& in, int language);
+    std::wstring GetText(int n) const { return Settings.GetText(n); }
 
-    // The value line of the [PROTOCOL] section: 46 values, each followed by two blanks, the last by CR LF.
-    std::wostream& WriteSettings(std::wostream& out) const;
-    // Reads that line back, only the values the file version holds; nothing without a model. A value that
-    // cannot be read fails the stream and leaves it and every later field unchanged.
-    void ReadSettings(std::wistream& in);
+    FrameModel& Model;
+    ReportSettings& Settings;
 
-    int GetReportTextCount() const { return static_cast<int>(ReportTexts.size()); }
-
-    FrameModel* Model = nullptr;
-    std::wstring FramesetText;
-    std::wstring NavigationText;
-    std::wstring DocumentText;
-
-    bool Summary = false;
-    bool System = false;
-    bool StaticLoads = false;
-    bool MinMax = false;
-    bool MinMaxReac = false;
-    bool MinMaxMom = false;
-    bool MinMaxBdisp = false;
-    bool MinMaxNdisp = false;
-    bool MinMaxAs = false;
-    bool MinMaxStress = false;
-    bool LCase = false;
-    bool LCaseReac = false;
-    bool LCaseMom = false;
-    bool LCaseBdisp = false;
-    bool LCaseNdisp = false;
-    bool LComb = false;
-    bool LCombReac = false;
-    bool LCombMom = false;
-    bool LCombBdisp = false;
-    bool LCombNdisp = false;
-    bool Reserved1 = false;
-    bool MDMmat = false;
-    bool CarOverMat = false;
-    bool BeamMatrices = false;
-    bool Reserved2 = false;
-    bool SpecificPoints = false;
-    bool BillOfMaterials = false;
-    bool PageBreak = false;
-    bool Tree = false;
-    bool Image = false;
-    bool Sections = false;
-    bool Debug = false;
-    int Precision = 0;
-    int TableHeader = 0; // text sizes in pt
-    int TableData = 0;
-    int Caption = 0;
-    int H4 = 0;
-    int H5 = 0;
-    int Text = 0;
-    int BorderSize = 0;  // pt
-    int CellSpacing = 0; // pt
-    int ImageWidth = 0;  // pixels
-    LanguageTable ReportTexts;
-    int THPos = 0; // cell alignment: 0 left, 1 center, 2 right, 3 default
-    int TDPos = 0;
+private:
+    // The tables of the structural model chapter, written into its stream.
+    void WriteNodeTable(std::wostream& out);
+    void WriteElementTable(std::wostream& out);
+    void WriteGenericSectionTable(std::wostream& out);
+    void WriteTimberSectionTable(std::wostream& out);
+    void WriteConcreteRectTable(std::wostream& out);
+    void WriteConcreteTTable(std::wostream& out);
+    void WriteSteelSectionTable(std::wostream& out);
+    void WriteMaterialTable(std::wostream& out);
 };

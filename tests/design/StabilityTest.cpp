@@ -142,7 +142,7 @@ TEST(SteelStability, TextNamesBothExceededChecks) {
     SteelBeam b(6.0, -10.0, true);
     b.beam->DesignBuckling[0][0] = 1.01;
     b.beam->DesignLateralBuckling[0][0] = 1.04;
-    const Protocol& p = b.model.Report;
+    const ReportSettings& p = b.model.Report;
     EXPECT_EQ(b.beam->GetUtilisationText(0), p.GetText(392) + L"  101%; " + p.GetText(393) + L"  104%");
 }
 

@@ -1,7 +1,7 @@
 // The report settings line of the [PROTOCOL] section: which values a file of each version holds.
 #include <sstream>
 
-#include "report/Protocol.h"
+#include "model/ReportSettings.h"
 #include "tests/modelfile/ModelFileTestSupport.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(ProtocolSettings, VersionRules) {
         std::wstring next;
         in >> next;
         EXPECT_EQ(next, L"[GLOBALS]");
-        const Protocol& p = model.Report;
+        const ReportSettings& p = model.Report;
         EXPECT_EQ(p.Summary, c.summary);
         EXPECT_TRUE(p.MDMmat);
         EXPECT_EQ(p.CarOverMat, c.carOverMat);

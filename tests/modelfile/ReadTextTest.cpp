@@ -17,7 +17,7 @@ class ReadText : public ModelFileTest {};
 // texts, the report settings line of the defaults with as many legend lines as the version has, the [GLOBALS]
 // values and further text.
 std::wstring ModelText(int version, const std::wstring& globals, const std::wstring& rest) {
-    Protocol defaults;
+    ReportSettings defaults;
     std::wostringstream settings;
     defaults.WriteSettings(settings);
     const std::wstring protocolLegend = version > 110 ? L"l1\r\nl2\r\nl3\r\n" : L"l1\r\n";

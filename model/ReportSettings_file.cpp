@@ -1,12 +1,12 @@
-// Protocol: the value line of the [PROTOCOL] section of the document file. The line is always written whole;
-// the reader takes only the values that the file's version holds, each under its own version test.
+// ReportSettings: the value line of the [PROTOCOL] section of the document file. The line is always written
+// whole; the reader takes only the values that the file's version holds, each under its own version test.
 #include <istream>
 #include <ostream>
 
 #include "core/ProgramPaths.h"
 #include "core/LanguageText.h"
 #include "core/TextStream.h"
-#include "report/Protocol.h"
+#include "model/ReportSettings.h"
 
 namespace {
 constexpr int TextLanguageLast = TextLanguageCount - 1;
@@ -31,7 +31,7 @@ void ReadAlignment(std::wistream& in, int& target) {
 }
 } // namespace
 
-std::wostream& Protocol::WriteSettings(std::wostream& out) const {
+std::wostream& ReportSettings::WriteSettings(std::wostream& out) const {
     for (bool flag :
          {Summary,      System,     StaticLoads,  LCase,          LCaseReac,   LCaseMom,       LCaseBdisp,
           LCaseNdisp,   MinMax,     MinMaxReac,   MinMaxMom,      MinMaxBdisp, MinMaxNdisp,    MinMaxAs,
@@ -47,7 +47,7 @@ std::wostream& Protocol::WriteSettings(std::wostream& out) const {
     return out;
 }
 
-void Protocol::ReadSettings(std::wistream& in) {
+void ReportSettings::ReadSettings(std::wistream& in) {
     if (!Model)
         return;
     const double version = GetProgramPaths().GetFileVersion();

@@ -1,4 +1,4 @@
-// The model's report object: defaults and report texts from language files.
+// The model's record of its report: defaults, switches, settings line and report texts from language files.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,10 +6,10 @@
 #include "core/LanguageText.h"
 #include "core/ProgramPaths.h"
 #include "model/FrameModel.h"
-#include "report/Protocol.h"
+#include "model/ReportSettings.h"
 
-TEST(Protocol, DefaultSettings) {
-    Protocol report;
+TEST(ReportSettings, DefaultSettings) {
+    ReportSettings report;
     EXPECT_EQ(report.Model, nullptr);
     EXPECT_TRUE(report.Summary && report.System && report.StaticLoads && report.LCase && report.LCaseReac &&
                 report.LCaseMom && report.Tree);
@@ -23,8 +23,8 @@ TEST(Protocol, DefaultSettings) {
     EXPECT_EQ(report.GetText(-1), L"");
 }
 
-TEST(Protocol, LanguageFilesFillTheTextTable) {
-    Protocol report;
+TEST(ReportSettings, LanguageFilesFillTheTextTable) {
+    ReportSettings report;
     std::wistringstream english(L"Node\r\nElement\r\nLoad");
     report.LoadLanguageFile(english, 0);
     ASSERT_EQ(report.GetReportTextCount(), 3);
@@ -51,7 +51,7 @@ TEST(Protocol, LanguageFilesFillTheTextTable) {
 
 namespace {
 // Reads a settings line as a document of the given file version.
-void ReadAsVersion(Protocol& report, const std::wstring& line, double version) {
+void ReadAsVersion(ReportSettings& report, const std::wstring& line, double version) {
     ProgramPaths& paths = GetProgramPaths();
     const double saved = paths.GetFileVersion();
     paths.SetFileVersion(version);
@@ -61,8 +61,8 @@ void ReadAsVersion(Protocol& report, const std::wstring& line, double version) {
 }
 } // namespace
 
-TEST(Protocol, SettingsLineAfterDefaults) {
-    Protocol report;
+TEST(ReportSettings, SettingsLineAfterDefaults) {
+    ReportSettings report;
     OutputLanguage = 2;
     std::wostringstream out;
     report.WriteSettings(out);
@@ -77,9 +77,9 @@ TEST(Protocol, SettingsLineAfterDefaults) {
     OutputLanguage = 0;
 }
 
-TEST(Protocol, SettingsReadByFileVersion) {
+TEST(ReportSettings, SettingsReadByFileVersion) {
     FrameModel model;
-    Protocol& report = model.Report;
+    ReportSettings& report = model.Report;
     // Version 1.0: no Summary, CarOverMat, BillOfMaterials, GUI language or anything from PageBreak on: 24
     // flags, then the integers.
     std::wstring v10;
@@ -100,7 +100,7 @@ TEST(Protocol, SettingsReadByFileVersion) {
     // Version 1.73: OutputLanguage right after Sections, no Debug.
     report.SetDefaults();
     std::wostringstream written;
-    Protocol source;
+    ReportSettings source;
     source.Sections = true;
     source.Debug = true;
     OutputLanguage = 4;
@@ -127,13 +127,13 @@ TEST(Protocol, SettingsReadByFileVersion) {
     EXPECT_TRUE(report.LCase);
     OutputLanguage = 0;
 
-    Protocol orphan; // no model: nothing is read
+    ReportSettings orphan; // no model: nothing is read
     ReadAsVersion(orphan, L"0 0 0", 2.18);
     EXPECT_TRUE(orphan.Summary);
 }
 
-TEST(Protocol, ResponseChapterSwitches) {
-    Protocol report;
+TEST(ReportSettings, ResponseChapterSwitches) {
+    ReportSettings report;
     report.MinMaxReac = report.MinMaxStress = true;
     report.SetEnvelopes(true); // on leaves the sub-options as they were
     EXPECT_TRUE(report.MinMax && report.MinMaxReac && report.MinMaxStress);
@@ -149,23 +149,23 @@ TEST(Protocol, ResponseChapterSwitches) {
     EXPECT_EQ(report.GetDecimals(), 4);
 }
 
-TEST(Protocol, NavigationEntriesAndTree) {
+TEST(ReportSettings, NavigationEntriesAndTree) {
     FrameModel model; // LC01
     model.AddLoadCase(std::make_unique<LoadCase>());
     model.AddLoadCombination(std::make_unique<LoadCombination>());
-    Protocol& report = model.Report;
+    ReportSettings& report = model.Report;
     // Defaults: System, StaticLoads and the two load cases; Summary gives no entry.
     EXPECT_EQ(report.CountNavigationEntries(), 4);
     report.MinMax = report.MDMmat = report.BeamMatrices = report.BillOfMaterials = report.LComb = true;
     EXPECT_EQ(report.CountNavigationEntries(), 9);
     report.LCase = false;
     EXPECT_EQ(report.CountNavigationEntries(), 7);
-    EXPECT_EQ(Protocol().CountNavigationEntries(), 0); // no model
+    EXPECT_EQ(ReportSettings().CountNavigationEntries(), 0); // no model
 
     ProgramPaths& paths = GetProgramPaths();
     paths.SetBrowserPath(L"/opt/office/WINWORD.EXE");
     EXPECT_FALSE(report.HasNavigationTree());
-    EXPECT_TRUE(Protocol().HasNavigationTree()); // without a model the option alone
+    EXPECT_TRUE(ReportSettings().HasNavigationTree()); // without a model the option alone
     paths.SetBrowserPath(L"/usr/bin/browser");
     EXPECT_TRUE(report.HasNavigationTree());
     report.Tree = false;

@@ -17,7 +17,7 @@ PACKAGES=(
   # Chinese glyphs of the Chinese user interface and report
   fonts-noto-cjk
   # tools used by the tests
-  poppler-utils xauth
+  poppler-utils xauth python3-html5lib
 )
 
 missing=()

@@ -622,6 +622,7 @@ REPORT_TEXTS = {
     396: "lateral-torsional buckling must be checked separately.",
     397: "The checks use the buckling lengths and moment coefficients entered for the element.",
     398: "The lateral-torsional buckling check is not available for this section shape.",
+    399: "Unknown concrete class",
 }
 
 # Report texts that also stand outside the HTML report (message boxes, dialogs, the result bar, the title

@@ -303,6 +303,7 @@ void Protocol::BuildNavigationPage() {
             << HtmlNewLine << L"<IMG WIDTH=19 HEIGHT=16 ALIGN=TOP BORDER=0>"
             << L"<a href=\"javascript:LinkingTo(" << r << L")\"></a>" << HtmlNewLine << L"<br>"
             << HtmlNewLine;
-    out << L"</p>" << HtmlNewLine << L"</body>" << HtmlNewLine << L"</html>" << HtmlNewLine;
+    out << L"</p>" << HtmlNewLine << L"</nobr>" << HtmlNewLine << L"</body>" << HtmlNewLine << L"</html>"
+        << HtmlNewLine;
     Settings.NavigationText = out.str();
 }

@@ -1,0 +1,132 @@
+// The written report files as a browser reads them, checked by tests/report/check_report_html.py with
+// html5lib: encoding and line ends, parse errors, whole tables with the column counts of each chapter,
+// navigation links that hit exactly one anchor, and hostile names that stay text.
+#include "tests/report/ReportTestSupport.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sys/Utf8.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Runs the checker with arguments (no shell); its output and whether it succeeded.
+bool RunChecker(const std::vector<std::string>& arguments, std::string& output) {
+    std::vector<std::string> command = {VELMORA_PYTHON3,
+                                        std::string(VELMORA_SOURCE_DIR) + "/tests/report/check_report_html.py"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], 1);
+        ::dup2(pipeEnds[1], 2);
+        ::close(pipeEnds[0]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class ReportHtmlTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "velmora-report-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        ReportTest::TearDown();
+    }
+
+    // Builds and writes the report of the model for a document of that name in the test folder.
+    void WriteFor(const std::string& documentName) {
+        document = folder + "/" + documentName;
+        GetProgramPaths().SetDocumentPath(FromUtf8(document));
+        report.BuildReport(false);
+        ASSERT_TRUE(report.WriteReport());
+    }
+    std::string File(const char* ending) const { return document.substr(0, document.size() - 3) + ending; }
+
+    std::string folder, document;
+};
+
+// The tables of the two-bay frame's page, in page order, with the column count of each chapter's table.
+const char* const TwoBayColumns = "1,1,2,7,13,7,10,3,5,9,4,6,10,5,8";
+
+TEST_F(ReportHtmlTest, TwoBayFrameFilesParseWithWholeTablesAndLinksThatHitTheirAnchors) {
+    BuildTwoBayFrame();
+    model.Report.Image = true;
+    model.Report.SetLoadCaseResponses(false); // their anchors come with the result chapters
+    WriteFor("Hall 2 #1 \xC5\xBD.vmd");
+    for (const char* ending : {"htm", "frm.htm", "mnu.htm"}) {
+        const std::string bytes = ReadFileBytes(File(ending));
+        ASSERT_GE(bytes.size(), 2u) << ending;
+        EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE")) << ending;
+    }
+    std::string output;
+    EXPECT_TRUE(RunChecker({"--page", File("htm"), "--columns", TwoBayColumns, "--frameset", File("frm.htm"),
+                            "--navigation", File("mnu.htm"), "--report-path", File("htm")},
+                           output))
+        << output;
+}
+
+// Names that are markup, quotes, ampersands, hashes or non-Latin letters are shown as the text they are,
+// on the report page and in the navigation tree, and no name becomes a script.
+TEST_F(ReportHtmlTest, HostileNamesAreShownAsText) {
+    BuildCantilever();
+    const std::wstring script = L"<script>alert(1)</script>";
+    model.FindNode(L"N02")->Name = script;
+    model.GetBeam(0)->EndNodeName = script;
+    model.FindNode(script)->GetNodeLoads()[0].NodeName = script;
+    model.GetLoadCase(0)->Name = L"A&B \"#1\"";
+    model.GetLoadCase(0)->Comments = L"<img src=x onerror=alert(2)>";
+    model.GetBeam(0)->DistributedLoads.GetAt(0)->LoadCaseName = L"A&B \"#1\"";
+    model.FindNode(script)->GetNodeLoads()[0].LoadCaseName = L"A&B \"#1\"";
+    model.GetMaterial(0)->Name = L"\u0421\u0442\u0430\u043B\u044C"; // Сталь
+    model.GetBeam(0)->MaterialName = model.GetMaterial(0)->Name;
+    model.Element = L"<b>Hall</b> & 'Co'";
+    model.Description = L"</p><script>alert(3)</script>";
+    model.Report.SetLoadCaseResponses(true);
+    WriteFor("x.vmd");
+    std::string output;
+    std::vector<std::string> arguments = {"--page",       File("htm"),     "--columns",  "1,2,7,13,7,10,3,9,8",
+                                          "--navigation", File("mnu.htm"), "--report-path", File("htm")};
+    for (const std::wstring& text : {script, std::wstring(L"A&B \"#1\""), std::wstring(L"<img src=x onerror=alert(2)>"),
+                                     model.GetMaterial(0)->Name, model.Element, model.Description}) {
+        arguments.push_back("--text");
+        arguments.push_back(ToUtf8(text));
+    }
+    for (const std::wstring& text : {model.Element, std::wstring(L"A&B \"#1\"")}) {
+        arguments.push_back("--menu-text");
+        arguments.push_back(ToUtf8(text));
+    }
+    // The load case's entries link to its response tables, which the result chapters write.
+    for (const char* prefix : {"response", "reactions", "internal"}) {
+        arguments.push_back("--unwritten");
+        arguments.push_back(prefix + std::string("A&B \"#1\""));
+    }
+    EXPECT_TRUE(RunChecker(arguments, output)) << output;
+}
+} // namespace

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Checks the three report files as a browser would read them.
+
+Every file: starts with the byte-order mark FF FE, decodes as UTF-16LE, ends every line with CR LF, holds no
+"file://file://", and parses with html5lib without errors beyond those listed as expected for its kind. The
+report page: every table is closed and each of its rows has the column count given (in table order), no
+anchor name is written twice, no script element, and the given texts appear as text. The navigation page:
+one script; each entry of its linksource array is a file URL of the report page whose fragment names
+exactly one anchor there, except the anchors given as unwritten (of chapters not written), each of which
+some link must name; each given text appears in its text or in the text of its links.
+
+Prints one line per fault and exits with 1 when there is any.
+"""
+
+import argparse
+import json
+import re
+import sys
+import urllib.parse
+import xml.etree.ElementTree as ET
+
+import html5lib
+
+NS = "{http://www.w3.org/1999/xhtml}"
+faults = []
+
+# Parse errors that our pages give by design: no document type line, and the frameset page's fallback text
+# for browsers without frames, which a browser with frames ignores after the frameset.
+EXPECTED_ERRORS = {
+    "page": {"expected-doctype-but-got-start-tag"},
+    "navigation": {"expected-doctype-but-got-start-tag"},
+    "frameset": {"expected-doctype-but-got-start-tag", "unexpected-start-tag-after-frameset",
+                 "unexpected-char-after-frameset", "unexpected-end-tag-after-frameset"},
+}
+
+
+def fault(text):
+    faults.append(text)
+
+
+def read_page(path, kind):
+    data = open(path, "rb").read()
+    if not data.startswith(b"\xff\xfe"):
+        fault(f"{path}: does not start with FF FE")
+    try:
+        text = data[2:].decode("utf-16-le")
+    except UnicodeDecodeError as error:
+        fault(f"{path}: not UTF-16LE: {error}")
+        return "", None
+    if re.search(r"(?<!\r)\n", text) or re.search(r"\r(?!\n)", text):
+        fault(f"{path}: a line does not end with CR LF")
+    if "file://file://" in text:
+        fault(f"{path}: holds file://file://")
+    parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder("etree"))
+    tree = parser.parse(text)
+    for _, code, _ in parser.errors:
+        if code not in EXPECTED_ERRORS[kind]:
+            fault(f"{path}: parse error {code}")
+    return text, tree
+
+
+def text_of(element):
+    return "".join(element.itertext())
+
+
+def columns_of(row):
+    return sum(int(cell.get("colspan", "1")) for cell in row if cell.tag in (NS + "td", NS + "th"))
+
+
+def check_page(path, columns, texts):
+    source, tree = read_page(path, "page")
+    if tree is None:
+        return set()
+    opened, closed = source.count("<table"), source.count("</table>")
+    if opened != closed:
+        fault(f"{path}: {opened} tables opened, {closed} closed")
+    tables = list(tree.iter(NS + "table"))
+    if len(tables) != len(columns):
+        fault(f"{path}: {len(tables)} tables, expected {len(columns)}")
+    for index, (table, expected) in enumerate(zip(tables, columns)):
+        for number, row in enumerate(table.iter(NS + "tr")):
+            if columns_of(row) != expected:
+                fault(f"{path}: table {index + 1} row {number + 1} has {columns_of(row)} columns, expected "
+                      f"{expected}")
+    names = [a.get("name") for a in tree.iter(NS + "a") if a.get("name") is not None]
+    for name in sorted({n for n in names if names.count(n) > 1}):
+        fault(f"{path}: anchor {name!r} written {names.count(name)} times")
+    if list(tree.iter(NS + "script")):
+        fault(f"{path}: holds a script element")
+    body = text_of(tree)
+    for text in texts:
+        if text not in body:
+            fault(f"{path}: text {text!r} not shown")
+    return set(names)
+
+
+def script_array(script, name):
+    """The string entries of one array of the navigation script, in index order."""
+    entries = {}
+    for index, literal in re.findall(name + r"\[(\d+)\] = (\".*?(?<!\\)\");", script):
+        entries[int(index)] = json.loads(literal.replace("\\'", "'"))
+    return [entries[i] for i in sorted(entries)]
+
+
+def check_navigation(path, report_path, anchors, texts, unwritten):
+    source, tree = read_page(path, "navigation")
+    if tree is None:
+        return
+    scripts = list(tree.iter(NS + "script"))
+    if len(scripts) != 1:
+        fault(f"{path}: {len(scripts)} scripts, expected 1")
+        return
+    script = text_of(scripts[0])
+    links = script_array(script, "linksource")
+    labels = script_array(script, "textsource")
+    if len(links) != len(labels):
+        fault(f"{path}: {len(labels)} link texts for {len(links)} links")
+    for link in links:
+        url = urllib.parse.urlsplit(link)
+        if url.scheme != "file" or urllib.parse.unquote(url.path) != report_path:
+            fault(f"{path}: link {link!r} does not show the report page {report_path!r}")
+        anchor = urllib.parse.unquote(url.fragment)
+        if anchor not in anchors and anchor not in unwritten:
+            fault(f"{path}: link {link!r} hits no anchor")
+    linked = {urllib.parse.unquote(urllib.parse.urlsplit(link).fragment) for link in links}
+    for anchor in unwritten:
+        if anchor not in linked:
+            fault(f"{path}: no link names the anchor {anchor!r}")
+    shown = text_of(tree) + "".join(text_of(html5lib.parseFragment(label, treebuilder="etree")) for label in labels)
+    for text in texts:
+        if text not in shown:
+            fault(f"{path}: text {text!r} not shown")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--columns", required=True, help="column count of each table, comma-separated")
+    parser.add_argument("--frameset")
+    parser.add_argument("--navigation")
+    parser.add_argument("--report-path", help="the report page's path as the links must name it")
+    parser.add_argument("--text", action="append", default=[], help="a text the pages must show")
+    parser.add_argument("--menu-text", action="append", default=[], help="a text the navigation page must show")
+    parser.add_argument("--unwritten", action="append", default=[],
+                        help="an anchor of a chapter not written, which a link names")
+    args = parser.parse_args()
+    anchors = check_page(args.page, [int(n) for n in args.columns.split(",") if n], args.text)
+    if args.frameset:
+        read_page(args.frameset, "frameset")
+    if args.navigation:
+        check_navigation(args.navigation, args.report_path, anchors, args.menu_text, args.unwritten)
+    for text in faults:
+        print(text)
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -9,5 +9,6 @@ TEST_F(ReportTest, CantileverReportPageIsTheGoldenPage) {
 
 TEST_F(ReportTest, TwoBayFrameStaticLoadsChapterIsTheGoldenChapter) {
     BuildTwoBayFrame();
-    ExpectSameLines(WithLf(Chapter([](Protocol& p) { p.WriteStaticLoads(); })), ReadGolden("two_bay_static_loads.htm"));
+    ExpectSameLines(WithLf(Chapter([](Protocol& p) { p.WriteStaticLoads(); })),
+                    ReadGolden("two_bay_static_loads.htm"));
 }

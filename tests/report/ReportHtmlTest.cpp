@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 // Runs the checker with arguments (no shell); its output and whether it succeeded.
 bool RunChecker(const std::vector<std::string>& arguments, std::string& output) {
-    std::vector<std::string> command = {VELMORA_PYTHON3,
-                                        std::string(VELMORA_SOURCE_DIR) + "/tests/report/check_report_html.py"};
+    std::vector<std::string> command = {VELMORA_PYTHON3, std::string(VELMORA_SOURCE_DIR) +
+                                                             "/tests/report/check_report_html.py"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : command)
@@ -111,10 +111,12 @@ TEST_F(ReportHtmlTest, HostileNamesAreShownAsText) {
     model.Report.SetLoadCaseResponses(true);
     WriteFor("x.vmd");
     std::string output;
-    std::vector<std::string> arguments = {"--page",       File("htm"),     "--columns",  "1,2,7,13,7,10,3,9,8",
-                                          "--navigation", File("mnu.htm"), "--report-path", File("htm")};
-    for (const std::wstring& text : {script, std::wstring(L"A&B \"#1\""), std::wstring(L"<img src=x onerror=alert(2)>"),
-                                     model.GetMaterial(0)->Name, model.Element, model.Description}) {
+    std::vector<std::string> arguments = {
+        "--page",       File("htm"),     "--columns",     "1,2,7,13,7,10,3,9,8",
+        "--navigation", File("mnu.htm"), "--report-path", File("htm")};
+    for (const std::wstring& text :
+         {script, std::wstring(L"A&B \"#1\""), std::wstring(L"<img src=x onerror=alert(2)>"),
+          model.GetMaterial(0)->Name, model.Element, model.Description}) {
         arguments.push_back("--text");
         arguments.push_back(ToUtf8(text));
     }

@@ -184,7 +184,8 @@ void ReportTest::BuildTwoBayFrame() {
     const struct {
         const wchar_t* name;
         double x, z;
-    } nodes[] = {{L"N01", 0, 0}, {L"N02", 0, 4}, {L"N03", 5, 4}, {L"N04", 5, 0}, {L"N05", 10, 4}, {L"N06", 10, 0}};
+    } nodes[] = {{L"N01", 0, 0}, {L"N02", 0, 4},  {L"N03", 5, 4},
+                 {L"N04", 5, 0}, {L"N05", 10, 4}, {L"N06", 10, 0}};
     for (const auto& n : nodes)
         AddNode(n.name, n.x, n.z);
     AddSupport(model.FindNode(L"N01"), -1.0, -1.0, -1.0);
@@ -197,7 +198,8 @@ void ReportTest::BuildTwoBayFrame() {
     section->h = 0.3;
     section->A = 0.01;
     VexaBeam* beams[5];
-    const wchar_t* ends[][2] = {{L"N01", L"N02"}, {L"N02", L"N03"}, {L"N04", L"N03"}, {L"N03", L"N05"}, {L"N06", L"N05"}};
+    const wchar_t* ends[][2] = {
+        {L"N01", L"N02"}, {L"N02", L"N03"}, {L"N04", L"N03"}, {L"N03", L"N05"}, {L"N06", L"N05"}};
     for (int i = 0; i < 5; ++i)
         beams[i] = AddBeam(L"FE0" + std::to_wstring(i + 1), ends[i][0], ends[i][1], L"SE", L"01", L"S235");
     beams[4]->SetTruss(true);

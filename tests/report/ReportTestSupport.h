@@ -42,7 +42,8 @@ protected:
     void AddSupport(Node* node, double x, double z, double yy, double angle = 0.0);
     Material* AddMaterial(const std::wstring& name, int type, double fyk);
     Section* AddGenericSection(const std::wstring& series, const std::wstring& name);
-    Section* AddSection(std::unique_ptr<Section> section, const std::wstring& series, const std::wstring& name);
+    Section* AddSection(std::unique_ptr<Section> section, const std::wstring& series,
+                        const std::wstring& name);
     VexaBeam* AddBeam(const std::wstring& name, const std::wstring& start, const std::wstring& end,
                       const std::wstring& series, const std::wstring& section, const std::wstring& material);
 

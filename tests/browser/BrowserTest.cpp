@@ -25,6 +25,9 @@
 #include "browser/WebEngineSetup.h"
 #include "platform/sys/Prompt.h"
 #include "platform/ui/Forms.h"
+#include "core/ProgramPaths.h"
+#include "model/FrameModel.h"
+#include "report/Protocol.h"
 
 namespace {
 
@@ -327,6 +330,110 @@ TEST(BrowserCommandLineTest, FileArgumentSkipsSwitches) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(CBrowserApp::FileArgument(c.arguments).toStdString(), c.file);
+}
+
+// The console messages of the page and its frames, errors apart.
+class RecordingPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    QStringList errors;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override {
+        if (level == ErrorMessageLevel)
+            errors << QString("%1:%2: %3").arg(source).arg(line).arg(message);
+    }
+};
+
+// A report written by the report writer for a document in a folder with blanks and '#': the frameset shows
+// the navigation tree and the report, the tree's script opens and closes paragraphs, and its links move the
+// report frame to their anchors, all without a script error.
+TEST_F(BrowserEngineTest, WrittenReportShowsItsTreeAndFollowsItsLinks) {
+    ProgramPaths& paths = GetProgramPaths();
+    const std::wstring savedFolder = paths.GetProgramFolder(), savedDocument = paths.GetDocumentPath();
+    paths.SetProgramFolder(QString(VELMORA_PROGRAM_DIR).toStdWString());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("job #7"));
+    const QString document = dir.filePath("job #7/Portal Frame.vmd");
+    paths.SetDocumentPath(document.toStdWString());
+    FrameModel model;
+    ASSERT_TRUE(model.ReadLanguageFile(0));
+    for (const double x : {0.0, 6.0}) {
+        Node* node = model.AddNode(std::make_unique<Node>(x, 0.0));
+        node->Name = model.MakeNodeName();
+        auto support = std::make_unique<Support>(&model);
+        support->StiffnessX = support->StiffnessZ = -1.0;
+        node->SetSupport(std::move(support));
+    }
+    auto beam = std::make_unique<VexaBeam>();
+    beam->Name = L"FE01";
+    beam->StartNodeName = L"N01";
+    beam->EndNodeName = L"N02";
+    model.AddBeam(std::move(beam));
+    model.Report.SetLoadCaseResponses(false);
+    Protocol report(model);
+    report.BuildReport(false);
+    ASSERT_TRUE(report.WriteReport());
+    const QString frameset = QString::fromStdWString(paths.GetReportFramesetFile());
+    paths.SetProgramFolder(savedFolder);
+    paths.SetDocumentPath(savedDocument);
+
+    CBrowserApp app;
+    ASSERT_TRUE(app.InitInstance({"browser"}));
+    app.MainFrame()->resize(900, 500);
+    auto* page = new RecordingPage(app.View());
+    app.View()->setPage(page);
+    ASSERT_TRUE(app.OpenDocumentFile(frameset));
+    ASSERT_TRUE(WaitForLoad(app.View()));
+    const QString menuText = "window.frames[0].document.body ? window.frames[0].document.body.innerText : ''";
+    const QString reportText = "window.frames[1].document.body ? window.frames[1].document.body.innerText : ''";
+    QString menu, shown;
+    // Init has given the closed paragraphs their texts: the structural model (text 9) and the static loads.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            menu = RunJs(page, menuText).toString();
+            shown = RunJs(page, reportText).toString();
+            return menu.contains("Structural model") && shown.contains("FE01");
+        },
+        kLoadTimeoutMs))
+        << menu.toStdString() << "\n---\n" << shown.toStdString();
+    EXPECT_TRUE(menu.contains("Portal Frame")) << menu.toStdString();
+    EXPECT_TRUE(menu.contains("Static loads")) << menu.toStdString();
+    EXPECT_FALSE(menu.contains("Nodes")) << "paragraphs start closed";
+    EXPECT_TRUE(shown.contains("Velmora R")) << shown.toStdString();
+
+    // A click on the first image opens the structural model: its four entries follow it.
+    RunJs(page, "window.frames[0].document.images[0].click()");
+    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[1].innerText").toString(), "Nodes");
+    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[5].innerText").toString().left(12), "Static loads");
+    EXPECT_TRUE(RunJs(page, "window.frames[0].document.images[0].src").toString().endsWith("/jpg/treeopen.jpg"));
+    EXPECT_TRUE(RunJs(page, "window.frames[0].document.images[9].src").toString().endsWith("/jpg/treelast.jpg"));
+
+    // Its last entry, the materials, shows the report at the materials table.
+    RunJs(page, "window.frames[0].document.links[4].click()");
+    QString hash;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            hash = RunJs(page, "window.frames[1].location.hash").toString();
+            return hash == "#materials";
+        },
+        kLoadTimeoutMs))
+        << hash.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return RunJs(page, "Math.abs(window.frames[1].document.getElementsByName('materials')[0]"
+                               ".getBoundingClientRect().top) < 2 || window.frames[1].scrollY > 0")
+                .toBool();
+        },
+        10000));
+    EXPECT_GT(RunJs(page, "window.frames[1].scrollY").toDouble(), 0.0);
+    EXPECT_TRUE(RunJs(page, "window.frames[1].location.pathname").toString().endsWith(
+        "/job%20%237/Portal%20Frame.htm"));
+
+    // A second click closes the paragraph again.
+    RunJs(page, "window.frames[0].document.images[0].click()");
+    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[1].innerText").toString().left(12), "Static loads");
+    EXPECT_TRUE(page->errors.isEmpty()) << page->errors.join("\n").toStdString();
 }
 
 } // namespace

@@ -172,3 +172,24 @@ TEST(ReportSettings, NavigationEntriesAndTree) {
     EXPECT_FALSE(report.HasNavigationTree());
     paths.SetBrowserPath(L""); // back to the default viewer
 }
+
+// Series names by exact code, with the cold-formed (mode 0) or hot-finished (mode 1) suffix.
+TEST(ReportSettings, SeriesNamesByCode) {
+    ReportSettings report;
+    std::wstring texts;
+    for (int n = 0; n < 310; ++n)
+        texts += L"T" + std::to_wstring(n) + L"\n";
+    std::wistringstream in(texts);
+    report.LoadLanguageFile(in, 0);
+    const struct {
+        const wchar_t* code;
+        int mode;
+        const wchar_t* name;
+    } cases[] = {
+        {L"HEB", 2, L"T257"}, {L"HEB", 0, L"T257, T269"}, {L"[]", 1, L"T266, T270"}, {L"XYZ", 0, L", T269"},
+        {L"hea", 2, L""},     {L"HP(Am)", 2, L"T306"},    {L"1/2IPEv", -1, L"T264"}, {L"LST", 2, L"T304"},
+        {L"BT2", 2, L"T305"}, {L"SE", 2, L"T251"},        {L"CSR", 2, L"T254"},      {L"UAP", 2, L"T260"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(report.GetSeriesName(cases[i].code, cases[i].mode), cases[i].name) << "case " << i;
+}

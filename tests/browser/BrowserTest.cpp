@@ -386,7 +386,8 @@ TEST_F(BrowserEngineTest, WrittenReportShowsItsTreeAndFollowsItsLinks) {
     ASSERT_TRUE(app.OpenDocumentFile(frameset));
     ASSERT_TRUE(WaitForLoad(app.View()));
     const QString menuText = "window.frames[0].document.body ? window.frames[0].document.body.innerText : ''";
-    const QString reportText = "window.frames[1].document.body ? window.frames[1].document.body.innerText : ''";
+    const QString reportText =
+        "window.frames[1].document.body ? window.frames[1].document.body.innerText : ''";
     QString menu, shown;
     // Init has given the closed paragraphs their texts: the structural model (text 9) and the static loads.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -396,7 +397,8 @@ TEST_F(BrowserEngineTest, WrittenReportShowsItsTreeAndFollowsItsLinks) {
             return menu.contains("Structural model") && shown.contains("FE01");
         },
         kLoadTimeoutMs))
-        << menu.toStdString() << "\n---\n" << shown.toStdString();
+        << menu.toStdString() << "\n---\n"
+        << shown.toStdString();
     EXPECT_TRUE(menu.contains("Portal Frame")) << menu.toStdString();
     EXPECT_TRUE(menu.contains("Static loads")) << menu.toStdString();
     EXPECT_FALSE(menu.contains("Nodes")) << "paragraphs start closed";
@@ -405,9 +407,12 @@ TEST_F(BrowserEngineTest, WrittenReportShowsItsTreeAndFollowsItsLinks) {
     // A click on the first image opens the structural model: its four entries follow it.
     RunJs(page, "window.frames[0].document.images[0].click()");
     EXPECT_EQ(RunJs(page, "window.frames[0].document.links[1].innerText").toString(), "Nodes");
-    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[5].innerText").toString().left(12), "Static loads");
-    EXPECT_TRUE(RunJs(page, "window.frames[0].document.images[0].src").toString().endsWith("/jpg/treeopen.jpg"));
-    EXPECT_TRUE(RunJs(page, "window.frames[0].document.images[9].src").toString().endsWith("/jpg/treelast.jpg"));
+    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[5].innerText").toString().left(12),
+              "Static loads");
+    EXPECT_TRUE(
+        RunJs(page, "window.frames[0].document.images[0].src").toString().endsWith("/jpg/treeopen.jpg"));
+    EXPECT_TRUE(
+        RunJs(page, "window.frames[0].document.images[9].src").toString().endsWith("/jpg/treelast.jpg"));
 
     // Its last entry, the materials, shows the report at the materials table.
     RunJs(page, "window.frames[0].document.links[4].click()");
@@ -427,12 +432,14 @@ TEST_F(BrowserEngineTest, WrittenReportShowsItsTreeAndFollowsItsLinks) {
         },
         10000));
     EXPECT_GT(RunJs(page, "window.frames[1].scrollY").toDouble(), 0.0);
-    EXPECT_TRUE(RunJs(page, "window.frames[1].location.pathname").toString().endsWith(
-        "/job%20%237/Portal%20Frame.htm"));
+    EXPECT_TRUE(RunJs(page, "window.frames[1].location.pathname")
+                    .toString()
+                    .endsWith("/job%20%237/Portal%20Frame.htm"));
 
     // A second click closes the paragraph again.
     RunJs(page, "window.frames[0].document.images[0].click()");
-    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[1].innerText").toString().left(12), "Static loads");
+    EXPECT_EQ(RunJs(page, "window.frames[0].document.links[1].innerText").toString().left(12),
+              "Static loads");
     EXPECT_TRUE(page->errors.isEmpty()) << page->errors.join("\n").toStdString();
 }
 

@@ -68,8 +68,8 @@ TEST_F(NavigationPageTest, LoadCaseParagraphsAndTheBillOfMaterials) {
         L"linksource[0] = \"file:///home/anna/Cantilever.htm#responseLC01\";\r\n",
         L"linksource[2] = \"file:///home/anna/Cantilever.htm#internalLC01\";\r\n",
         L"linksource[4] = \"file:///home/anna/Cantilever.htm#reactionsLC02\";\r\n",
-        L"linksource[5] = \"file:///home/anna/Cantilever.htm#internalLC02\";\r\n\r\n"
-        L"linksource[6] = \"file:///home/anna/Cantilever.htm#billofmaterials\";\r\n",
+        (L"linksource[5] = \"file:///home/anna/Cantilever.htm#internalLC02\";\r\n\r\nlinksource[6] = "
+         L"\"file:///home/anna/Cantilever.htm#billofmaterials\";\r\n"),
     };
     for (const wchar_t* text : texts)
         EXPECT_TRUE(Holds(page, text)) << ToUtf8(text);

@@ -132,6 +132,14 @@ std::wstring WithCrLf(const wchar_t* text) {
 Entry TextEntry(const ReportSettings& settings, int text, const std::wstring& anchor) {
     return {settings.GetText(text), anchor};
 }
+// A paragraph of the response chapters, with the entries of the tables that are switched on.
+Paragraph ResponseParagraph(Entry head, std::initializer_list<std::pair<bool, Entry>> tables) {
+    Paragraph paragraph{std::move(head), {}, true};
+    for (const auto& [on, entry] : tables)
+        if (on)
+            paragraph.entries.push_back(entry);
+    return paragraph;
+}
 } // namespace
 
 void Protocol::BuildNavigationPage() {
@@ -169,51 +177,33 @@ void Protocol::BuildNavigationPage() {
         for (int i = 0; i < Model.GetLoadCaseCount(); ++i) {
             const LoadCase* loadCase = Model.GetLoadCase(i);
             const std::wstring& name = loadCase->Name;
-            Paragraph p{
+            tree.push_back(ResponseParagraph(
                 {s.GetText(81) + L": " + loadCase->GetTypeLabel(), ReportAnchor::LoadCaseResponse + name},
-                {},
-                true};
-            if (s.LCaseReac)
-                p.entries.push_back(TextEntry(s, 110, ReportAnchor::LoadCaseReactions + name));
-            if (s.LCaseMom)
-                p.entries.push_back(TextEntry(s, 113, ReportAnchor::LoadCaseInternal + name));
-            if (s.LCaseBdisp)
-                p.entries.push_back(TextEntry(s, 131, ReportAnchor::LoadCaseBeamDisplacements + name));
-            if (s.LCaseNdisp)
-                p.entries.push_back(TextEntry(s, 134, ReportAnchor::LoadCaseNodeDisplacements + name));
-            tree.push_back(p);
+                {{s.LCaseReac, TextEntry(s, 110, ReportAnchor::LoadCaseReactions + name)},
+                 {s.LCaseMom, TextEntry(s, 113, ReportAnchor::LoadCaseInternal + name)},
+                 {s.LCaseBdisp, TextEntry(s, 131, ReportAnchor::LoadCaseBeamDisplacements + name)},
+                 {s.LCaseNdisp, TextEntry(s, 134, ReportAnchor::LoadCaseNodeDisplacements + name)}}));
         }
     if (s.LComb)
         for (int i = 0; i < Model.GetLoadCombinationCount(); ++i) {
             const std::wstring& name = Model.GetLoadCombination(i)->Name;
-            Paragraph p{{s.GetText(114) + L": " + EscapeMarkup(name) + L"<sub> d</sub>",
-                         ReportAnchor::CombinationResponse + name},
-                        {},
-                        true};
-            if (s.LCombReac)
-                p.entries.push_back(TextEntry(s, 110, ReportAnchor::CombinationReactions + name));
-            if (s.LCombMom)
-                p.entries.push_back(TextEntry(s, 113, ReportAnchor::CombinationInternal + name));
-            if (s.LCombBdisp)
-                p.entries.push_back(TextEntry(s, 131, ReportAnchor::CombinationBeamDisplacements + name));
-            if (s.LCombNdisp)
-                p.entries.push_back(TextEntry(s, 134, ReportAnchor::CombinationNodeDisplacements + name));
-            tree.push_back(p);
+            tree.push_back(ResponseParagraph(
+                {s.GetText(114) + L": " + EscapeMarkup(name) + L"<sub> d</sub>",
+                 ReportAnchor::CombinationResponse + name},
+                {{s.LCombReac, TextEntry(s, 110, ReportAnchor::CombinationReactions + name)},
+                 {s.LCombMom, TextEntry(s, 113, ReportAnchor::CombinationInternal + name)},
+                 {s.LCombBdisp, TextEntry(s, 131, ReportAnchor::CombinationBeamDisplacements + name)},
+                 {s.LCombNdisp, TextEntry(s, 134, ReportAnchor::CombinationNodeDisplacements + name)}}));
         }
-    if (s.MinMax) {
-        Paragraph p{{s.GetText(135) + L":<sub> d</sub>", ReportAnchor::EnvelopeResponse}, {}, true};
-        const std::pair<bool, Entry> entries[] = {
-            {s.MinMaxReac, TextEntry(s, 110, ReportAnchor::EnvelopeReactions)},
-            {s.MinMaxMom, TextEntry(s, 113, ReportAnchor::EnvelopeInternal)},
-            {s.MinMaxBdisp, TextEntry(s, 131, ReportAnchor::EnvelopeBeamDisplacements)},
-            {s.MinMaxNdisp, TextEntry(s, 134, ReportAnchor::EnvelopeNodeDisplacements)},
-            {s.MinMaxAs, TextEntry(s, 136, ReportAnchor::EnvelopeReinforcement)},
-            {s.MinMaxStress, TextEntry(s, 137, ReportAnchor::EnvelopeStress)}};
-        for (const auto& [on, entry] : entries)
-            if (on)
-                p.entries.push_back(entry);
-        tree.push_back(p);
-    }
+    if (s.MinMax)
+        tree.push_back(
+            ResponseParagraph({s.GetText(135) + L":<sub> d</sub>", ReportAnchor::EnvelopeResponse},
+                              {{s.MinMaxReac, TextEntry(s, 110, ReportAnchor::EnvelopeReactions)},
+                               {s.MinMaxMom, TextEntry(s, 113, ReportAnchor::EnvelopeInternal)},
+                               {s.MinMaxBdisp, TextEntry(s, 131, ReportAnchor::EnvelopeBeamDisplacements)},
+                               {s.MinMaxNdisp, TextEntry(s, 134, ReportAnchor::EnvelopeNodeDisplacements)},
+                               {s.MinMaxAs, TextEntry(s, 136, ReportAnchor::EnvelopeReinforcement)},
+                               {s.MinMaxStress, TextEntry(s, 137, ReportAnchor::EnvelopeStress)}}));
     if (s.MDMmat)
         tree.push_back({TextEntry(s, 170, ReportAnchor::MatrixMethod),
                         {TextEntry(s, 223, ReportAnchor::MatrixMethodElement),

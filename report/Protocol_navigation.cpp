@@ -1,5 +1,6 @@
 // Protocol: the navigation page, the left frame of the frameset: a tree of the report's chapters and their
 // entries, written as script arrays that fixed script functions draw, open and follow in the browser.
+#include <iterator>
 #include <vector>
 
 #include "core/Escape.h"
@@ -132,6 +133,7 @@ std::wstring WithCrLf(const wchar_t* text) {
 Entry TextEntry(const ReportSettings& settings, int text, const std::wstring& anchor) {
     return {settings.GetText(text), anchor};
 }
+
 // A paragraph of the response chapters, with the entries of the tables that are switched on.
 Paragraph ResponseParagraph(Entry head, std::initializer_list<std::pair<bool, Entry>> tables) {
     Paragraph paragraph{std::move(head), {}, true};
@@ -233,7 +235,7 @@ void Protocol::BuildNavigationPage() {
         << HtmlNewLine;
 
     out << L"// tree images" << HtmlNewLine << L"var imagesource = new Array();" << HtmlNewLine;
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < std::size(TreeImages); ++i)
         out << L"imagesource[" << i << L"] = new Image(); imagesource[" << i << L"].src = "
             << ScriptString(FileUrl(pictures + TreeImages[i])) << L";" << HtmlNewLine;
     out << HtmlNewLine << L"var NumParagraph = 0; // paragraphs, set by Init" << HtmlNewLine

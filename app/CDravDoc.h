@@ -84,7 +84,7 @@ public:
 
     // GUI texts by number.
     void LoadGuiLanguageFile(int language);
-    std::wstring GetGuiText(int number) const;
+    std::wstring GetGuiText(int number) const override;
 
     // Views: the program's view registers itself; tests register a stand-in.
     DrawView* GetFirstView() override { return firstView; }

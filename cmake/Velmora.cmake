@@ -1,7 +1,7 @@
 # Shared build settings of the Velmora targets.
 
 add_library(velmora_options INTERFACE)
-target_compile_options(velmora_options INTERFACE -Wall -Wextra)
+target_compile_options(velmora_options INTERFACE -Wall -Wextra -Woverloaded-virtual)
 target_include_directories(velmora_options INTERFACE ${CMAKE_SOURCE_DIR})
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

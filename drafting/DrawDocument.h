@@ -32,7 +32,7 @@ public:
     virtual DimensionStyle* GetDimensionStyle(int index) = 0;
 
     // GUI text n of the current GUI language; empty when n is beyond the table.
-    virtual std::wstring GetGuiText(int) { return {}; }
+    virtual std::wstring GetGuiText(int number) const = 0;
 
     virtual std::wstring GetCurrentLayerName() = 0;
     virtual int GetCurrentAttributeIndex() = 0;

@@ -56,6 +56,21 @@ TEST_F(DocumentObjectTest, NewDocumentHasItsDefaultTablesAndNames) {
     EXPECT_EQ(doc->FindDimensionStyle(L"none"), nullptr);
 }
 
+// Drawing objects read the GUI texts through the drawing-document interface: on the program's document the
+// node-collision message names the point between texts 93 and 94.
+TEST_F(DocumentObjectTest, DrawingObjectsReadTheDocumentsGuiTexts) {
+    auto doc = NewDocument();
+    const DrawDocument& drawing = *doc;
+    EXPECT_EQ(drawing.GetGuiText(93), L"T93");
+    EXPECT_EQ(drawing.GetGuiText(GuiTextCount + 10), L"");
+    prompt.Clear();
+    prompt.Plan(PromptAnswer::Ok);
+    DrawLine line(doc.get());
+    line.ReportNodeCollision(Pt(1.5, -2.254, 0));
+    ASSERT_EQ(prompt.Records().size(), 1u);
+    EXPECT_EQ(prompt.Records()[0].text, L"T93 x = 1.50, z = -2.25 T94");
+}
+
 TEST_F(DocumentObjectTest, ExtentsFollowVisibleObjectsAndReachTheOrigin) {
     auto doc = NewDocument();
     // Empty drawing: (0.01, 0.01) without limits, the limits (10, 6) with them; corners (1, 1).

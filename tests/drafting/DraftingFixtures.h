@@ -32,7 +32,7 @@ public:
     TextStyle* GetTextStyle(int index) override;
     int GetDimensionStyleCount() override { return static_cast<int>(dimensionStyles.size()); }
     DimensionStyle* GetDimensionStyle(int index) override;
-    std::wstring GetGuiText(int number) override {
+    std::wstring GetGuiText(int number) const override {
         return number >= 0 && number < static_cast<int>(guiTexts.size()) ? guiTexts[number] : std::wstring();
     }
     std::wstring GetCurrentLayerName() override { return currentLayer; }

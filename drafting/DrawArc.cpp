@@ -12,10 +12,17 @@
 #include <numbers>
 #include <ostream>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 constexpr double Pi = 3.1415926535897;
 constexpr double TinyFloat = 1.1754944e-38;
+
+// The counter-clockwise turn from one direction to another, 0 up to 360 degrees.
+double DegreesFromTo(double from, double to) {
+    const double turn = std::fmod(to - from, 360.0);
+    return turn < 0 ? turn + 360.0 : turn;
+}
 } // namespace
 
 DrawArc::DrawArc() {
@@ -231,25 +238,44 @@ std::unique_ptr<DrawObj> DrawArc::Offset(double distance, const Pt& side) {
 }
 
 std::unique_ptr<DrawObj> DrawArc::Break(const Pt& p1, const Pt& p2) {
-    const double b1 = RadToDeg(center.AngleTo(p1));
-    const double b2 = RadToDeg(center.AngleTo(p2));
-    const double lo = std::min(b1, b2);
-    const double hi = std::max(b1, b2);
+    double first = RadToDeg(center.AngleTo(p1));
+    double second = RadToDeg(center.AngleTo(p2));
     std::unique_ptr<DrawObj> split;
-    if (startAngle < lo && endAngle > lo && startAngle < hi && endAngle > hi && !IsFullCircle()) {
-        auto arc = std::make_unique<DrawArc>();
-        arc->DrawObj::operator=(*this);
-        arc->Set(center, radius, hi, endAngle);
-        endAngle = lo;
-        split = std::move(arc);
-    } else if (IsFullCircle()) {
-        startAngle = hi;
-        endAngle = lo;
-    } else if (startAngle >= lo) {
-        startAngle = hi;
-    } else if (endAngle <= hi) {
-        endAngle = lo;
+    if (IsFullCircle()) {
+        startAngle = std::max(first, second);
+        endAngle = std::min(first, second);
+        UpdatePoints();
+        return split;
     }
+    // Positions along the arc's own span, counted counter-clockwise from its start, so that an arc through
+    // 0 degrees is cut like any other; first is the point nearer the start.
+    const double span = DegreesFromTo(startAngle, endAngle);
+    double atFirst = DegreesFromTo(startAngle, first);
+    double atSecond = DegreesFromTo(startAngle, second);
+    if (atSecond < atFirst) {
+        std::swap(first, second);
+        std::swap(atFirst, atSecond);
+    }
+    if (atSecond <= span) {
+        if (atFirst > 0 && atSecond < span) {
+            auto arc = std::make_unique<DrawArc>();
+            arc->DrawObj::operator=(*this);
+            arc->Set(center, radius, second, endAngle);
+            endAngle = first;
+            split = std::move(arc);
+        } else if (atFirst == 0) {
+            startAngle = second;
+        } else {
+            endAngle = first;
+        }
+    } else if (atFirst <= span) {
+        // The second point lies off the span: it cuts the arc back to the end it lies nearer.
+        if (360 - atSecond <= atSecond - span)
+            startAngle = first;
+        else
+            endAngle = first;
+    }
+    // Both points off the span: nothing of the arc lies between them, and the arc keeps its length.
     UpdatePoints();
     return split;
 }

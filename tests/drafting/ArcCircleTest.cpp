@@ -109,6 +109,57 @@ TEST_F(ArcTest, BreakSplitsShortensOrOpensTheCircle) {
     EXPECT_NEAR(shortened.endAngle, 90, 1e-6);
 }
 
+// Break on the arc's own span, counter-clockwise from its start: the part between the two points goes, also
+// across 0 degrees; a point off the span cuts the arc back to the end it lies nearer, and two points off the
+// span leave the arc as it is. Expected angles follow from the span by hand.
+TEST_F(ArcTest, BreakWorksOnTheArcsOwnSpan) {
+    struct Case {
+        double start, end; // the arc, degrees
+        double at1, at2;   // directions of the two points from the centre
+        double keptStart, keptEnd;
+        bool splits; // a second arc from splitStart to splitEnd is returned
+        double splitStart, splitEnd;
+        const char* what;
+    } cases[] = {
+        {300, 60, 330, 30, 300, 330, true, 30, 60, "the piece through 0 degrees goes"},
+        {300, 60, 30, 330, 300, 330, true, 30, 60, "the order of the points does not matter"},
+        {300, 60, 350, 10, 300, 350, true, 10, 60, "points on both sides of 0 degrees"},
+        {300, 60, 0, 45, 300, 0, true, 45, 60, "a point at 0 degrees"},
+        {300, 60, 270, 330, 330, 60, false, 0, 0, "270 lies 30 before the start: the start moves"},
+        {300, 60, 20, 90, 300, 20, false, 0, 0, "90 lies 30 past the end: the end moves"},
+        {300, 60, 100, 200, 300, 60, false, 0, 0, "both points off the span"},
+        {0, 90, 60, 30, 0, 30, true, 60, 90, "an arc that does not pass 0 degrees"},
+        {10, 90, 5, 40, 40, 90, false, 0, 0, "5 lies 5 before the start"},
+        {10, 90, 40, 120, 10, 40, false, 0, 0, "120 lies 30 past the end"},
+        {10, 90, 5, 8, 10, 90, false, 0, 0, "both points before the start"},
+        {10, 90, 5, 100, 10, 90, false, 0, 0, "the points on either side of the arc"},
+        {0, 360, 30, 60, 60, 30, false, 0, 0, "the full circle opens from 60 to 30"},
+    };
+    const Pt centre(2, 1, 0);
+    const double r = 2;
+    auto at = [&](double degrees) {
+        const double a = degrees * Pi / 180;
+        return Pt(centre.x + r * std::cos(a), centre.y + r * std::sin(a), 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawArc arc = Arc(centre.x, centre.y, r, c.start, c.end);
+        const std::unique_ptr<DrawObj> split = arc.Break(at(c.at1), at(c.at2));
+        EXPECT_NEAR(arc.startAngle, c.keptStart, 1e-6);
+        EXPECT_NEAR(arc.endAngle, c.keptEnd, 1e-6);
+        ExpectPt(arc.startPoint, at(c.keptStart).x, at(c.keptStart).y);
+        ASSERT_EQ(split != nullptr, c.splits);
+        if (!split)
+            continue;
+        const auto* second = dynamic_cast<const DrawArc*>(split.get());
+        ASSERT_NE(second, nullptr);
+        EXPECT_NEAR(second->startAngle, c.splitStart, 1e-6);
+        EXPECT_NEAR(second->endAngle, c.splitEnd, 1e-6);
+        EXPECT_EQ(second->radius, r);
+        ExpectPt(second->GetCenter(), centre.x, centre.y);
+    }
+}
+
 TEST_F(ArcTest, TrimCutsThePickedEndAtALineOnly) {
     // The line x = 0.5 meets the unit circle at 60 degrees; the pick lies nearer to the start point (1, 0).
     DrawArc arc = Arc(0, 0, 1, 0, 180);

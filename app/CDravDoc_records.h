@@ -34,6 +34,8 @@ public:
     void Write(std::wostream& out) const;
     // Files of version 1.44 and older hold five flags (no dx, dz, dyy). Nothing is read without an owner.
     void Read(std::wistream& in);
+    // The load case or combination whose results the development drawing shows.
+    std::wstring GetLoadCaseName() const { return loadCase; }
 
     CDravDoc* owner = nullptr; // the owning document, not owned
     std::wstring name = L"DEFAULT";

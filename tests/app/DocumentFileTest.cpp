@@ -298,6 +298,7 @@ TEST_F(DocumentFileTest, DevelopmentRecordLine) {
     record.Write(out);
     // The record's example line: name, eight flags, load case, 3, 0.5, the count and the names.
     EXPECT_EQ(out.str(), L"DEFAULT  1 1 1 0 0 0 0 0 LC01  3 0.5 2  FE01  FE02  \r\n");
+    EXPECT_EQ(record.GetLoadCaseName(), L"LC01");
     DevelopmentSettings back;
     CDravDoc owner;
     back.owner = &owner;
@@ -310,7 +311,7 @@ TEST_F(DocumentFileTest, DevelopmentRecordLine) {
     EXPECT_TRUE(back.dx);
     EXPECT_TRUE(back.SigAs);
     EXPECT_TRUE(back.TauAsw);
-    EXPECT_EQ(back.loadCase, L"MinMax");
+    EXPECT_EQ(back.GetLoadCaseName(), L"MinMax");
     EXPECT_EQ(back.horDist, 0.75);
     ASSERT_EQ(back.chain.size(), 1u);
     EXPECT_EQ(back.chain[0], L"FE07");

@@ -1,6 +1,8 @@
 // Pt: construction, arithmetic, the drafting transforms, measures and constructions, and text I/O.
 #include "core/Pt.h"
 
+#include "core/Pi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <istream>
@@ -8,8 +10,7 @@
 
 namespace {
 
-// pi as the geometry has always used it (13 decimals); its multiples are formed from this value.
-constexpr double Pi13 = 3.1415926535897;
+// Multiples of pi are formed from the 13-decimal value, as the geometry has always done.
 constexpr double TwoPi13 = 2.0 * Pi13;
 // Smallest normal and largest single-precision values: the limits of slopes, direction cosines and crossings.
 constexpr double FloatMin = 1.1754943508222875e-38;

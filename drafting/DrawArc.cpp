@@ -2,6 +2,7 @@
 // distance, snaps and the [ARCS] record.
 #include "drafting/DrawArc.h"
 
+#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawView.h"
@@ -15,7 +16,6 @@
 #include <utility>
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 constexpr double TinyFloat = 1.1754944e-38;
 
 // The counter-clockwise turn from one direction to another, 0 up to 360 degrees.
@@ -93,10 +93,10 @@ void DrawArc::NormalizeAngles() {
 
 void DrawArc::UpdatePoints() {
     NormalizeAngles();
-    const double steps[4] = {0, Pi / 6, Pi / 4, Pi / 3};
+    const double steps[4] = {0, Pi13 / 6, Pi13 / 4, Pi13 / 3};
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            const double a = i * (Pi / 2) + steps[j];
+            const double a = i * (Pi13 / 2) + steps[j];
             keyPoints[4 * i + j] = Pt(center.x + radius * std::cos(a), center.y + radius * std::sin(a), 0);
         }
     }

@@ -1,6 +1,7 @@
 // DrawArc: drawing, the redraw and selection rectangles, the hit region along the arc and the property edit.
 #include "drafting/DrawArc.h"
 
+#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawView.h"
@@ -8,10 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double Pi = 3.1415926535897;
-}
 
 void DrawArc::Draw(DrawView& view, gfx::DeviceContext& dc) {
     const gfx::Colour colour = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
@@ -67,8 +64,8 @@ std::unique_ptr<gfx::Region> DrawArc::CreateSelectionRegion(DrawView& view, int 
         }
         if (!overlaps)
             continue;
-        const double a0 = (n - 1) * Pi / 12;
-        const double a1 = n * Pi / 12;
+        const double a0 = (n - 1) * Pi13 / 12;
+        const double a1 = n * Pi13 / 12;
         chord.SetStartPoint(Pt(center.x + radius * std::cos(a0), center.y + radius * std::sin(a0), 0));
         chord.SetEndPoint(Pt(center.x + radius * std::cos(a1), center.y + radius * std::sin(a1), 0));
         std::unique_ptr<gfx::Region> band = chord.CreateSelectionRegion(view, mode);

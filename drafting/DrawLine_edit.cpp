@@ -2,6 +2,7 @@
 // fillet.
 #include "drafting/DrawLine.h"
 
+#include "core/Pi.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"
 #include "drafting/DrawDocument.h"
@@ -12,7 +13,6 @@
 #include <typeinfo>
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 constexpr double TinyFloat = 1.1754943508222875e-38;
 
 bool IsExactly(const DrawObj* object, const std::type_info& type) {
@@ -47,7 +47,7 @@ std::unique_ptr<DrawObj> DrawLine::Offset(double distance, const Pt& side) {
 
 std::unique_ptr<DrawObj> DrawLine::Break(const Pt& p1, const Pt& p2) {
     const double a = startPoint.AngleTo(endPoint);
-    const Pt normal(10 * std::cos(a + Pi / 2), 10 * std::sin(a + Pi / 2), 0);
+    const Pt normal(10 * std::cos(a + Pi13 / 2), 10 * std::sin(a + Pi13 / 2), 0);
     bool found = false;
     const Pt footA =
         startPoint.LineIntersection(endPoint, p1, Pt(p1.x + normal.x, p1.y + normal.y, 0), found);
@@ -200,13 +200,13 @@ bool DrawLine::Fillet(DrawObj* other, double radius) {
 
     const double a0 = startPoint.AngleTo(endPoint);
     const double a1 = line->startPoint.AngleTo(line->endPoint);
-    double delta = a0 + Pi - a1;
-    if (delta > 2 * Pi)
-        delta -= 2 * Pi;
-    if (delta > Pi)
-        delta -= 2 * Pi;
-    if (delta < -Pi)
-        delta += 2 * Pi;
+    double delta = a0 + Pi13 - a1;
+    if (delta > 2 * Pi13)
+        delta -= 2 * Pi13;
+    if (delta > Pi13)
+        delta -= 2 * Pi13;
+    if (delta < -Pi13)
+        delta += 2 * Pi13;
     const double h = delta / 2;
     const double toCentre = radius / std::fabs(std::sin(h));
     const Pt centre(x.x + toCentre * std::cos(a1 + h), x.y + toCentre * std::sin(a1 + h), 0);

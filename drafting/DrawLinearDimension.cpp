@@ -2,6 +2,7 @@
 // explode, snaps, property edit and the [LINEARDIMENSIONS] record.
 #include "drafting/DrawLinearDimension.h"
 
+#include "core/Pi.h"
 #include "drafting/DimensionStyle.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawLine.h"
@@ -16,8 +17,6 @@
 #include <ostream>
 
 namespace {
-constexpr double HalfPi = 1.57079632679485;
-
 // The largest (largest) or smallest value of one coordinate over the points, starting from the first.
 double PointExtreme(const std::array<Pt*, 5>& points, double Pt::*coordinate, bool largest) {
     double v = points[0]->*coordinate;
@@ -117,7 +116,7 @@ Pt DrawLinearDimension::GetDefaultTextPosition() const {
         m = secondPoint.x - firstPoint.x;
         break;
     case 1:
-        q = HalfPi;
+        q = Pi13 / 2;
         m = secondPoint.y - firstPoint.y;
         break;
     case 2:

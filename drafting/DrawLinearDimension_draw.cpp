@@ -2,6 +2,7 @@
 // selection rectangles and the hit region.
 #include "drafting/DrawLinearDimension.h"
 
+#include "core/Pi.h"
 #include "drafting/Attribute.h"
 #include "drafting/DimensionStyle.h"
 #include "drafting/DrawDocument.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 
 gfx::Point Add(gfx::Point p, double dx, double dy) {
     return {p.x + static_cast<int>(dx), p.y + static_cast<int>(dy)};
@@ -105,11 +105,11 @@ void DrawLinearDimension::DrawLines(DrawView& view, gfx::DeviceContext& dc, doub
         c = std::cos(a);
         s = std::sin(a);
         bool left = false;
-        if (std::fabs(a - 3 * Pi / 2) < 0.0001)
+        if (std::fabs(a - 3 * Pi13 / 2) < 0.0001)
             left = lineStart.x > firstPoint.x;
-        else if (a > Pi / 2 && a <= 3 * Pi / 2)
+        else if (a > Pi13 / 2 && a <= 3 * Pi13 / 2)
             left = lineStart.y <= firstPoint.y;
-        else if (std::fabs(a - Pi / 2) < 0.0001)
+        else if (std::fabs(a - Pi13 / 2) < 0.0001)
             left = lineStart.x < firstPoint.x;
         else
             left = lineStart.y > firstPoint.y;

@@ -2,6 +2,7 @@
 // [POLYLINES] record.
 #include "drafting/DrawPolyLine.h"
 
+#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawLine.h"
 #include "drafting/RecordIO.h"
@@ -12,7 +13,6 @@
 #include <ostream>
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 
 // The largest (largest) or smallest value of one coordinate over the vertices; 0 without vertices.
 double VertexExtreme(const std::vector<Pt>& vertices, double Pt::*coordinate, bool largest) {
@@ -165,12 +165,12 @@ std::unique_ptr<DrawObj> DrawPolyLine::Offset(double distance, const Pt& side) {
             hasNext ? p.AngleTo(vertices[(i + 1) % n]) : vertices[(i + n - 1) % n].AngleTo(p);
         const double incoming = hasPrevious ? vertices[(i + n - 1) % n].AngleTo(p) : outgoing;
         const double a = incoming - outgoing;
-        double c = outgoing + (a + Pi) / 2;
+        double c = outgoing + (a + Pi13) / 2;
         if (!left)
-            c += Pi;
+            c += Pi13;
         double k = std::cos(a / 2);
         // A turn back on itself has no bisector intersection: keep the plain distance.
-        if (std::fabs(a - Pi) <= 0.00001 || std::fabs(k) < 0.00001)
+        if (std::fabs(a - Pi13) <= 0.00001 || std::fabs(k) < 0.00001)
             k = 1;
         copy->vertices[i] = Pt(p.x + std::cos(c) * distance / k, p.y + std::sin(c) * distance / k, 0);
     }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Pi.h"
 #include "element/VexaBeam.h"
 #include "model/FrameModel.h"
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 
 bool HasRow(const Matrix& m, int row) {
     return row >= 0 && row < m.rows && m.cols > 0;
@@ -56,7 +56,7 @@ double VexaBeam::GetAngle() const {
     if (dz < 0.0 && dx >= 0.0)
         return -a;
     if (dz < 0.0 && dx < 0.0)
-        return Pi + (Pi - a);
+        return Pi13 + (Pi13 - a);
     return a;
 }
 

@@ -4,6 +4,7 @@
 // forces kN, moments kNm, moduli kN/m², strengths N/mm².
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -12,7 +13,6 @@
 #include "sections/SteelSectionI.h"
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
 // The fraction reported for a force or moment that meets no resistance at all (a zero critical moment, a zero
 // buckling resistance): a finite value that fails every check.
 constexpr double NoResistance = 1000.0;
@@ -82,7 +82,7 @@ double VexaBeam::GetNcr(bool strongAxis) const {
     const double Lcr = GetBucklingLength(strongAxis);
     if (!Model || !section || !material || Lcr < 1e-9)
         return 0.0;
-    return Pi * Pi * material->E * AxisI(*section, strongAxis) / (Lcr * Lcr);
+    return std::numbers::pi * std::numbers::pi * material->E * AxisI(*section, strongAxis) / (Lcr * Lcr);
 }
 
 double VexaBeam::GetRelativeSlenderness(bool strongAxis) const {
@@ -94,7 +94,8 @@ double VexaBeam::GetRelativeSlenderness(bool strongAxis) const {
         // Without a 5 % modulus the member has no stiffness to resist buckling.
         if (material->E005 * 0.001 < 1e-9)
             return 1000.0;
-        return GetSlenderness(strongAxis) / Pi * std::sqrt(material->fck / (material->E005 * 0.001));
+        return GetSlenderness(strongAxis) / std::numbers::pi *
+               std::sqrt(material->fck / (material->E005 * 0.001));
     }
     const double Ncr = GetNcr(strongAxis) * 0.001;
     if (std::fabs(Ncr) < 1e-9)
@@ -197,7 +198,7 @@ double VexaBeam::GetRestraintTorsionTerm(bool strongAxis) const {
     if (G < 1e-9)
         return 0.0;
     const double Lcr = GetBucklingLength(!strongAxis);
-    return cThetak * Lcr * Lcr / (Pi * Pi * G);
+    return cThetak * Lcr * Lcr / (std::numbers::pi * std::numbers::pi * G);
 }
 
 double VexaBeam::GetMcr(int row, bool strongAxis) const {
@@ -389,7 +390,7 @@ double VexaBeam::GetTimberCriticalBendingStress() const {
     if (Lef < 1e-9)
         return 1e9;
     const double I = AxisI(*section, false) * (section->GetIt() + GetRestraintTorsionTerm(true));
-    return Pi * std::sqrt(std::max(0.0, I)) / W * material->E005 * 0.001 / Lef *
+    return std::numbers::pi * std::sqrt(std::max(0.0, I)) / W * material->E005 * 0.001 / Lef *
            std::sqrt(material->G005 / material->E005);
 }
 

@@ -1,6 +1,8 @@
 // Material: derived moduli and factors, and the concrete-class index.
 #include "model/Material.h"
 
+#include "core/Pi.h"
+
 #include <array>
 #include <cmath>
 
@@ -14,7 +16,7 @@ double Material::GetEpsilon() const {
 }
 
 double Material::GetLambda1() const {
-    return fyk > 0.0 ? 3.1415926535897 * std::sqrt(E * 0.001 / fyk) : 0.0;
+    return fyk > 0.0 ? Pi13 * std::sqrt(E * 0.001 / fyk) : 0.0;
 }
 
 void Material::DeriveFractileModuli() {

@@ -1,6 +1,7 @@
 // Section: the generic section's stored values, the base rules that the subclasses reuse, and its record.
 #include "sections/Section.h"
 
+#include "core/Pi.h"
 #include "sections/SectionRecord.h"
 
 #include <algorithm>
@@ -262,7 +263,7 @@ double Section::GetWebPlasticRatio() {
 }
 
 double Section::GetLtbTerm(double L, double E, double G, double cTheta) {
-    const double pi2 = SectionPi * SectionPi;
+    const double pi2 = Pi13 * Pi13;
     const double iw = GetIw();
     double it = GetIt();
     if (std::fabs(cTheta) > 1e-9)

@@ -127,6 +127,3 @@ protected:
     // The base rule of the corner stresses from the stored zs and ys (moments exchanged when rotated).
     double BaseCornerStress(double M1, double M2, int corner);
 };
-
-// π as the section formulas use it.
-inline constexpr double SectionPi = 3.1415926535897;

@@ -3,6 +3,7 @@
 #include "sections/SteelSectionHollowRect.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 #include "sections/SectionRecord.h"
 #include "sections/SteelClassRules.h"
 
@@ -10,7 +11,6 @@
 #include <cmath>
 
 namespace {
-constexpr double pi = SectionPi;
 constexpr double tol = 1e-9;
 } // namespace
 
@@ -55,17 +55,17 @@ double SteelSectionHollowRect::GetEnclosedArea() {
     const double ri = GetInnerRadius(), ro = GetOuterRadius();
     const double d = h - 2 * t - 2 * ri, e = b - 2 * t - 2 * ri;
     const double rc = (ri + ro) / 2;
-    return (2 * ri + t) * d + (h - t) * e + pi * rc * rc;
+    return (2 * ri + t) * d + (h - t) * e + Pi13 * rc * rc;
 }
 
 double SteelSectionHollowRect::SecondMoment(double depth, double width) const {
     const double ri = GetInnerRadius(), ro = GetOuterRadius();
     const double d = depth - 2 * t - 2 * ri, e = width - 2 * t - 2 * ri;
-    const double k = 2 * (pi / 8 - 8 / (9 * pi));
+    const double k = 2 * (Pi13 / 8 - 8 / (9 * Pi13));
     const double delta = ColdFormed ? 0.0 : t / 2;
     double I = 2 * t * d * d * d / 12 + 2 * e * t * t * t / 12 + 2 * e * t * std::pow((depth - t) / 2, 2) -
-               k * std::pow(ri, 4) - pi * ri * ri * std::pow(d / 2 + 4 * ri / (3 * pi), 2) +
-               k * std::pow(ro, 4) + pi * ro * ro * std::pow(d / 2 + 4 * ro / (3 * pi) + delta, 2);
+               k * std::pow(ri, 4) - Pi13 * ri * ri * std::pow(d / 2 + 4 * ri / (3 * Pi13), 2) +
+               k * std::pow(ro, 4) + Pi13 * ro * ro * std::pow(d / 2 + 4 * ro / (3 * Pi13) + delta, 2);
     if (!ColdFormed)
         I += std::pow(t, 4) / 12 + 4 * t * t * std::pow(d / 2 + t / 4, 2) + 0.5625 * std::pow(t, 4) +
              3 * t * t * std::pow(depth / 2 - 0.75 * t, 2);
@@ -76,8 +76,8 @@ double SteelSectionHollowRect::FirstMoment(double depth, double width) const {
     const double ri = GetInnerRadius(), ro = GetOuterRadius();
     const double d = depth - 2 * t - 2 * ri, e = width - 2 * t - 2 * ri;
     const double f = t * d * d / 4 + t * e * (depth / 2 - t / 2);
-    const double g = pi * ro * ro / 2, lo = d / 2 + 4 * ro / (3 * pi);
-    const double inner = pi * ri * ri / 2 * (d / 2 + 4 * ri / (3 * pi));
+    const double g = Pi13 * ro * ro / 2, lo = d / 2 + 4 * ro / (3 * Pi13);
+    const double inner = Pi13 * ri * ri / 2 * (d / 2 + 4 * ri / (3 * Pi13));
     if (ColdFormed)
         return f + g * lo - inner;
     return 1.5 * t * t * (depth / 2 - 0.75 * t) + 2 * t * t * (d / 2 + t / 4) + f + g * (lo + t / 2) - inner;
@@ -97,7 +97,7 @@ double SteelSectionHollowRect::GetA() {
     SyncDimensions();
     const double ri = GetInnerRadius(), ro = GetOuterRadius();
     const double d = h - 2 * t - 2 * ri, e = b - 2 * t - 2 * ri;
-    A = 2 * t * (d + e) + pi * (ro * ro - ri * ri);
+    A = 2 * t * (d + e) + Pi13 * (ro * ro - ri * ri);
     if (!ColdFormed)
         A += 7 * t * t;
     return A;
@@ -126,11 +126,11 @@ double SteelSectionHollowRect::GetIt() {
     const double ri = GetInnerRadius();
     const double d = h - 2 * t - 2 * ri, e = b - 2 * t - 2 * ri;
     const double rm = ri + t / 2;
-    double p = 2 * e + 2 * d + 2 * pi * rm;
-    double Ac = d * (b - t) + 2 * e * rm + pi * rm * rm;
+    double p = 2 * e + 2 * d + 2 * Pi13 * rm;
+    double Ac = d * (b - t) + 2 * e * rm + Pi13 * rm * rm;
     if (!ColdFormed) {
-        Ac = Ac - pi * rm * rm + pi * t * t + 5 * t * t;
-        p = p - 2 * pi * rm + 2 * pi * t + 4 * t;
+        Ac = Ac - Pi13 * rm * rm + Pi13 * t * t + 5 * t * t;
+        p = p - 2 * Pi13 * rm + 2 * Pi13 * t + 4 * t;
     }
     It = 4 * Ac * Ac * t / p;
     return It;
@@ -217,7 +217,7 @@ double SteelSectionHollowRect::GetVplz(double f) {
 double SteelSectionHollowRect::GetWplWeb() {
     const double c = GetWebDepth(), w = c / 2;
     const double ro = GetOuterRadius(), ri = GetInnerRadius();
-    return pi * ro * ro / 2 * (w + 0.2357 * ro) + c * w * t - pi * ri * ri / 2 * (w + 0.2357 * ri);
+    return Pi13 * ro * ro / 2 * (w + 0.2357 * ro) + c * w * t - Pi13 * ri * ri / 2 * (w + 0.2357 * ri);
 }
 
 double SteelSectionHollowRect::GetMply(double f) {
@@ -242,7 +242,7 @@ double SteelSectionHollowRect::GetMely(double f) {
 double SteelSectionHollowRect::GetPerimeter() {
     SyncDimensions();
     const double ro = GetOuterRadius();
-    return 2 * ((b - 2 * ro) + (h - 2 * ro) + pi * ro);
+    return 2 * ((b - 2 * ro) + (h - 2 * ro) + Pi13 * ro);
 }
 
 int SteelSectionHollowRect::GetSectionClass(double eps, double N, double My, double Mz, double fyd) {

@@ -2,6 +2,7 @@
 #include "sections/SteelSectionI.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 #include "sections/SectionRecord.h"
 #include "sections/SteelClassRules.h"
 
@@ -9,7 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr double pi = SectionPi;
 constexpr double tol = 1e-9;
 } // namespace
 
@@ -62,7 +62,7 @@ double SteelSectionI::GetZs() {
 }
 
 double SteelSectionI::GetA() {
-    const double whole = 2 * b * tf + (h - 2 * tf) * tw + (4 - pi) * r * r;
+    const double whole = 2 * b * tf + (h - 2 * tf) * tw + (4 - Pi13) * r * r;
     A = HalfSection ? whole / 2 : whole;
     return A;
 }
@@ -149,16 +149,16 @@ double SteelSectionI::GetIz() {
 
 double SteelSectionI::GetSy() {
     if (!HalfSection)
-        return 0.5 * (tw * h * h / 4 + (b - tw) * (h - tf) * tf + (2 - pi / 2) * (h - 2 * tf) * r * r -
-                      (10.0 / 3.0 - pi) * r * r * r);
+        return 0.5 * (tw * h * h / 4 + (b - tw) * (h - tf) * tf + (2 - Pi13 / 2) * (h - 2 * tf) * r * r -
+                      (10.0 / 3.0 - Pi13) * r * r * r);
     const double zc = GetCentroidDepth();
     return tf <= zc ? tw * (h / 2 - zc) * (h / 2 - zc) / 2 : b * zc * zc / 2;
 }
 
 double SteelSectionI::GetSz() {
     if (!HalfSection)
-        return 0.5 * (b * b * tf / 2 + (h - 2 * tf) * tw * tw / 4 + (10.0 / 3.0 - pi) * r * r * r +
-                      (2 - pi / 2) * tw * r * r);
+        return 0.5 * (b * b * tf / 2 + (h - 2 * tf) * tw * tw / 4 + (10.0 / 3.0 - Pi13) * r * r * r +
+                      (2 - Pi13 / 2) * tw * r * r);
     return tf * (b / 2) * (b / 2) / 2 + (h / 2 - tf) * (tw / 2) * (tw / 2) / 2 +
            GetPartArea(3) / 2 * (tw / 2 + 0.223368 * r);
 }
@@ -300,7 +300,7 @@ double SteelSectionI::GetMelz(double f) {
 }
 
 double SteelSectionI::GetPerimeter() {
-    const double whole = 4 * (b - 2 * r) + 2 * (h - tw) + 2 * pi * r;
+    const double whole = 4 * (b - 2 * r) + 2 * (h - tw) + 2 * Pi13 * r;
     return HalfSection ? whole / 2 + tw : whole;
 }
 

@@ -2,14 +2,11 @@
 #include "sections/SteelSectionIPN.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 #include "sections/SectionRecord.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double pi = SectionPi;
-} // namespace
 
 SteelSectionIPN::SteelSectionIPN() {
     Series = L"SSIPN";
@@ -71,10 +68,10 @@ SteelSectionIPN::Part SteelSectionIPN::GetPart(int part) {
     case 5:
         return {r * tw, h / 2 - tr - r / 2, tw * r * r * r / 12, 0, r * tw * tw * tw / 12, tw / 4};
     case 6:
-        return {pi * r2 * r2 / 2,         h / 2 - te - 4 * r2 / (3 * pi), 0.10976 * std::pow(r2, 4),
-                b / 2 - 0.575586818 * r2, 2 * 0.05488 * std::pow(r2, 4),  b / 2 - 0.575586818 * r2};
+        return {Pi13 * r2 * r2 / 2,       h / 2 - te - 4 * r2 / (3 * Pi13), 0.10976 * std::pow(r2, 4),
+                b / 2 - 0.575586818 * r2, 2 * 0.05488 * std::pow(r2, 4),    b / 2 - 0.575586818 * r2};
     case 7:
-        return {2 * (r * r - pi * r * r / 4),      h / 2 - tr - 0.22336794 * r,
+        return {2 * (r * r - Pi13 * r * r / 4),    h / 2 - tr - 0.22336794 * r,
                 2 * 0.0075451155 * std::pow(r, 4), tw / 2 + 0.22336794 * r,
                 2 * 0.0075451155 * std::pow(r, 4), tw / 2 + 0.22336794 * r};
     case 8:
@@ -188,7 +185,7 @@ double SteelSectionIPN::GetWplWeb() {
 
 double SteelSectionIPN::GetPerimeter() {
     const double tr = GetFlangeRootThickness(), te = GetFlangeStripThickness();
-    return 2 * (2 * (h / 2 - tr - r) + (b - 2 * r - 2 * r2 - tw) + b + 2 * te + pi * r2 + pi * r);
+    return 2 * (2 * (h / 2 - tr - r) + (b - 2 * r - 2 * r2 - tw) + b + 2 * te + Pi13 * r2 + Pi13 * r);
 }
 
 void SteelSectionIPN::WriteText(std::wostream& os) const {

@@ -2,13 +2,13 @@
 #include "sections/SteelSectionO.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 #include "sections/SectionRecord.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double pi = SectionPi;
 constexpr double tol = 1e-9;
 } // namespace
 
@@ -40,7 +40,7 @@ double SteelSectionO::GetZs() {
 
 double SteelSectionO::GetA() {
     const double ro = h / 2, ri = h / 2 - t;
-    A = pi * (ro * ro - ri * ri);
+    A = Pi13 * (ro * ro - ri * ri);
     return A;
 }
 
@@ -50,7 +50,7 @@ double SteelSectionO::GetWebAreaRatio() {
 }
 
 double SteelSectionO::GetAvy() {
-    Avy = 2 * GetA() / pi;
+    Avy = 2 * GetA() / Pi13;
     return Avy;
 }
 
@@ -60,7 +60,7 @@ double SteelSectionO::GetAvz() {
 }
 
 double SteelSectionO::GetIt() {
-    It = pi * (std::pow(h, 4) - std::pow(h - 2 * t, 4)) / 32;
+    It = Pi13 * (std::pow(h, 4) - std::pow(h - 2 * t, 4)) / 32;
     return It;
 }
 
@@ -69,7 +69,7 @@ double SteelSectionO::GetIw() {
 }
 
 double SteelSectionO::GetIy() {
-    Iy = pi * (std::pow(h, 4) - std::pow(h - 2 * t, 4)) / 64;
+    Iy = Pi13 * (std::pow(h, 4) - std::pow(h - 2 * t, 4)) / 64;
     return Iy;
 }
 
@@ -118,7 +118,7 @@ double SteelSectionO::GetShearStressZ(double V) {
 
 double SteelSectionO::GetTorsionStressFlange(double T) {
     const double rm = (h - t) / 2;
-    return RatioOrZero(0.001 * T, 2 * t * pi * rm * rm);
+    return RatioOrZero(0.001 * T, 2 * t * Pi13 * rm * rm);
 }
 
 double SteelSectionO::GetTorsionStressWeb(double T) {
@@ -161,7 +161,7 @@ double SteelSectionO::GetMplz(double f) {
 }
 
 double SteelSectionO::GetPerimeter() {
-    return pi * h;
+    return Pi13 * h;
 }
 
 int SteelSectionO::GetSectionClass(double eps, double N, double My, double, double) {

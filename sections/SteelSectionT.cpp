@@ -2,15 +2,11 @@
 #include "sections/SteelSectionT.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 #include "sections/SectionRecord.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double pi = SectionPi;
-constexpr double halfPi = 1.57079632679485;
-} // namespace
 
 SteelSectionT::SteelSectionT() {
     Series = L"SST";
@@ -70,7 +66,7 @@ double SteelSectionT::GetPartArea(int part) {
     case 2:
         return r2 * (b - 2 * r2);
     case 3:
-        return r2 * r2 * halfPi;
+        return r2 * r2 * (Pi13 / 2);
     case 4:
         return Lf * Lf * s1;
     case 5:
@@ -86,7 +82,7 @@ double SteelSectionT::GetPartArea(int part) {
     case 10:
         return 2 * r3 * we;
     case 11:
-        return r3 * r3 * halfPi;
+        return r3 * r3 * (Pi13 / 2);
     default:
         return 0.0;
     }
@@ -410,7 +406,7 @@ double SteelSectionT::GetMelz(double f) {
 
 double SteelSectionT::GetPerimeter() {
     return b + 2 * tf + 2 * GetFlangeTaperLength() + 2 * GetStemTaperLength() + 2 * GetStemStripHalfWidth() +
-           pi * (r1 + r2 + r3);
+           Pi13 * (r1 + r2 + r3);
 }
 
 int SteelSectionT::GetSectionClass(double, double, double, double, double) {

@@ -2,13 +2,10 @@
 #include "sections/SteelSectionU.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double pi = SectionPi;
-} // namespace
 
 SteelSectionU::SteelSectionU() {
     Series = L"SSU";
@@ -63,11 +60,11 @@ SteelSectionIPN::Part SteelSectionU::GetChannelPart(int part) {
     case 5:
         return {r * tw, h / 2 - tr - r / 2, tw * r * r * r / 12, tw / 2, r * tw * tw * tw / 12, 0};
     case 6:
-        return {pi * r2 * r2 / 4,  h / 2 - te - 0.4244 * r2,  0.05488 * std::pow(r2, 4),
-                b - 0.575587 * r2, 0.05488 * std::pow(r2, 4), 0};
+        return {Pi13 * r2 * r2 / 4, h / 2 - te - 0.4244 * r2,  0.05488 * std::pow(r2, 4),
+                b - 0.575587 * r2,  0.05488 * std::pow(r2, 4), 0};
     case 7:
-        return {r * r - pi * r * r / 4, h / 2 - tr - 0.223368 * r, 0.007545 * std::pow(r, 4),
-                tw + 0.223368 * r,      0.007545 * std::pow(r, 4), 0};
+        return {r * r - Pi13 * r * r / 4, h / 2 - tr - 0.223368 * r, 0.007545 * std::pow(r, 4),
+                tw + 0.223368 * r,        0.007545 * std::pow(r, 4), 0};
     case 8:
         return {tw * web, web / 2, tw * web * web * web / 12, tw / 2, web * tw * tw * tw / 12, 0};
     default:
@@ -192,7 +189,7 @@ double SteelSectionU::GetWplz() {
         const double c = b - tw - r2;
         return h * p * p / 2 + h * (tw - p) * (tw - p) / 2 + 2 * (b - tw) * te * ((b - tw) / 2 + tw - p) +
                2 * c * r2 * (c / 2 + tw - p) + Slope * (b - p - r2) * c * (c / 3 + tw - p) +
-               pi * r2 * r2 / 2 * (b - p - 0.5755868 * r2);
+               Pi13 * r2 * r2 / 2 * (b - p - 0.5755868 * r2);
     }
     const double p = a / (4 * tf);
     return 0.9 * (tf * p * p + tf * (b - tw - p) * (b - tw - p) + tw * h * (b - p - tw / 2));
@@ -204,7 +201,7 @@ double SteelSectionU::GetMplz(double f) {
 
 double SteelSectionU::GetPerimeter() {
     const double tr = GetFlangeRootThickness(), te = GetFlangeStripThickness();
-    return 2 * (h / 2 + (h / 2 - tr - r) + (b - r - r2 - tw) + te + b + pi * r2 / 2 + pi * r / 2);
+    return 2 * (h / 2 + (h / 2 - tr - r) + (b - r - r2 - tw) + te + b + Pi13 * r2 / 2 + Pi13 * r / 2);
 }
 
 int SteelSectionU::GetSectionClass(double eps, double N, double My, double Mz, double fyd) {

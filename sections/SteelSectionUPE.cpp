@@ -2,13 +2,10 @@
 #include "sections/SteelSectionUPE.h"
 
 #include "core/Globals.h"
+#include "core/Pi.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double pi = SectionPi;
-} // namespace
 
 SteelSectionUPE::SteelSectionUPE() {
     Series = L"SSUPE";
@@ -200,7 +197,7 @@ double SteelSectionUPE::GetMelz(double f) {
 }
 
 double SteelSectionUPE::GetPerimeter() {
-    return 4 * b - 2 * tw + 2 * h - 4 * r + pi * r;
+    return 4 * b - 2 * tw + 2 * h - 4 * r + Pi13 * r;
 }
 
 int SteelSectionUPE::GetSectionClass(double eps, double N, double My, double Mz, double fyd) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace gfx {
 
@@ -222,7 +223,7 @@ bool DeviceContext::TextOut(Point p, const std::wstring& text) {
     const unsigned horizontal = state.textAlign & TA_HORIZONTAL_MASK;
     if (horizontal != TA_CENTER) {
         const double width = MeasureText(text).cx * (horizontal == TA_RIGHT ? -1.0 : 1.0);
-        const double angle = state.font.GetLogFont().escapement / 10.0 * 3.14159265358979323846 / 180.0;
+        const double angle = state.font.GetLogFont().escapement / 10.0 * std::numbers::pi / 180.0;
         state.position = {ClampToInt(reference.x + std::llround(width * std::cos(angle))),
                           ClampToInt(reference.y - std::llround(width * std::sin(angle)))};
     }

@@ -11,12 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace gfx;
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 QColor ToQColor(Colour c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -64,8 +63,8 @@ Qt::BrushStyle HatchPattern(int hatch) {
 // The parametric angle (degrees) on an ellipse of radii a, b of the point that the ray at angle theta meets.
 double EllipseAngle(double theta, double a, double b) {
     if (a <= 0 || b <= 0)
-        return theta * 180.0 / Pi;
-    return std::atan2(a * std::sin(theta), b * std::cos(theta)) * 180.0 / Pi;
+        return theta * 180.0 / std::numbers::pi;
+    return std::atan2(a * std::sin(theta), b * std::cos(theta)) * 180.0 / std::numbers::pi;
 }
 
 } // namespace

@@ -14,8 +14,6 @@ constexpr double kA = 1e-2;  // m²
 constexpr double kI = 1e-4;  // m⁴
 constexpr double kAv = 5e-3; // m²
 constexpr double kH = 0.2;   // section height, m
-constexpr double kPi = 3.14159265358979323846;
-
 struct TestFrame {
     FrameModel model;
 

@@ -3,7 +3,10 @@
 
 #include "AnalysisTestSupport.h"
 
+#include <numbers>
+
 namespace {
+using std::numbers::pi;
 constexpr double L = 4.0;
 constexpr double EI = kE * kI;
 constexpr double EA = kE * kA;
@@ -142,7 +145,7 @@ TEST(SpecialMembers, TrussStiffnessIsAxialOnly) {
 // 5qL⁴/384EI x 12 (2 sec u - 2 - u²) / (5 u⁴), u = L/2 sqrt(P/EI); first order adds nothing.
 TEST(Imperfections, BowOfPinnedColumn) {
     const double e = 0.01;
-    const double P = 0.5 * kPi * kPi * EI / (L * L);
+    const double P = 0.5 * pi * pi * EI / (L * L);
     for (const int numIt : {1, 4}) {
         TestFrame f;
         f.model.NumIt = numIt;

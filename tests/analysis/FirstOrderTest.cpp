@@ -3,7 +3,10 @@
 
 #include "AnalysisTestSupport.h"
 
+#include <numbers>
+
 namespace {
+using std::numbers::pi;
 constexpr double L = 4.0;
 constexpr double EI = kE * kI;
 constexpr double EA = kE * kA;
@@ -201,7 +204,7 @@ TEST(FirstOrder, PortalFrameUnderHorizontalLoad) {
 // by P sin a cos a (L³/3EI - L/EA) along x,
 // vertically, whichever way the element was drawn.
 TEST(FirstOrder, InclinedElementIndependentOfDirection) {
-    const double a = kPi / 6, P = 10.0;
+    const double a = pi / 6, P = 10.0;
     const double x = L * std::cos(a), z = L * std::sin(a);
     for (const bool reversed : {false, true}) {
         TestFrame f;

@@ -2,11 +2,13 @@
 // amplification 1/(1 - P/Pcr).
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <vector>
 
 #include "AnalysisTestSupport.h"
 
 namespace {
+using std::numbers::pi;
 constexpr double L = 4.0;
 constexpr double EI = kE * kI;
 
@@ -44,7 +46,7 @@ struct Column : TestFrame {
 TEST(SecondOrder, ColumnsAgainstExactSolution) {
     const double H = 1.0;
     for (const bool cantilever : {true, false}) {
-        const double Pcr = cantilever ? kPi * kPi * EI / (4 * L * L) : kPi * kPi * EI / (L * L);
+        const double Pcr = cantilever ? pi * pi * EI / (4 * L * L) : pi * pi * EI / (L * L);
         const double P = 0.4 * Pcr;
         const double m = std::sqrt(P / EI);
         const double exact = cantilever ? H * (std::tan(m * L) - m * L) / (P * m)
@@ -72,7 +74,7 @@ TEST(SecondOrder, ColumnsAgainstExactSolution) {
 // axis: at the base V = H when the axial force follows the axis.
 TEST(SecondOrder, CantileverBaseMoment) {
     const double H = 1.0;
-    const double P = 0.3 * kPi * kPi * EI / (4 * L * L);
+    const double P = 0.3 * pi * pi * EI / (4 * L * L);
     const double m = std::sqrt(P / EI);
     Column c(true, 5, P, H);
     ASSERT_TRUE(c.model.Analyse(false));
@@ -84,7 +86,7 @@ TEST(SecondOrder, CantileverBaseMoment) {
 // A combination is a full load set: to second order it is not the sum of its factored load cases, but equals
 // the same loads analysed as one load case.
 TEST(SecondOrder, CombinationIsAnalysedAsFullLoadSet) {
-    const double Pcr = kPi * kPi * EI / (4 * L * L);
+    const double Pcr = pi * pi * EI / (4 * L * L);
     auto build = [&](Column& c, bool split) {
         c.model.FindNode(L"T")->NodeLoads.clear();
         if (split) {

@@ -2,16 +2,19 @@
 // and reading and writing a point on a wide text stream.
 #include "core/Pt.h"
 
+#include "core/Pi.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <numbers>
 #include <sstream>
 
 namespace {
 
-constexpr double Pi13 = 3.1415926535897;
+using std::numbers::pi;
 constexpr double FloatMax = 3.4028234663852886e38;
 
 void ExpectPoint(const Pt& p, double x, double y, double z, double tolerance = 1e-12) {
@@ -42,7 +45,7 @@ TEST(PtBasics, ConstructionAssignmentAndArithmetic) {
 
     // r = 2, a = 90 degrees, b = 30 degrees: (2 cos30 cos90, 2 cos30 sin90, 2 sin30) = (0, sqrt 3, 1).
     Pt s;
-    s.SetSpherical(2, M_PI / 2, M_PI / 6);
+    s.SetSpherical(2, pi / 2, pi / 6);
     ExpectPoint(s, 0, std::sqrt(3.0), 1);
 }
 
@@ -54,11 +57,11 @@ TEST(PtTransforms, RotateScaleReflect) {
     };
     // A quarter turn moves the offset (1, 0, 0) to the plane's second axis: +y about z, -z about y; about x
     // it stays; axis 5 does nothing.
-    const Case cases[] = {{2, M_PI / 2, 1, 2, 1},
-                          {1, M_PI / 2, 1, 1, 0},
-                          {0, M_PI / 2, 2, 1, 1},
-                          {5, M_PI / 2, 2, 1, 1},
-                          {2, M_PI, 0, 1, 1}};
+    const Case cases[] = {{2, pi / 2, 1, 2, 1},
+                          {1, pi / 2, 1, 1, 0},
+                          {0, pi / 2, 2, 1, 1},
+                          {5, pi / 2, 2, 1, 1},
+                          {2, pi, 0, 1, 1}};
     for (const Case& c : cases) {
         Pt p(2, 1, 1);
         p.RotateAxis(c.axis, Pt(1, 1, 1), c.t);
@@ -66,16 +69,16 @@ TEST(PtTransforms, RotateScaleReflect) {
     }
     // About x with offset (0, 1, 0): a quarter turn gives (0, 0, 1).
     Pt px(0, 1, 0);
-    px.RotateAxis(0, Pt(), M_PI / 2);
+    px.RotateAxis(0, Pt(), pi / 2);
     ExpectPoint(px, 0, 0, 1);
     // The other argument order is the same turn.
     Pt alt(2, 1, 1);
-    alt.RotateAxis(Pt(1, 1, 1), M_PI / 2, 2);
+    alt.RotateAxis(Pt(1, 1, 1), pi / 2, 2);
     ExpectPoint(alt, 1, 2, 1);
 
     // Rotate turns by minus the angle: (1, 0) by +90 degrees ends at (0, -1).
     Pt r(1, 0, 5);
-    r.Rotate(Pt(), M_PI / 2);
+    r.Rotate(Pt(), pi / 2);
     ExpectPoint(r, 0, -1, 5);
 
     Pt s(1, 1, 1);
@@ -126,10 +129,10 @@ TEST(PtMeasures, EqualityDistanceAndAngles) {
     const Angle angles[] = {
         {{0, 0, 0}, 0},
         {{1, 0, 0}, 0},
-        {{0, 1, 0}, M_PI / 2},
-        {{-1, 0, 0}, M_PI},
-        {{0, -1, 0}, 2 * Pi13 - M_PI / 2}, // 2 pi of 13 decimals minus acos 0
-        {{1, -1, 0}, 2 * Pi13 - M_PI / 4},
+        {{0, 1, 0}, pi / 2},
+        {{-1, 0, 0}, pi},
+        {{0, -1, 0}, 2 * Pi13 - pi / 2}, // 2 pi of 13 decimals minus acos 0
+        {{1, -1, 0}, 2 * Pi13 - pi / 4},
         {{1, -1e-20, 0}, 0}, // just below the axis rounds to 2 pi, which is 0
     };
     for (const Angle& a : angles)

@@ -12,8 +12,6 @@
 #include "sections/SteelSectionI.h"
 #include "sections/TimberSectionRect.h"
 
-constexpr double kPi = 3.14159265358979323846;
-
 // IPE 300 of the rolled-section tables (EN 10365): dimensions in m.
 inline std::unique_ptr<Section> MakeIpe300() {
     auto s = std::make_unique<SteelSectionI>();

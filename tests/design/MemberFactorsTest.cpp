@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <numbers>
 
 #include "DesignTestSupport.h"
 
 namespace {
+using std::numbers::pi;
 // IPE 300 (EN 10365): A 53.81 cm², Wel,y 557.1 cm³.
 constexpr double kA = 53.81e-4, kWel = 557.1e-6;
 
@@ -113,13 +115,13 @@ TEST(TimberStability, TippingDividesTheBendingTermInDinOnly) {
         ASSERT_TRUE(f.model.Analyse(true));
         // EN 1995-1-1 6.3.2 and 6.3.3 with the section's torsion constant.
         auto kc = [&](double i) {
-            const double rel = L / i / kPi * std::sqrt(fc / E005);
+            const double rel = L / i / pi * std::sqrt(fc / E005);
             const double k = 0.5 * (1.0 + betaC * (rel - 0.5) + rel * rel);
             return std::min(1.0, 1.0 / (k + std::sqrt(k * k - rel * rel)));
         };
         const double kcy = kc(h / std::sqrt(12.0)), kcz = kc(b / std::sqrt(12.0));
         const double It = f.section->GetIt(), Iz = h * b * b * b / 12.0, Wy = b * h * h / 6.0;
-        const double sigmaCrit = kPi * std::sqrt(Iz * It) / Wy * E005 / L * std::sqrt(G005 / E005);
+        const double sigmaCrit = pi * std::sqrt(Iz * It) / Wy * E005 / L * std::sqrt(G005 / E005);
         const double lm = std::sqrt(fm / sigmaCrit);
         const double kcrit = lm <= 0.75 ? 1.0 : lm <= 1.4 ? 1.56 - 0.75 * lm : 1.0 / (lm * lm);
         ASSERT_LT(kcrit, 1.0);

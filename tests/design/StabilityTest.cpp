@@ -5,7 +5,10 @@
 
 #include "DesignTestSupport.h"
 
+#include <numbers>
+
 namespace {
+using std::numbers::pi;
 // IPE 300: A 53.81 cm², iy 12.46 cm, iz 3.35 cm, Iz 603.8 cm⁴, It 20.12 cm⁴, Iw 125.9 dm⁶, Wpl,y 628.4 cm³.
 constexpr double kA = 53.81e-4, kIy = 0.1246, kIz = 0.0335, kIzz = 603.8e-8, kIt = 20.12e-8, kIw = 125.9e-9;
 constexpr double kWpl = 628.4e-6;
@@ -47,7 +50,7 @@ TEST(SteelStability, PinnedColumnFlexuralBuckling) {
     ASSERT_LT(c.beam->ResultN[0][0], 0.0);
     // lambda1 = pi sqrt(E / fy) = 93.9; lambda_z = L / iz / lambda1 = 1.589 on curve b, lambda_y = 0.427 on
     // a.
-    const double lambda1 = kPi * std::sqrt(kE / 1000.0 / kFy);
+    const double lambda1 = pi * std::sqrt(kE / 1000.0 / kFy);
     const double lz = L / kIz / lambda1, ly = L / kIy / lambda1;
     EXPECT_TRUE(Near(c.beam->GetRelativeSlenderness(false), lz, 0.01))
         << c.beam->GetRelativeSlenderness(false);
@@ -81,8 +84,8 @@ TEST(SteelStability, LateralTorsionalBucklingOfSimplySupportedBeam) {
         // Mcr = C1 pi² E Iz / L² (sqrt(Iw / Iz + L² G It / (pi² E Iz) + (C2 zg)²) - C2 zg), load on the top
         // flange.
         const double zg = 0.15;
-        const double Ncr = kPi * kPi * kE * kIzz / (L * L);
-        const double torsion = L * L * kG * kIt / (kPi * kPi * kE * kIzz);
+        const double Ncr = pi * pi * kE * kIzz / (L * L);
+        const double torsion = L * L * kG * kIt / (pi * pi * kE * kIzz);
         const double C2zg = code.C2 * zg;
         const double Mcr = code.C1 * Ncr * (std::sqrt(kIw / kIzz + torsion + C2zg * C2zg) - C2zg);
         EXPECT_TRUE(Near(b.beam->GetMcr(0, true), Mcr, 0.03)) << b.beam->GetMcr(0, true) << " vs " << Mcr;
@@ -162,7 +165,7 @@ struct TimberColumn : DesignFrame {
 // kc = 1 / (k + sqrt(k² - lambda_rel²)), k = 0.5 (1 + beta_c (lambda_rel - 0.5) + lambda_rel²), at most 1.
 double TimberKc(double L) {
     const double lambda = L / (0.1 / std::sqrt(12.0));
-    const double rel = lambda / kPi * std::sqrt(21.0 / 7400.0);
+    const double rel = lambda / pi * std::sqrt(21.0 / 7400.0);
     const double k = 0.5 * (1.0 + 0.2 * (rel - 0.5) + rel * rel);
     return std::min(1.0, 1.0 / (k + std::sqrt(k * k - rel * rel)));
 }

@@ -10,11 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <typeinfo>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using std::numbers::pi;
 
 void ExpectPt(const Pt& actual, double x, double y, double tolerance = 1e-6) {
     EXPECT_NEAR(actual.x, x, tolerance);
@@ -34,7 +35,7 @@ TEST_F(ArcTest, NewArcIsTheUnitCircle) {
     EXPECT_EQ(arc.startAngle, 0.0);
     EXPECT_EQ(arc.endAngle, 360.0);
     ExpectPt(arc.keyPoints[4], 0, 1); // 90 degrees
-    ExpectPt(arc.keyPoints[1], std::cos(Pi / 6), 0.5);
+    ExpectPt(arc.keyPoints[1], std::cos(pi / 6), 0.5);
 }
 
 TEST_F(ArcTest, AnglesAreFoldedOnceEach) {
@@ -53,7 +54,7 @@ TEST_F(ArcTest, ExtentsIncludeTheExtremePointsOnTheSpan) {
     } cases[] = {
         {0, 360, -2, -2, 2, 2}, // the full circle, not a point
         {0, 180, -2, 0, 2, 2},  // the top of the half circle counts
-        {30, 60, 2 * 0.5, 2 * 0.5, 2 * std::cos(Pi / 6), 2 * std::sin(Pi / 3)},
+        {30, 60, 2 * 0.5, 2 * 0.5, 2 * std::cos(pi / 6), 2 * std::sin(pi / 3)},
         {350, 10, 2 * std::cos(DegToRad(10)), -2 * std::sin(DegToRad(10)), 2, 2 * std::sin(DegToRad(10))},
         {100, 260, -2, -2 * std::sin(DegToRad(80)), 2 * std::cos(DegToRad(100)), 2 * std::sin(DegToRad(80))},
     };
@@ -89,7 +90,7 @@ TEST_F(ArcTest, OffsetOutsideAndInside) {
 TEST_F(ArcTest, BreakSplitsShortensOrOpensTheCircle) {
     DrawArc arc = Arc(0, 0, 1, 0, 90);
     auto split =
-        arc.Break(Pt(std::cos(Pi / 3), std::sin(Pi / 3), 0), Pt(std::cos(Pi / 6), std::sin(Pi / 6), 0));
+        arc.Break(Pt(std::cos(pi / 3), std::sin(pi / 3), 0), Pt(std::cos(pi / 6), std::sin(pi / 6), 0));
     EXPECT_NEAR(arc.startAngle, 0, 1e-6);
     EXPECT_NEAR(arc.endAngle, 30, 1e-6);
     ASSERT_NE(split, nullptr);
@@ -97,7 +98,7 @@ TEST_F(ArcTest, BreakSplitsShortensOrOpensTheCircle) {
     EXPECT_NEAR(static_cast<DrawArc*>(split.get())->endAngle, 90, 1e-6);
 
     DrawArc full = Arc(0, 0, 1, 0, 360);
-    EXPECT_EQ(full.Break(Pt(std::cos(Pi / 6), 0.5, 0), Pt(0.5, std::sin(Pi / 3), 0)), nullptr);
+    EXPECT_EQ(full.Break(Pt(std::cos(pi / 6), 0.5, 0), Pt(0.5, std::sin(pi / 3), 0)), nullptr);
     EXPECT_NEAR(full.startAngle, 60, 1e-6);
     EXPECT_NEAR(full.endAngle, 30, 1e-6);
 
@@ -138,7 +139,7 @@ TEST_F(ArcTest, BreakWorksOnTheArcsOwnSpan) {
     const Pt centre(2, 1, 0);
     const double r = 2;
     auto at = [&](double degrees) {
-        const double a = degrees * Pi / 180;
+        const double a = degrees * pi / 180;
         return Pt(centre.x + r * std::cos(a), centre.y + r * std::sin(a), 0);
     };
     for (const Case& c : cases) {
@@ -219,7 +220,7 @@ TEST_F(ArcTest, EndAndMidpointSnaps) {
 
 TEST_F(ArcTest, RotateMirrorAndReflectKeepTheArcOnItsSide) {
     DrawArc arc = Arc(0, 0, 1, 0, 90);
-    arc.Rotate(Pt(0, 0, 0), -Pi / 2);
+    arc.Rotate(Pt(0, 0, 0), -pi / 2);
     EXPECT_NEAR(arc.startAngle, 90, 1e-6);
     EXPECT_NEAR(arc.endAngle, 180, 1e-6);
 
@@ -345,7 +346,7 @@ TEST_F(ArcTest, CircleExtentsBreakTrimAndExplode) {
 
 TEST_F(ArcTest, CircleRotationMovesTheStartPointUntilTheNextRecompute) {
     DrawCircle circle(&doc, Pt(1, 1, 0), 2);
-    circle.Rotate(Pt(1, 1, 0), -Pi / 2);
+    circle.Rotate(Pt(1, 1, 0), -pi / 2);
     EXPECT_EQ(circle.startAngle, 0);
     EXPECT_EQ(circle.endAngle, 360);
     ExpectPt(circle.startPoint, 1, 3);

@@ -2,6 +2,7 @@
 #include "DraftingFixtures.h"
 
 #include <cmath>
+#include <numbers>
 #include <iomanip>
 
 TestDocument::TestDocument() {
@@ -138,9 +139,9 @@ void TestView::DrawArc(gfx::DeviceContext& dc, const Pt& centre, double radius, 
     if (startAngle > endAngle)
         endAngle += 360;
     const int n = std::max(arcVertices, 1);
-    const double step = 2 * 3.141592653589793 / n;
-    double a = startAngle * 3.141592653589793 / 180;
-    const double end = endAngle * 3.141592653589793 / 180;
+    const double step = 2 * std::numbers::pi / n;
+    double a = startAngle * std::numbers::pi / 180;
+    const double end = endAngle * std::numbers::pi / 180;
     dc.MoveTo(WorldToScreen(Pt(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0)));
     while (a < end) {
         a = std::min(a + step, end);

@@ -14,10 +14,11 @@
 
 #include <cmath>
 #include <iomanip>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using std::numbers::pi;
 
 class GraphTest : public ::testing::Test, public DraftingTest {
 protected:
@@ -317,7 +318,7 @@ TEST(TriangleTest, AreaAnglesAndNormals) {
     EXPECT_NEAR(Triangle(Pt(0, 0, 0), Pt(3, 0, 0), Pt(0, 4, 0)).GetArea(), 6, 1e-12);
     const Triangle equilateral(Pt(0, 0, 0), Pt(1, 0, 0), Pt(0.5, std::sqrt(0.75), 0));
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(equilateral.GetAngle(i), Pi / 3, 1e-9);
+        EXPECT_NEAR(equilateral.GetAngle(i), pi / 3, 1e-9);
     EXPECT_EQ(equilateral.GetAngle(3), 0);
     const Triangle degenerate(Pt(0, 0, 0), Pt(0, 0, 0), Pt(0, 0, 0));
     EXPECT_EQ(degenerate.GetAngle(0), 0);
@@ -347,7 +348,7 @@ TEST(RCSTest, TransformsAndRecord) {
     EXPECT_NEAR(moved.x, 11, 1e-12);
     EXPECT_NEAR(moved.y, 2, 1e-12);
     EXPECT_NEAR(moved.z, 3, 1e-12);
-    rcs.Set(Pt(0, 0, 0), 0, 0, Pi / 2);
+    rcs.Set(Pt(0, 0, 0), 0, 0, pi / 2);
     const Pt turned = rcs.ToGlobal(Pt(1, 0, 0));
     EXPECT_NEAR(turned.x, 0, 1e-12);
     EXPECT_NEAR(turned.y, 1, 1e-12);

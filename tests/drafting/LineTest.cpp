@@ -13,10 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using std::numbers::pi;
 
 void ExpectPt(const Pt& actual, double x, double y, double tolerance = 1e-9) {
     EXPECT_NEAR(actual.x, x, tolerance);
@@ -231,7 +232,7 @@ TEST_F(LineTest, IntersectionSnapIgnoresTheTolerance) {
 
 TEST_F(LineTest, TransformsTurnMirrorReflectAndScaleBothEnds) {
     DrawLine line = Line(1, 0, 2, 3);
-    line.Rotate(Pt(0, 0, 0), -Pi / 2); // a quarter turn counter-clockwise, as the rotate command passes it
+    line.Rotate(Pt(0, 0, 0), -pi / 2); // a quarter turn counter-clockwise, as the rotate command passes it
     ExpectPt(line.startPoint, 0, 1);
     ExpectPt(line.endPoint, -3, 2);
     line = Line(1, 2, 3, 4);

@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using std::numbers::pi;
 
 void ExpectPt(const Pt& actual, double x, double y, double tolerance = 1e-9) {
     EXPECT_NEAR(actual.x, x, tolerance);
@@ -67,7 +68,7 @@ TEST_F(RectTest, MirrorRotateAndReflect) {
     s.Mirror(Pt(0, 0, 0), Pt(0, 1, 0));
     EXPECT_NEAR(s.angle, 150, 1e-6);
     DrawRect t = Rect(0, 0, 4, 2, 10);
-    t.Rotate(Pt(0, 0, 0), -Pi / 2);
+    t.Rotate(Pt(0, 0, 0), -pi / 2);
     EXPECT_NEAR(t.angle, 100, 1e-6);
 
     // A point reflection is a half turn: centre (1, 0) goes to (-1, 0) and every corner to its reflection.
@@ -248,7 +249,7 @@ TEST_F(PolyLineTest, ExplodeHonoursTheClosedFlag) {
 TEST_F(PolyLineTest, FilledAndHatchedPaintsSolidWithEveryVertex) {
     DrawPolyLine ring(&doc);
     for (int i = 0; i < 200; ++i) {
-        const double a = 2 * Pi * i / 200;
+        const double a = 2 * pi * i / 200;
         ring.AddVertex(Pt(5 * std::cos(a), 5 * std::sin(a), 0));
     }
     ring.closed = true;
@@ -396,7 +397,7 @@ TEST_F(PointTest, RecordAndVersionOne) {
 
 TEST_F(PointTest, TransformsAndClone) {
     DrawPoint point(&doc, 1, 0, 0);
-    point.Rotate(Pt(0, 0, 0), -Pi / 2);
+    point.Rotate(Pt(0, 0, 0), -pi / 2);
     EXPECT_NEAR(point.x, 0, 1e-9);
     EXPECT_NEAR(point.y, 1, 1e-9);
     point.Mirror(Pt(0, 0, 0), Pt(1, 0, 0));

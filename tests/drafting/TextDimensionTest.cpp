@@ -16,11 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <numbers>
 #include <typeinfo>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using std::numbers::pi;
 
 void ExpectPt(const Pt& actual, double x, double y, double tolerance = 1e-9) {
     EXPECT_NEAR(actual.x, x, tolerance);
@@ -134,7 +135,7 @@ TEST_F(TextTest, TransformsMoveOnlyThePointExceptRotation) {
     text.Reflect(Pt(0, 0, 0));
     ExpectPt(text.insertionPoint, 1, 0);
     EXPECT_EQ(text.angle, 30);
-    text.Rotate(Pt(1, 0, 0), Pi / 2);
+    text.Rotate(Pt(1, 0, 0), pi / 2);
     ExpectPt(text.insertionPoint, 1, 0);
     EXPECT_NEAR(text.angle, -60, 1e-6);
 }

@@ -2,16 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "tests/element/ElementTestSupport.h"
 
 namespace {
-constexpr double Pi = 3.14159265358979;
+using std::numbers::pi;
 }
 
 TEST(PointLoad, ComponentsOnAnInclinedElement) {
     // 30 degrees: cos = 0.866025, sin = 0.5. A local z load of 10 is (-10 sin, 10 cos) in global axes.
-    OneElementModel m(0, 0, std::cos(Pi / 6) * 4, std::sin(Pi / 6) * 4);
+    OneElementModel m(0, 0, std::cos(pi / 6) * 4, std::sin(pi / 6) * 4);
     PointLoad* load = m.AddPointLoad(1.0);
     load->Z = 10.0;
     EXPECT_NEAR(load->GetGlobalX(), -5.0, 1e-12);
@@ -78,12 +79,12 @@ TEST(DistributedLoad, ResultantsAreTheSameGlobalLoad) {
     EXPECT_EQ(load->GetResultantX(), 0.0);
     EXPECT_EQ(load->GetResultantZ(), 40.0);
     // Element axes on a 30 degree member: a trapezoid 2..4 across over 3 m gives 9 kN at (-s, c).
-    OneElementModel inclined(0, 0, std::cos(Pi / 6), std::sin(Pi / 6));
+    OneElementModel inclined(0, 0, std::cos(pi / 6), std::sin(pi / 6));
     DistributedLoad* trapezoid = inclined.AddDistributedLoad(0, 3);
     trapezoid->lleft = 2.0;
     trapezoid->lright = 4.0;
     EXPECT_NEAR(trapezoid->GetResultantX(), -4.5, 1e-9);
-    EXPECT_NEAR(trapezoid->GetResultantZ(), 9.0 * std::cos(Pi / 6), 1e-9);
+    EXPECT_NEAR(trapezoid->GetResultantZ(), 9.0 * std::cos(pi / 6), 1e-9);
 }
 
 TEST(ElementLoads, ClampingToTheMember) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "tests/element/ElementTestSupport.h"
+
+using std::numbers::pi;
 
 TEST(VexaBeam, DefaultsAndFlags) {
     VexaBeam beam;
@@ -100,12 +103,12 @@ TEST(VexaBeam, DeformedLengthMovesTheNodes) {
 
 TEST(VexaBeam, SelfWeight) {
     // A = 0.01 m², rho 7850 kg/m³: -0.785 kN/m; at 30 degrees -0.3925 along and -0.6798 across the axis.
-    OneElementModel m(0, 0, std::cos(M_PI / 6), std::sin(M_PI / 6));
+    OneElementModel m(0, 0, std::cos(pi / 6), std::sin(pi / 6));
     EXPECT_EQ(m.beam->GetSelfWeight(), 0.0); // AutoSelfWeight off
     m.model.AutoSelfWeight = true;
     EXPECT_NEAR(m.beam->GetSelfWeight(), -0.785, 1e-12);
     EXPECT_NEAR(m.beam->GetSelfWeightAxial(), -0.3925, 1e-9);
-    EXPECT_NEAR(m.beam->GetSelfWeightTransverse(), -0.785 * std::cos(M_PI / 6), 1e-9);
+    EXPECT_NEAR(m.beam->GetSelfWeightTransverse(), -0.785 * std::cos(pi / 6), 1e-9);
     m.beam->SetTruss(true);
     EXPECT_EQ(m.beam->GetSelfWeight(), 0.0);
     m.beam->SetTruss(false);

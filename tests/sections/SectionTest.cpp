@@ -2,6 +2,7 @@
 // every class; the program paths.
 #include "sections/Section.h"
 
+#include "core/Pi.h"
 #include "core/ProgramPaths.h"
 #include "sections/SteelSectionHollowSquare.h"
 #include "sections/SteelSectionO.h"
@@ -134,16 +135,16 @@ TEST(SectionTest, StressesAndResistances) {
 
 TEST(SectionTest, LtbTerm) {
     Section s = MakeGeneric();
-    const double pi = 3.1415926535897, L = 4.0, E = 210e6, G = 81e6;
+    const double L = 4.0, E = 210e6, G = 81e6;
     // sqrt((Iw + L² It G / (E π²)) / Iz) with Iw = 0.
-    const double plain = std::sqrt(L * L * 2e-6 * G / (E * pi * pi) / 5e-5);
+    const double plain = std::sqrt(L * L * 2e-6 * G / (E * Pi13 * Pi13) / 5e-5);
     EXPECT_NEAR(s.GetLtbTerm(L, E, G, 0.0), plain, 1e-12);
     EXPECT_NEAR(s.GetLtbTerm(L, E, G, 1e-9), plain, 1e-12);
     const double cTheta = 50.0;
-    const double it = 2e-6 + cTheta * L * L / (pi * pi * G);
-    EXPECT_NEAR(s.GetLtbTerm(L, E, G, cTheta), std::sqrt(L * L * it * G / (E * pi * pi) / 5e-5), 1e-12);
+    const double it = 2e-6 + cTheta * L * L / (Pi13 * Pi13 * G);
+    EXPECT_NEAR(s.GetLtbTerm(L, E, G, cTheta), std::sqrt(L * L * it * G / (E * Pi13 * Pi13) / 5e-5), 1e-12);
     s.Rotated = true; // divides by Iy
-    EXPECT_NEAR(s.GetLtbTerm(L, E, G, 0.0), std::sqrt(L * L * 2e-6 * G / (E * pi * pi) / 3e-4), 1e-12);
+    EXPECT_NEAR(s.GetLtbTerm(L, E, G, 0.0), std::sqrt(L * L * 2e-6 * G / (E * Pi13 * Pi13) / 3e-4), 1e-12);
 }
 
 TEST(SectionTest, EqualityCopyAndClone) {

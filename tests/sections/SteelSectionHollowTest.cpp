@@ -10,11 +10,12 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <typeinfo>
 
 namespace {
 
-const double pi = 3.14159265358979323846;
+using std::numbers::pi;
 
 class SteelSectionHollowTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Escaping for markup, URLs and script strings.
 #include "core/Escape.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,15 @@ namespace {
 bool IsUnreserved(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' ||
            c == L'.' || c == L'_' || c == L'~';
+}
+
+// A character XML 1.0 admits in text: tab, line feed, carriage return and the code points from the blank on,
+// without surrogates and the two non-characters U+FFFE and U+FFFF.
+bool IsXmlCharacter(wchar_t c) {
+    const auto code = static_cast<std::uint32_t>(c);
+    if (code < 0x20)
+        return c == L'\t' || c == L'\n' || c == L'\r';
+    return (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
 }
 
 const wchar_t HexDigits[] = L"0123456789ABCDEF";
@@ -42,7 +52,7 @@ std::wstring EscapeMarkup(const std::wstring& text) {
             out += L"&#39;";
             break;
         default:
-            out += c;
+            out += IsXmlCharacter(c) ? c : L'\xFFFD';
         }
     }
     return out;

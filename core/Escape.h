@@ -5,7 +5,9 @@
 #include <string>
 
 // text with &, <, >, " and ' replaced by character references: it reads as the same text in HTML or XML
-// element content and inside an attribute value in either kind of quotes, and never becomes markup.
+// element content and inside an attribute value in either kind of quotes, and never becomes markup. A
+// character that XML 1.0 does not admit (a control character other than tab, LF and CR, a surrogate, U+FFFE,
+// U+FFFF) becomes U+FFFD, so that an XML file stays well-formed.
 std::wstring EscapeMarkup(const std::wstring& text);
 
 // text percent-encoded as a URL part: every character but the unreserved ones (letters A-Z and a-z, digits,

@@ -1,6 +1,7 @@
 // LoadCase: index, report label and partial factor.
 #include "model/LoadCase.h"
 
+#include "core/Escape.h"
 #include "core/Globals.h"
 #include "model/FrameModel.h"
 
@@ -45,7 +46,7 @@ int TypeTextNumber(int loadType) {
 
 // The label goes into HTML pages: a name holding markup characters must not become markup.
 std::wstring LoadCase::GetTypeLabel() const {
-    std::wstring label = HtmlEscape(Name);
+    std::wstring label = EscapeMarkup(Name);
     if (Model)
         label += L"<sub> " + Model->Report.GetText(TypeTextNumber(LoadType)) + L",k</sub>";
     return label;
@@ -76,31 +77,4 @@ double PartialFactorOfLoadType(int loadType) {
     default:
         return 1.0;
     }
-}
-
-std::wstring HtmlEscape(const std::wstring& text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (const wchar_t c : text) {
-        switch (c) {
-        case L'&':
-            out += L"&amp;";
-            break;
-        case L'<':
-            out += L"&lt;";
-            break;
-        case L'>':
-            out += L"&gt;";
-            break;
-        case L'"':
-            out += L"&quot;";
-            break;
-        case L'\'':
-            out += L"&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }

@@ -46,6 +46,3 @@ public:
 
 // The partial safety factor of a load type from the design factors; 1.0 for an unknown type.
 double PartialFactorOfLoadType(int loadType);
-
-// text with &, <, >, " and ' replaced by their HTML entities.
-std::wstring HtmlEscape(const std::wstring& text);

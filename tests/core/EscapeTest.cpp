@@ -24,6 +24,21 @@ TEST(Escape, MarkupCharactersBecomeReferences) {
         EXPECT_EQ(EscapeMarkup(c.text), c.escaped);
 }
 
+// Characters XML 1.0 does not admit become U+FFFD; tab, LF, CR and everything else, also above the BMP, stay.
+TEST(Escape, MarkupKeepsOnlyCharactersXmlAdmits) {
+    const struct {
+        std::wstring text, escaped;
+    } cases[] = {
+        {L"tab\tLF\nCR\r", L"tab\tLF\nCR\r"},
+        {std::wstring(L"nul\0bel\x07", 8), L"nul\uFFFDbel\uFFFD"},
+        {L"\xD800\xDFFF\xFFFE\xFFFF", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {L"\u00C4\u4E2D\U0001F600\uFFFD", L"\u00C4\u4E2D\U0001F600\uFFFD"},
+        {L"", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeMarkup(c.text), c.escaped);
+}
+
 // Percent-encoding by UTF-8 bytes: Ž is C5 BD, 日 is E6 97 A5, 😀 (U+1F600) is F0 9F 98 80.
 TEST(Escape, PercentEncodingKeepsOnlyUnreservedCharacters) {
     const struct {

@@ -122,8 +122,8 @@ void CDravDoc::SetupDefaultDocument() {
     model.ReadMaterialLibrary();
     model.ReadSectionLibrary();
     model.ReadDesignTables();
-    RCSettings::RCFixity = true;
-    RCSettings::MinAs = true;
+    Globals.RC.RCFixity = true;
+    Globals.RC.MinAs = true;
     model.ReadDesignDefaults();
     for (int language = 0; language < TextLanguageCount; ++language)
         model.ReadLanguageFile(language);
@@ -135,7 +135,7 @@ void CDravDoc::SetupDefaultDocument() {
         first->Name = BlanksToUnderscores(GetGuiText(220)) + L"0";
     StructureDrawSettings::OffsetDistributedLoads = true;
     DraftingSettings::HatchDiagrams = true;
-    Globals::kN = true;
+    Globals.kN = ProgramSettings().kN;
     model.Report.SetDefaults();
     OutputLanguage = GetTextLanguage();
     StructureDrawSettings::AnnotateNodeNames = true;

@@ -400,7 +400,7 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
         ShowStructureLayers(true);
         modelDamaged = !model.ReadText(modelFile);
         RebuildStructureObjects();
-        pageSettings.SetContentTitle(GetGuiText(143) + (Globals::kN ? L" [kN] - " : L" [N] - ") + L"LC01");
+        pageSettings.SetContentTitle(GetGuiText(143) + (Globals.kN ? L" [kN] - " : L" [N] - ") + L"LC01");
         HideResultLayers();
         ShowLayer(L"LC01");
     }

@@ -79,7 +79,7 @@ template <class Table> void MoveApplicationEntriesLast(Table& table, int& curren
 }
 
 std::wstring ForceUnit() {
-    return Globals::kN ? L" [kN] - " : L" [N] - ";
+    return Globals.kN ? L" [kN] - " : L" [N] - ";
 }
 } // namespace
 
@@ -230,7 +230,7 @@ std::wstring CDravDoc::GetResultRowLayerCase(int row) const {
 }
 
 std::wstring CDravDoc::GetResultLegend(int kind) const {
-    const bool kN = Globals::kN;
+    const bool kN = Globals.kN;
     const std::wstring bottom = GetGuiText(136);
     const std::wstring top = GetGuiText(137);
     const std::wstring rc = model.Report.GetText(140) + L" As " + model.DesignCodeLabel() + L" (";
@@ -262,13 +262,13 @@ std::wstring CDravDoc::GetResultLegend(int kind) const {
     case 13:
         return L"\u03C4 Vz [N/mm2] - ";
     case 14:
-        return Globals::EE ? L"(\u03C3 Nx + \u03C3 Myy (" + bottom + L")) / Rd [%] - "
-                           : L"Nx.Sd / Npl.Rd [%] - ";
+        return Globals.EE ? L"(\u03C3 Nx + \u03C3 Myy (" + bottom + L")) / Rd [%] - "
+                          : L"Nx.Sd / Npl.Rd [%] - ";
     case 15:
-        return Globals::EE ? L"(\u03C3 Nx + \u03C3 Myy (" + top + L")) / Rd [%] - "
-                           : L"Myy.Sd / Mpl.Rd [%] - ";
+        return Globals.EE ? L"(\u03C3 Nx + \u03C3 Myy (" + top + L")) / Rd [%] - "
+                          : L"Myy.Sd / Mpl.Rd [%] - ";
     case 16:
-        return Globals::EE ? L"\u03C4 Vz / Rd [%] - " : L"Vz.Sd / Vpl.Rd [%] - ";
+        return Globals.EE ? L"\u03C4 Vz / Rd [%] - " : L"Vz.Sd / Vpl.Rd [%] - ";
     case 17:
         return rc + top + L") [cm2] - ";
     case 18:

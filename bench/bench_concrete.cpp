@@ -12,9 +12,9 @@ constexpr int GridSize = 100;
 
 void FillConcreteClasses() {
     const double fck[9] = {12, 16, 20, 25, 30, 35, 40, 45, 50};
-    RCSettings::ConcreteClasses.Resize(3, 9);
+    DesignTables.ConcreteClasses.Resize(3, 9);
     for (int j = 0; j < 9; ++j)
-        RCSettings::ConcreteClasses[0][j] = fck[j];
+        DesignTables.ConcreteClasses[0][j] = fck[j];
 }
 
 ConcreteSectionRect MakeSection(bool column) {

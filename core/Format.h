@@ -6,9 +6,9 @@
 #include "core/Globals.h"
 
 // Unit labels of forces, moments and line loads; kN is the program-wide force-unit setting.
-std::wstring ForceUnitLabel(bool kN = Globals::kN);
-std::wstring MomentUnitLabel(bool kN = Globals::kN);
-std::wstring LineLoadUnitLabel(bool kN = Globals::kN);
+std::wstring ForceUnitLabel(bool kN = Globals.kN);
+std::wstring MomentUnitLabel(bool kN = Globals.kN);
+std::wstring LineLoadUnitLabel(bool kN = Globals.kN);
 
 // " %.<decimals>f": a leading blank, then the value in fixed notation with the decimal separator of the
 // current numeric locale. decimals is held to 0..9, the range a one-digit precision can name.

@@ -134,8 +134,8 @@ void VexaBeam::ComputeConcreteDesign() {
         else
             K1 = lambda < 25.0 ? 0.0 : lambda <= 35.0 ? lambda / 10.0 - 2.5 : 1.0;
         const double d = section->h - std::max(section->d1, section->d2);
-        const double epsYd = RCSettings::gammaSteel > 0.0 && RCSettings::Es > 0.0
-                                 ? RCSettings::fyk / RCSettings::gammaSteel / RCSettings::Es
+        const double epsYd = Globals.RC.gammaSteel > 0.0 && Globals.RC.Es > 0.0
+                                 ? Globals.RC.fyk / Globals.RC.gammaSteel / Globals.RC.Es
                                  : 0.0;
         const double curvature = d > 1e-9 ? 2.0 * epsYd / (0.9 * d) : 0.0;
         const double e2 = K1 * 0.1 * l0 * l0 * curvature;
@@ -232,8 +232,8 @@ void VexaBeam::ApplyPartialFixityReinforcement() {
     const double F2 = DesignAs2.RowMaxInRange(maxRow, a, b);
     const double v = std::max(F1, F2);
     const bool mainIsTop = F2 > F1;
-    const double share = RCSettings::RCFixity ? 0.25 * v : 0.0;
-    const double slabShare = RCSettings::RCFixity ? 0.5 * v : 0.0;
+    const double share = Globals.RC.RCFixity ? 0.25 * v : 0.0;
+    const double slabShare = Globals.RC.RCFixity ? 0.5 * v : 0.0;
     const bool slab = section->IsSlab();
     const int cls = material ? ConcreteClassIndex(material->Name) : 0;
     for (int row : {nLC, nLC + 1}) {

@@ -13,7 +13,7 @@ double RowFactors::Design(double fk) const {
 }
 
 bool IsCombinationEnvelopeMode(const FrameModel& model) {
-    return !DesignFactors::LCEnvelopes && model.GetLoadCombinationCount() > 0;
+    return !Globals.Factors.LCEnvelopes && model.GetLoadCombinationCount() > 0;
 }
 
 RowFactors GetRowFactors(const FrameModel& model, const Material& material, int row, bool trussTimber) {
@@ -22,11 +22,11 @@ RowFactors GetRowFactors(const FrameModel& model, const Material& material, int 
     if (row == nLC || row == nLC + 1) {
         if (!IsCombinationEnvelopeMode(model)) {
             if (material.Type == Material::TypeSteel)
-                f.gammaM = DesignFactors::gammaMs;
+                f.gammaM = Globals.Factors.gammaMs;
             else if (material.Type == Material::TypeTimber) {
-                f.gammaM = DesignFactors::gammaMt;
+                f.gammaM = Globals.Factors.gammaMt;
                 if (trussTimber)
-                    f.kmod = DesignFactors::kmod_Q;
+                    f.kmod = Globals.Factors.kmod_Q;
             }
         }
         return f;

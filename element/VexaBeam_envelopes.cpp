@@ -18,18 +18,18 @@ CaseFactors LoadCaseFactors(const FrameModel& model, const Material& material) {
     const int nLC = model.GetLoadCaseCount();
     double gammaM = 1.0;
     if (material.Type == Material::TypeSteel)
-        gammaM = DesignFactors::gammaMs;
+        gammaM = Globals.Factors.gammaMs;
     else if (material.Type == Material::TypeTimber)
-        gammaM = DesignFactors::gammaMt;
-    double kmod = DesignFactors::kmod_G;
+        gammaM = Globals.Factors.gammaMt;
+    double kmod = Globals.Factors.kmod_G;
     for (int i = 0; i < nLC; ++i) {
         const LoadCase* loadCase = model.GetLoadCase(i);
         if (!loadCase)
             continue;
-        if (loadCase->LoadType == LoadCase::Imposed && DesignFactors::kmod_Q > kmod)
-            kmod = DesignFactors::kmod_Q;
+        if (loadCase->LoadType == LoadCase::Imposed && Globals.Factors.kmod_Q > kmod)
+            kmod = Globals.Factors.kmod_Q;
         if (loadCase->LoadType == LoadCase::Wind || loadCase->LoadType == LoadCase::Snow)
-            kmod = DesignFactors::kmod_S;
+            kmod = Globals.Factors.kmod_S;
     }
     const bool timber = material.Type == Material::TypeTimber;
     CaseFactors f;
@@ -43,7 +43,7 @@ CaseFactors LoadCaseFactors(const FrameModel& model, const Material& material) {
 }
 
 bool CombinationMode(const FrameModel& model) {
-    return !DesignFactors::LCEnvelopes && model.GetLoadCombinationCount() > 0;
+    return !Globals.Factors.LCEnvelopes && model.GetLoadCombinationCount() > 0;
 }
 
 // Zeroes the six-row force records and the minimum and maximum rows of the results before the load cases are

@@ -155,7 +155,7 @@ void VexaBeam::ComputeSteelTimberDesign() {
                 DesignRatioNM2[row][j] = ratio;
                 // A steel member checked plastically keeps the flag of the plastic check; every other member
                 // is judged by its stress ratio.
-                if (Globals::EE || !steel) {
+                if (Globals.EE || !steel) {
                     DesignRatioNM1[row][j] = ratio;
                     DesignCheck[row][j] = std::fabs(ratio) <= 100.0 ? 1.0 : 0.0;
                 }
@@ -169,7 +169,7 @@ void VexaBeam::ComputeSteelTimberDesign() {
     const bool circular = section->GetType() == Section::TypeSteelO;
     const int topCorner = circular ? 2 : 3;
     const int bottomCorner = circular ? 0 : 1;
-    const bool elastic = (steel && Globals::EE) || section->GetType() == Section::TypeGeneric;
+    const bool elastic = (steel && Globals.EE) || section->GetType() == Section::TypeGeneric;
     for (int row = 0; row < rows; ++row) {
         const ElementDesign::RowFactors f = ElementDesign::GetRowFactors(*Model, *material, row, false);
         const double fyd = f.Design(fy), fvd = f.Design(fv), ftd = f.Design(ft), fcd = f.Design(fc);

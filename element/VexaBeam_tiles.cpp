@@ -48,7 +48,7 @@ void VexaBeam::BuildTiles(int row, bool useGraficsPlaces) {
 }
 
 void VexaBeam::CreateEqualTiles(bool useGraficsPlaces) {
-    int n = useGraficsPlaces ? Globals::GraficsPlaces : no_places;
+    int n = useGraficsPlaces ? Globals.GraficsPlaces : no_places;
     if (IsSpecialMember() || n < 1)
         n = 1;
     n = std::min(n, MaxEqualTiles);

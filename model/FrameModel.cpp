@@ -42,7 +42,6 @@ void FrameModel::Reset() {
     FreeIndex.reset();
     ConstrainedIndex.reset();
     DofCount = 0;
-    Globals::GraficsPlaces = 10;
     NumIt = 1;
     MaxDisp = 0.1;
     MaxRot = 0.1;
@@ -50,9 +49,13 @@ void FrameModel::Reset() {
     CalcWithShearDisp = false;
     AutoSelfWeight = false;
     HoldRotation = true;
-    Globals::Eurocode = true;
-    Globals::EE = true;
-    DesignFactors::ResetDesignFactors();
+    // The program-wide analysis and design settings start afresh; the force units and the concrete settings
+    // stay (the document's set-up and the design defaults file set them).
+    const ProgramSettings defaults;
+    Globals.GraficsPlaces = defaults.GraficsPlaces;
+    Globals.Eurocode = defaults.Eurocode;
+    Globals.EE = defaults.EE;
+    ResetDesignFactors();
     ElapsedSeconds = 0.0;
     CurrentLoadCase = 0;
     ResultKind = 0;

@@ -92,49 +92,58 @@ void WriteReals(std::wostream& out, std::initializer_list<double> values) {
 } // namespace
 
 void FrameModel::ReadDesignDefaults() {
-    using namespace DesignFactors;
+    DesignFactorSettings& factors = Globals.Factors;
     std::wistringstream in;
     if (!ReadTaggedFile(GetProgramPaths().GetDesignFile(), L"Design", in))
         return;
     if (SeekSectionOrStay(in, L"[LOAD]", 2))
         SettingsLine(in)
-            .Real(gammaG_sup)
-            .Real(gammaG_inf)
-            .Real(G_sup)
-            .Real(G_inf)
-            .Real(Q)
-            .Real(A)
-            .Real(W)
-            .Real(S)
-            .Real(T)
-            .Real(Settl)
-            .Real(O)
-            .Real(psi0)
-            .Real(psi0_Q)
-            .Real(psi0_W)
-            .Real(psi0_S)
-            .Real(psi0_T)
-            .Real(psi0_Settl)
-            .Real(psi0_O)
-            .Real(psi1)
-            .Real(psi2);
+            .Real(factors.gammaG_sup)
+            .Real(factors.gammaG_inf)
+            .Real(factors.G_sup)
+            .Real(factors.G_inf)
+            .Real(factors.Q)
+            .Real(factors.A)
+            .Real(factors.W)
+            .Real(factors.S)
+            .Real(factors.T)
+            .Real(factors.Settl)
+            .Real(factors.O)
+            .Real(factors.psi0)
+            .Real(factors.psi0_Q)
+            .Real(factors.psi0_W)
+            .Real(factors.psi0_S)
+            .Real(factors.psi0_T)
+            .Real(factors.psi0_Settl)
+            .Real(factors.psi0_O)
+            .Real(factors.psi1)
+            .Real(factors.psi2);
     if (SeekSectionOrStay(in, L"[MATERIAL]", 1))
-        SettingsLine(in).Real(gammaMs).Real(gammaMt).Real(kmod_G).Real(kmod_Q).Real(kmod_S);
+        SettingsLine(in)
+            .Real(factors.gammaMs)
+            .Real(factors.gammaMt)
+            .Real(factors.kmod_G)
+            .Real(factors.kmod_Q)
+            .Real(factors.kmod_S);
     if (SeekSectionOrStay(in, L"[DESIGN]", 1))
-        SettingsLine(in).Flag(Globals::EE).Flag(Globals::Eurocode).Flag(LCEnvelopes).Flag(StaticEquilibrium);
+        SettingsLine(in)
+            .Flag(Globals.EE)
+            .Flag(Globals.Eurocode)
+            .Flag(factors.LCEnvelopes)
+            .Flag(factors.StaticEquilibrium);
     if (SeekSectionOrStay(in, L"[RCDESIGN]", 1))
         SettingsLine(in)
-            .Real(RCSettings::fyk)
-            .Real(RCSettings::fywk)
-            .Real(RCSettings::gammaSteel)
-            .Real(RCSettings::gammaConcrete)
-            .Real(RCSettings::Alpha)
-            .Flag(RCSettings::RCFixity)
-            .Flag(RCSettings::MinAs);
+            .Real(Globals.RC.fyk)
+            .Real(Globals.RC.fywk)
+            .Real(Globals.RC.gammaSteel)
+            .Real(Globals.RC.gammaConcrete)
+            .Real(Globals.RC.Alpha)
+            .Flag(Globals.RC.RCFixity)
+            .Flag(Globals.RC.MinAs);
 }
 
 void FrameModel::WriteDesignDefaults() {
-    using namespace DesignFactors;
+    const DesignFactorSettings& factors = Globals.Factors;
     const std::wstring path = GetProgramPaths().GetDesignFile();
     std::wofstream out;
     if (!OpenUtf16File(out, path)) {
@@ -147,18 +156,20 @@ void FrameModel::WriteDesignDefaults() {
     text << L"Design default values\r\n\r\n[LOAD]\r\n"
          << L"gammaG_sup, gammaG_inf, G_sup, G_inf, Q, A, W, S, T, Settl, O,\r\n"
          << L"psi0, psi0_Q, psi0_W, psi0_S, psi0_T, psi0_Settl,psi0_O, psi1, psi2\r\n";
-    WriteReals(text, {gammaG_sup, gammaG_inf, G_sup,  G_inf,  Q,      A,          W,      S,    T,   Settl, O,
-                      psi0,       psi0_Q,     psi0_W, psi0_S, psi0_T, psi0_Settl, psi0_O, psi1, psi2});
+    WriteReals(text, {factors.gammaG_sup, factors.gammaG_inf, factors.G_sup,  factors.G_inf,  factors.Q,
+                      factors.A,          factors.W,          factors.S,      factors.T,      factors.Settl,
+                      factors.O,          factors.psi0,       factors.psi0_Q, factors.psi0_W, factors.psi0_S,
+                      factors.psi0_T,     factors.psi0_Settl, factors.psi0_O, factors.psi1,   factors.psi2});
     text << L"\r\n\r\n[MATERIAL]\r\ngammaMs, gammaMt, kmod_G, kmod_Q, kmod_S\r\n";
-    WriteReals(text, {gammaMs, gammaMt, kmod_G, kmod_Q, kmod_S});
+    WriteReals(text, {factors.gammaMs, factors.gammaMt, factors.kmod_G, factors.kmod_Q, factors.kmod_S});
     text << L"\r\n\r\n[DESIGN]\r\nE-E, Eurocode, LCEnvelopes, StaticEquilibrium\r\n"
-         << int(Globals::EE) << L' ' << int(Globals::Eurocode) << L' ' << int(LCEnvelopes) << L' '
-         << int(StaticEquilibrium)
+         << int(Globals.EE) << L' ' << int(Globals.Eurocode) << L' ' << int(factors.LCEnvelopes) << L' '
+         << int(factors.StaticEquilibrium)
          << L"\r\n\r\n[RCDESIGN]\r\nfyk fywk gammaSteel, gammaConcrete, Alpha, PartialFixityReinf, "
             L"MinimumReinf\r\n";
-    WriteReals(text, {RCSettings::fyk, RCSettings::fywk, RCSettings::gammaSteel, RCSettings::gammaConcrete,
-                      RCSettings::Alpha});
-    text << L' ' << int(RCSettings::RCFixity) << L' ' << int(RCSettings::MinAs) << L"\r\n\r\n";
+    WriteReals(text, {Globals.RC.fyk, Globals.RC.fywk, Globals.RC.gammaSteel, Globals.RC.gammaConcrete,
+                      Globals.RC.Alpha});
+    text << L' ' << int(Globals.RC.RCFixity) << L' ' << int(Globals.RC.MinAs) << L"\r\n\r\n";
     out << text.str();
     out.close();
     if (out.fail())
@@ -173,11 +184,11 @@ void FrameModel::ReadDesignTables() {
         const wchar_t* header;
         Matrix& table;
     };
-    const Table tables[] = {{L"[BT1a]", RCSettings::TableBT1a},
-                            {L"[BT1a_Rho]", RCSettings::TableBT1aRho},
-                            {L"[BT1b]", RCSettings::TableBT1b},
-                            {L"[BT1b_Rho]", RCSettings::TableBT1bRho},
-                            {L"[MATERIAL]", RCSettings::ConcreteClasses}};
+    const Table tables[] = {{L"[BT1a]", DesignTables.TableBT1a},
+                            {L"[BT1a_Rho]", DesignTables.TableBT1aRho},
+                            {L"[BT1b]", DesignTables.TableBT1b},
+                            {L"[BT1b_Rho]", DesignTables.TableBT1bRho},
+                            {L"[MATERIAL]", DesignTables.ConcreteClasses}};
     // A table this file does not give stays empty rather than keeping another file's contents.
     for (const Table& t : tables)
         t.table.Resize(0, 0);
@@ -187,13 +198,13 @@ void FrameModel::ReadDesignTables() {
     }
     if (SeekSectionOrStay(in, L"[DESIGN]", 1))
         SettingsLine(in)
-            .Double(RCSettings::gammaSteel)
-            .Double(RCSettings::fyk)
-            .Double(RCSettings::fywk)
-            .Double(RCSettings::gammaConcrete)
-            .Double(RCSettings::Alpha)
+            .Double(Globals.RC.gammaSteel)
+            .Double(Globals.RC.fyk)
+            .Double(Globals.RC.fywk)
+            .Double(Globals.RC.gammaConcrete)
+            .Double(Globals.RC.Alpha)
             .Skip()
             .Skip()
-            .Double(RCSettings::Es);
+            .Double(Globals.RC.Es);
     ResultsValid = false;
 }

@@ -282,14 +282,14 @@ private:
         ReadFlag(in, model.CalcWithShearDisp);
         ReadFlag(in, model.AutoSelfWeight);
         if (version > 1.2) {
-            int places = Globals::GraficsPlaces;
+            int places = Globals.GraficsPlaces;
             if (ReadInt(in, places) && (places < 1 || places > MaxGraficsPlaces))
                 in.setstate(std::ios::failbit);
             else
-                Globals::GraficsPlaces = places;
+                Globals.GraficsPlaces = places;
         }
         if (version > 1.52)
-            ReadFlag(in, Globals::kN);
+            ReadFlag(in, Globals.kN);
         if (version > 1.2)
             ReadFlag(in, model.HoldRotation);
         if (version > 1.4) {
@@ -299,8 +299,8 @@ private:
         if (version > 1.41)
             ReadFlag(in, model.CheckDiagonal);
         if (version > 1.5) {
-            ReadFlag(in, Globals::Eurocode);
-            ReadFlag(in, Globals::EE);
+            ReadFlag(in, Globals.Eurocode);
+            ReadFlag(in, Globals.EE);
         }
         // RCFixity and MinAs stay as the design defaults gave them.
         SkipLine(in);
@@ -451,17 +451,18 @@ private:
         // The file's load cases replace the one of the model's set-up.
         model.LoadCases.Clear(true);
         if (version > 1.6) {
-            using namespace DesignFactors;
-            for (double* factor : {&gammaG_sup, &G_sup, &G_inf, &Q, &A, &W, &O, &gammaMs})
+            DesignFactorSettings& factors = Globals.Factors;
+            for (double* factor : {&factors.gammaG_sup, &factors.G_sup, &factors.G_inf, &factors.Q,
+                                   &factors.A, &factors.W, &factors.O, &factors.gammaMs})
                 ModelRecord::ReadReal(in, *factor);
             if (version > 1.63)
-                for (double* factor : {&gammaMt, &kmod_G, &kmod_Q})
+                for (double* factor : {&factors.gammaMt, &factors.kmod_G, &factors.kmod_Q})
                     ModelRecord::ReadReal(in, *factor);
             if (version > 2.04)
-                ModelRecord::ReadReal(in, kmod_S);
-            ModelRecord::ReadReal(in, psi2);
-            ReadFlag(in, LCEnvelopes);
-            ReadFlag(in, StaticEquilibrium);
+                ModelRecord::ReadReal(in, factors.kmod_S);
+            ModelRecord::ReadReal(in, factors.psi2);
+            ReadFlag(in, factors.LCEnvelopes);
+            ReadFlag(in, factors.StaticEquilibrium);
             SkipLine(in);
             if (!Check(L"a partial factor of section [LOADCASES] cannot be read"))
                 return false;
@@ -604,16 +605,16 @@ void FrameModel::WriteText() {
     WriteFlag(out, CalcWithShearDisp);
     out << L"  ";
     WriteFlag(out, AutoSelfWeight);
-    out << L"  " << Globals::GraficsPlaces << L"  ";
-    WriteFlag(out, Globals::kN);
+    out << L"  " << Globals.GraficsPlaces << L"  ";
+    WriteFlag(out, Globals.kN);
     out << L"  ";
     WriteFlag(out, HoldRotation);
     out << L"  " << MaxDisp << L"  " << MaxRot << L"  ";
-    for (bool flag : {CheckDiagonal, Globals::Eurocode, Globals::EE, RCSettings::RCFixity}) {
+    for (bool flag : {CheckDiagonal, Globals.Eurocode, Globals.EE, Globals.RC.RCFixity}) {
         WriteFlag(out, flag);
         out << L"  ";
     }
-    WriteFlag(out, RCSettings::MinAs);
+    WriteFlag(out, Globals.RC.MinAs);
     out << L"\r\n";
 
     out << std::fixed;
@@ -678,13 +679,14 @@ void FrameModel::WriteText() {
            L"Equilibrium\r\n"
         << L"Name  LoadType: 1=PL, 2=VL, 3=AL, 4=WL, 5=OTHER  secondorder=1 Comments\r\n";
     {
-        using namespace DesignFactors;
+        const DesignFactorSettings& factors = Globals.Factors;
         for (double factor :
-             {gammaG_sup, G_sup, G_inf, Q, A, W, O, gammaMs, gammaMt, kmod_G, kmod_Q, kmod_S, psi2})
+             {factors.gammaG_sup, factors.G_sup, factors.G_inf, factors.Q, factors.A, factors.W, factors.O,
+              factors.gammaMs, factors.gammaMt, factors.kmod_G, factors.kmod_Q, factors.kmod_S, factors.psi2})
             out << factor << L"  ";
-        WriteFlag(out, LCEnvelopes);
+        WriteFlag(out, factors.LCEnvelopes);
         out << L"  ";
-        WriteFlag(out, StaticEquilibrium);
+        WriteFlag(out, factors.StaticEquilibrium);
         out << L"\r\n";
     }
     out << GetLoadCaseCount() << L"\r\n";

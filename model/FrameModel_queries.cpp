@@ -84,5 +84,5 @@ bool FrameModel::ExceedsDisplacementLimits() const {
 }
 
 std::wstring FrameModel::DesignCodeLabel() const {
-    return Globals::Eurocode ? L"(EC2)" : L"(DIN)";
+    return Globals.Eurocode ? L"(EC2)" : L"(DIN)";
 }

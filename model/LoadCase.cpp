@@ -59,21 +59,21 @@ double LoadCase::GetPartialFactor() const {
 double PartialFactorOfLoadType(int loadType) {
     switch (loadType) {
     case LoadCase::Permanent:
-        return DesignFactors::gammaG_sup;
+        return Globals.Factors.gammaG_sup;
     case LoadCase::Imposed:
-        return DesignFactors::Q;
+        return Globals.Factors.Q;
     case LoadCase::Accidental:
-        return DesignFactors::A;
+        return Globals.Factors.A;
     case LoadCase::Wind:
-        return DesignFactors::W;
+        return Globals.Factors.W;
     case LoadCase::Snow:
-        return DesignFactors::S;
+        return Globals.Factors.S;
     case LoadCase::Temperature:
-        return DesignFactors::T;
+        return Globals.Factors.T;
     case LoadCase::Settlement:
-        return DesignFactors::Settl;
+        return Globals.Factors.Settl;
     case LoadCase::Other:
-        return DesignFactors::O;
+        return Globals.Factors.O;
     default:
         return 1.0;
     }

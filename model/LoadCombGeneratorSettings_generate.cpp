@@ -22,10 +22,10 @@ void SetMaterialFactors(const FrameModel& model, LoadCombination& combination,
     const Material* material = model.GetDefaultMaterial();
     const int type = material ? material->Type : Material::TypeOther;
     if (type == Material::TypeSteel) {
-        combination.gammaM = DesignFactors::gammaMs;
+        combination.gammaM = Globals.Factors.gammaMs;
         combination.kmod = 1.0;
     } else if (type == Material::TypeTimber) {
-        combination.gammaM = DesignFactors::gammaMt;
+        combination.gammaM = Globals.Factors.gammaMt;
         bool windOrSnow = false;
         for (const LoadCase* loadCase : variable)
             windOrSnow =
@@ -33,9 +33,9 @@ void SetMaterialFactors(const FrameModel& model, LoadCombination& combination,
         if (withAccidental)
             combination.kmod = 1.1;
         else if (variable.empty())
-            combination.kmod = DesignFactors::kmod_G;
+            combination.kmod = Globals.Factors.kmod_G;
         else
-            combination.kmod = windOrSnow ? DesignFactors::kmod_S : DesignFactors::kmod_Q;
+            combination.kmod = windOrSnow ? Globals.Factors.kmod_S : Globals.Factors.kmod_Q;
     } else {
         combination.gammaM = 1.0;
         combination.kmod = 1.0;
@@ -44,16 +44,18 @@ void SetMaterialFactors(const FrameModel& model, LoadCombination& combination,
 
 std::unique_ptr<LoadCombination> MakeCombination(FrameModel& model, const Arguments& args,
                                                  const std::vector<LoadCase*>& variable) {
-    using namespace DesignFactors;
+    const DesignFactorSettings& factors = Globals.Factors;
     const bool withAccidental = args.accidentalCase != nullptr;
     auto combination = std::make_unique<LoadCombination>(&model);
     combination->Name = model.MakeLoadCombinationName();
-    const double permanentFactor = args.favourable || withAccidental ? gammaG_inf : gammaG_sup;
+    const double permanentFactor =
+        args.favourable || withAccidental ? factors.gammaG_inf : factors.gammaG_sup;
     for (const LoadCase* loadCase : args.permanent)
         combination->Add(loadCase->Name, permanentFactor);
     if (withAccidental)
-        combination->Add(args.accidentalCase->Name, A);
-    const double variableFactor = (withAccidental ? gammaG_inf : Q) * (args.reduce ? psi0 : 1.0);
+        combination->Add(args.accidentalCase->Name, factors.A);
+    const double variableFactor =
+        (withAccidental ? factors.gammaG_inf : factors.Q) * (args.reduce ? factors.psi0 : 1.0);
     for (const LoadCase* loadCase : variable)
         combination->Add(loadCase->Name, variableFactor);
     SetMaterialFactors(model, *combination, variable, withAccidental);

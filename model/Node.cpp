@@ -299,7 +299,7 @@ void Node::UpdateDisplacementEnvelope() {
         return;
     const int nLC = Model->GetLoadCaseCount();
     const int nComb = Model->GetLoadCombinationCount();
-    if (nComb == 0 || DesignFactors::LCEnvelopes) {
+    if (nComb == 0 || Globals.Factors.LCEnvelopes) {
         UpdateLoadCaseDisplacementEnvelope();
         return;
     }
@@ -330,17 +330,17 @@ void Node::UpdateLoadCaseDisplacementEnvelope() {
     double m = 1.0; // kmod divisor of timber
     if (const Material* material = Model->GetDefaultMaterial()) {
         if (material->Type == Material::TypeSteel) {
-            d = DesignFactors::gammaMs;
+            d = Globals.Factors.gammaMs;
         } else if (material->Type == Material::TypeTimber) {
-            d = DesignFactors::gammaMt;
+            d = Globals.Factors.gammaMt;
             timber = true;
-            m = DesignFactors::kmod_G;
+            m = Globals.Factors.kmod_G;
             for (int i = 0; i < nLC; ++i) {
                 const int type = Model->GetLoadCase(i)->LoadType;
-                if (type == LoadCase::Imposed && DesignFactors::kmod_Q > m)
-                    m = DesignFactors::kmod_Q;
+                if (type == LoadCase::Imposed && Globals.Factors.kmod_Q > m)
+                    m = Globals.Factors.kmod_Q;
                 if (type == LoadCase::Wind || type == LoadCase::Snow)
-                    m = DesignFactors::kmod_S;
+                    m = Globals.Factors.kmod_S;
             }
         }
     }

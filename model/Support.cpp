@@ -53,7 +53,7 @@ void Support::UpdateEnvelope() {
     ReactionEnvelope.Resize(6, 3);
     const int nLC = Model->GetLoadCaseCount();
     const int nComb = Model->GetLoadCombinationCount();
-    if (DesignFactors::LCEnvelopes || nComb == 0) {
+    if (Globals.Factors.LCEnvelopes || nComb == 0) {
         UpdateDesignEnvelope();
         return;
     }
@@ -105,8 +105,8 @@ void Support::UpdateDesignEnvelope() {
                     ReactionEnvelope[r][c] += g * R[c];
                 Reactions[nLC][c] += g * R[c];
                 Reactions[nLC + 1][c] += g * R[c];
-                const double low = R[c] < 0.0 ? DesignFactors::G_sup : DesignFactors::G_inf;
-                const double high = R[c] < 0.0 ? DesignFactors::G_inf : DesignFactors::G_sup;
+                const double low = R[c] < 0.0 ? Globals.Factors.G_sup : Globals.Factors.G_inf;
+                const double high = R[c] < 0.0 ? Globals.Factors.G_inf : Globals.Factors.G_sup;
                 equilibrium[0][c] += R[c] * low;
                 equilibrium[1][c] += R[c] * high;
                 continue;
@@ -125,7 +125,7 @@ void Support::UpdateDesignEnvelope() {
             }
         }
     }
-    if (!DesignFactors::StaticEquilibrium)
+    if (!Globals.Factors.StaticEquilibrium)
         return;
     for (int c = 0; c < 3; ++c) {
         if (equilibrium[0][c] < Reactions[nLC][c])

@@ -59,7 +59,7 @@ void Protocol::WriteMaterialTable(std::wostream& out) {
             DataCell(out, HtmlCellCenter, material->fyk);
             DataCell(out, HtmlCellCenter, material->fvk);
         } else if (type == Material::TypeConcrete) {
-            DataCell(out, HtmlCellCenter, L"f<sub>yk</sub>=", RCSettings::fyk);
+            DataCell(out, HtmlCellCenter, L"f<sub>yk</sub>=", Globals.RC.fyk);
             DataCell(out, HtmlCellCenter, L"f<sub>yd</sub>=", GetReinforcementFyd());
         } else {
             out << HtmlEmptyCell << HtmlEmptyCell;
@@ -70,10 +70,10 @@ void Protocol::WriteMaterialTable(std::wostream& out) {
             DataCell(out, HtmlCellCenter, material->fck);
         } else if (type == Material::TypeConcrete && IsConcreteClass(material->Name)) {
             const int cls = ConcreteClassIndex(material->Name);
-            const double fck = RCSettings::ConcreteClasses.Get(0, cls);
+            const double fck = DesignTables.ConcreteClasses.Get(0, cls);
             DataCell(out, HtmlCellCenter, L"f<sub>ck</sub>=", fck, L"; ", L"f<sub>cd</sub>=",
-                     fck * RCSettings::Alpha / RCSettings::gammaConcrete);
-            DataCell(out, HtmlCellCenter, L"\u03C4<sub>rd</sub>=", RCSettings::ConcreteClasses.Get(1, cls));
+                     fck * Globals.RC.Alpha / Globals.RC.gammaConcrete);
+            DataCell(out, HtmlCellCenter, L"\u03C4<sub>rd</sub>=", DesignTables.ConcreteClasses.Get(1, cls));
         } else if (type == Material::TypeConcrete) {
             // No class of the design tables: its values would be another class's.
             DataCell(out, HtmlCellCenter, GetText(UnknownConcreteClassText));

@@ -161,7 +161,7 @@ void Protocol::BuildNavigationPage() {
                         {TextEntry(s, 71, ReportAnchor::LoadCases)}};
         // Only the tables the chapter writes: the combination table is left out with envelopes over the
         // load cases.
-        if (Model.GetLoadCombinationCount() > 0 && !DesignFactors::LCEnvelopes)
+        if (Model.GetLoadCombinationCount() > 0 && !Globals.Factors.LCEnvelopes)
             loads.entries.push_back(TextEntry(s, 83, ReportAnchor::LoadCombinations));
         if (Model.CountNodeLoads() > 0)
             loads.entries.push_back(TextEntry(s, 104, ReportAnchor::NodeLoads));

@@ -36,7 +36,7 @@ std::wstring TextOrSpace(const std::wstring& text) {
 } // namespace
 
 void Protocol::WriteStaticLoads() {
-    const double f = Globals::kN ? 1.0 : 1000.0;
+    const double f = Globals.kN ? 1.0 : 1000.0;
     const std::wstring F = ForceUnitLabel(), M = MomentUnitLabel(), L = LineLoadUnitLabel();
     ReportStream out;
     out << L"<a name=\"" << ReportAnchor::Loads << L"\"><h4>" << GetText(70) << L" <sub>k</sub>:</h4></a>"
@@ -64,7 +64,7 @@ void Protocol::WriteStaticLoads() {
     out << HtmlNewLine;
     EndTable(out);
 
-    if (Model.GetLoadCombinationCount() > 0 && !DesignFactors::LCEnvelopes) {
+    if (Model.GetLoadCombinationCount() > 0 && !Globals.Factors.LCEnvelopes) {
         BeginTable(out, ReportAnchor::LoadCombinations);
         out << HtmlRowBegin;
         HeadCell(out, HtmlHeadCellLeft, GetText(79), HtmlBreak, GetText(80), L":");

@@ -10,7 +10,7 @@
 #include <cmath>
 
 double GetReinforcementFyd() {
-    return RCSettings::fyk / RCSettings::gammaSteel;
+    return Globals.RC.fyk / Globals.RC.gammaSteel;
 }
 
 ConcreteSection::ConcreteSection() {
@@ -108,7 +108,7 @@ void ConcreteSection::UpdateForDesign() {
 }
 
 bool ConcreteSection::GetClassValue(int row, int cls, double& value) {
-    const Matrix& table = RCSettings::ConcreteClasses;
+    const Matrix& table = DesignTables.ConcreteClasses;
     if (row < 0 || row >= table.GetRowCount() || cls < 0 || cls >= table.GetColumnCount())
         return false;
     value = table.Get(row, cls);
@@ -116,13 +116,14 @@ bool ConcreteSection::GetClassValue(int row, int cls, double& value) {
 }
 
 bool ConcreteSection::GetSteelValues(DesignValues& v) {
-    using namespace RCSettings;
-    if (!(fyk > 0.0 && fywk > 0.0 && gammaSteel > 0.0 && Es > 0.0) || !std::isfinite(fyk + fywk + Es))
+    const RCDesignSettings& rc = Globals.RC;
+    if (!(rc.fyk > 0.0 && rc.fywk > 0.0 && rc.gammaSteel > 0.0 && rc.Es > 0.0) ||
+        !std::isfinite(rc.fyk + rc.fywk + rc.Es))
         return false;
-    v.fyd = fyk / gammaSteel;
-    v.fywd = fywk / gammaSteel;
-    v.Es = Es;
-    v.epsYd = v.fyd / Es;
+    v.fyd = rc.fyk / rc.gammaSteel;
+    v.fywd = rc.fywk / rc.gammaSteel;
+    v.Es = rc.Es;
+    v.epsYd = v.fyd / rc.Es;
     v.epsCu = -0.0035;
     v.epsC2 = IsEurocode() ? -0.002 : -0.0022;
     v.epsSu = IsEurocode() ? 0.02 : 0.025;
@@ -130,12 +131,12 @@ bool ConcreteSection::GetSteelValues(DesignValues& v) {
 }
 
 bool ConcreteSection::GetDesignValues(int cls, DesignValues& v) {
-    using namespace RCSettings;
+    const RCDesignSettings& rc = Globals.RC;
     if (!GetSteelValues(v) || !GetClassValue(0, cls, v.fck) || !(v.fck > 0.0))
         return false;
-    if (!(gammaConcrete > 0.0 && Alpha > 0.0) || !std::isfinite(gammaConcrete + Alpha))
+    if (!(rc.gammaConcrete > 0.0 && rc.Alpha > 0.0) || !std::isfinite(rc.gammaConcrete + rc.Alpha))
         return false;
-    v.fcd = Alpha * v.fck / gammaConcrete;
+    v.fcd = rc.Alpha * v.fck / rc.gammaConcrete;
     return true;
 }
 
@@ -157,7 +158,7 @@ double ConcreteSection::GetRelativeMoment(int cls, double M) {
 
 double ConcreteSection::GetSteelStress(double eps) {
     const double fyd = GetReinforcementFyd();
-    return std::clamp(RCSettings::Es * eps, -std::abs(fyd), std::abs(fyd));
+    return std::clamp(Globals.RC.Es * eps, -std::abs(fyd), std::abs(fyd));
 }
 
 void ConcreteSection::WriteConcreteHead(std::wostream& os) const {

@@ -50,7 +50,7 @@ double ConcreteSection::ComputeRequiredReinforcement(int cls, double M, double N
     } else {
         const double Ms = std::abs(M) - N * z; // about the tension layer
         const double xiLim = v.fck > (IsEurocode() ? 35.0 : 50.0) ? 0.35 : 0.45;
-        const double muLim = 0.688 / RCSettings::Alpha * xiLim * (1.0 - 0.416 * xiLim);
+        const double muLim = 0.688 / Globals.RC.Alpha * xiLim * (1.0 - 0.416 * xiLim);
         const double P = Ms >= 0.0 ? 0.001 * N : -0.001 * N;
         const double sigmaS2 = std::min(v.fyd, v.Es * 0.0035 * (1.0 - 2.0 * m));
 
@@ -93,7 +93,7 @@ double ConcreteSection::ComputeRequiredReinforcement(int cls, double M, double N
             const double Af = v.fcd * hf * (shape.flange - bw) / v.fyd; // m²
             const double muW =
                 0.001 * (std::abs(Ms) - 1000.0 * Af * v.fyd * (d - hf / 2.0)) / (bw * d * d * v.fcd);
-            if (muW <= 0.5 / RCSettings::Alpha) {
+            if (muW <= 0.5 / Globals.RC.Alpha) {
                 r = design(bw, muW, 10000.0 * Af);
             } else {
                 r = ZoneDesign{};

@@ -32,7 +32,7 @@ double ConcreteSection::IterateRequiredReinforcement(int cls, double M, double N
     const double concrete = v.fcd * b * h;                                                 // MN
     const double AsMin = std::max(0.15 * 0.001 * std::abs(N) / v.fyd, 0.003 * area);       // total, m²
     const double AsMax = std::min(area * (IsEurocode() ? 0.04 : 0.045), concrete / v.fyd); // per layer, m²
-    const bool minimum = RCSettings::MinAs;
+    const bool minimum = Globals.RC.MinAs;
     const double AsMinLayer = minimum ? AsMin * 5000.0 : 0.0; // cm²
 
     // Gives the per-layer area [cm²] as the result, or -1 when it exceeds the maximum.

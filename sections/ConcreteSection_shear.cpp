@@ -50,7 +50,7 @@ double ConcreteSection::ComputeShearReinforcementEc(int cls, double V, double N,
         return 0.0;
     if (IsSlab() && std::abs(N) < 1e-9 && h < 0.2)
         return -1.0;
-    const double fcd = v.fck / RCSettings::gammaConcrete;
+    const double fcd = v.fck / Globals.RC.gammaConcrete;
     const double nu = std::max(0.7 - v.fck / 200.0, 0.5);
     VRd2 = 0.5 * nu * fcd * bw * 0.9 * d * 1000.0;
     const double asw = (shear - VRd1) / (0.9 * d * v.fywd * 1000.0) * 10000.0;
@@ -91,7 +91,7 @@ double ConcreteSection::ComputeShearReinforcementDin(int cls, double V, double N
     if (IsSlab() && h < 0.2)
         return -1.0;
     const double z = 0.9 * d;
-    const double fcd = 0.85 * v.fck / RCSettings::gammaConcrete;
+    const double fcd = 0.85 * v.fck / Globals.RC.gammaConcrete;
     VRd2 = cotTheta / (1.0 + cotTheta * cotTheta) * 0.75 * fcd * bw * z * 1000.0;
     if (shear > VRd2) {
         VRd3 = -1.0;
@@ -104,7 +104,7 @@ double ConcreteSection::ComputeShearReinforcementDin(int cls, double V, double N
 
 double ConcreteSection::GetMinReinforcement(double N, int cls, double& top) {
     top = 0.0;
-    if (!RCSettings::MinAs)
+    if (!Globals.RC.MinAs)
         return 0.0;
     DesignValues v;
     if (Type == TypeConcreteRect && Column) {
@@ -119,12 +119,12 @@ double ConcreteSection::GetMinReinforcement(double N, int cls, double& top) {
     UpdateForDesign();
     const double bw = GetShape().web;
     if (IsEurocode()) {
-        if (!(RCSettings::fyk > 0.0)) {
+        if (!(Globals.RC.fyk > 0.0)) {
             top = -1.0;
             return -1.0;
         }
         auto layer = [&](double d) {
-            return std::max(0.0015 * bw * d, 0.6 * bw * d / RCSettings::fyk) * 10000.0;
+            return std::max(0.0015 * bw * d, 0.6 * bw * d / Globals.RC.fyk) * 10000.0;
         };
         top = layer(h - d2);
         return layer(h - d1);
@@ -138,13 +138,13 @@ double ConcreteSection::GetMinReinforcement(double N, int cls, double& top) {
     }
     // The reinforcement that takes the cracking moment of each face at the lever arm 0.9 d.
     const double fctm = 0.3 * std::pow(v.fck, 2.0 / 3.0);
-    const double bottom = (0.001 * N / A + fctm) / RCSettings::fyk * (Iy / a) / (0.9 * (h - d1)) * 10000.0;
+    const double bottom = (0.001 * N / A + fctm) / Globals.RC.fyk * (Iy / a) / (0.9 * (h - d1)) * 10000.0;
     top = std::max(0.0, bottom * (a / zTop) * (h - d1) / (h - d2));
     return std::max(0.0, bottom);
 }
 
 double ConcreteSection::GetMinShearReinforcement(int cls) {
-    if (!RCSettings::MinAs)
+    if (!Globals.RC.MinAs)
         return 0.0;
     const double bw = GetShape().web;
     if (bw / h >= 4.0)
@@ -155,9 +155,9 @@ double ConcreteSection::GetMinShearReinforcement(int cls) {
             return -1.0;
     } else {
         double fck = 0.0;
-        if (!GetClassValue(0, cls, fck) || !(fck > 0.0) || !(RCSettings::fyk > 0.0))
+        if (!GetClassValue(0, cls, fck) || !(fck > 0.0) || !(Globals.RC.fyk > 0.0))
             return -1.0;
-        rho = 0.048 * std::pow(fck, 2.0 / 3.0) / RCSettings::fyk;
+        rho = 0.048 * std::pow(fck, 2.0 / 3.0) / Globals.RC.fyk;
     }
     return bw * rho * 10000.0;
 }

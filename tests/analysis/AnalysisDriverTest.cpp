@@ -223,7 +223,7 @@ TEST(Envelopes, CombinationAndLoadCaseEnvelopes) {
         }
     }
     {
-        DesignFactors::ResetDesignFactors();
+        ResetDesignFactors();
         TestFrame f;
         VexaBeam* beam = build(f);
         ASSERT_TRUE(f.model.Analyse(false));

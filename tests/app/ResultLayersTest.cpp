@@ -44,14 +44,14 @@ class ResultLayersTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        savedKN = Globals::kN;
-        savedEE = Globals::EE;
-        savedEurocode = Globals::Eurocode;
+        savedKN = Globals.kN;
+        savedEE = Globals.EE;
+        savedEurocode = Globals.Eurocode;
     }
     void TearDown() override {
-        Globals::kN = savedKN;
-        Globals::EE = savedEE;
-        Globals::Eurocode = savedEurocode;
+        Globals.kN = savedKN;
+        Globals.EE = savedEE;
+        Globals.Eurocode = savedEurocode;
         ResultDisplayState::ShowDisplacedShape = false;
         ResultDisplayState::ShownResultIndex = 0;
         DocumentTest::TearDown();
@@ -439,9 +439,9 @@ TEST_F(ResultLayersTest, LegendsFollowTheUnitDesignAndVerificationSettings) {
         {20, true, true, false, L"Required reinforcement asw (DIN) [cm2/m] - "},
     };
     for (const auto& c : cases) {
-        Globals::kN = c.kN;
-        Globals::EE = c.EE;
-        Globals::Eurocode = c.eurocode;
+        Globals.kN = c.kN;
+        Globals.EE = c.EE;
+        Globals.Eurocode = c.eurocode;
         doc->ShowResult(1, c.kind);
         EXPECT_EQ(doc->pageSettings.GetContentTitle(), std::wstring(c.legend) + L"LC02") << c.kind;
     }

@@ -135,7 +135,7 @@ constexpr Published none{0.0, 0.0};
 
 class SectionCatalogue : public testing::Test {
 protected:
-    void SetUp() override { Globals::Eurocode = true; }
+    void SetUp() override { Globals.Eurocode = true; }
 };
 
 } // namespace

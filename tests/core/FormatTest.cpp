@@ -18,12 +18,12 @@ TEST(Format, UnitLabels) {
 }
 
 TEST(Format, UnitLabelsFollowTheProgramSettingByDefault) {
-    const bool saved = Globals::kN;
-    Globals::kN = false;
+    const bool saved = Globals.kN;
+    Globals.kN = false;
     EXPECT_EQ(ForceUnitLabel(), L"[N]");
-    Globals::kN = true;
+    Globals.kN = true;
     EXPECT_EQ(MomentUnitLabel(), L"[kNm]");
-    Globals::kN = saved;
+    Globals.kN = saved;
 }
 
 TEST(Format, FormatNumberWritesALeadingBlankAndRoundsToTheDecimals) {

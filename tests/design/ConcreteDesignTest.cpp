@@ -32,7 +32,7 @@ protected:
         GetProgramPaths().SetRCDesignFile(Wide(VELMORA_SOURCE_DIR) + L"/resources/section/rconcrt.txt");
         reader.ReadDesignTables();
         GetProgramPaths().SetRCDesignFile(L"");
-        if (RCSettings::ConcreteClasses.GetColumnCount() < 9 || RCSettings::TableBT1a.GetRowCount() < 1)
+        if (DesignTables.ConcreteClasses.GetColumnCount() < 9 || DesignTables.TableBT1a.GetRowCount() < 1)
             GTEST_SKIP() << "the shipped design tables are not available";
     }
 };
@@ -103,7 +103,7 @@ TEST_F(ConcreteDesign, ModelColumnK1ByCode) {
     // lambda = 30: Eurocode K1 = 30 / 20 - 0.75 = 0.75; DIN K1 = 30 / 10 - 2.5 = 0.5.
     for (const auto& [eurocode, K1] : {std::pair{true, 0.75}, std::pair{false, 0.5}}) {
         DesignFrame f(MakeConcrete(), Rectangle(0.3, 0.3, true));
-        Globals::Eurocode = eurocode;
+        Globals.Eurocode = eurocode;
         f.PinnedColumn(4.0);
         f.beam->beta = 30.0 * (0.3 / std::sqrt(12.0)) / 4.0;
         f.LoadCase(L"LC01");
@@ -195,13 +195,13 @@ TEST_F(ConcreteDesign, SlendernessLimitOfColumns) {
 // (with RCFixity), or only the section's minimum reinforcement (without).
 TEST_F(ConcreteDesign, PartialFixityReinforcementAtTheEnds) {
     for (const bool fixity : {true, false}) {
-        RCSettings::RCFixity = fixity;
+        Globals.RC.RCFixity = fixity;
         DesignFrame f(MakeConcrete(), Rectangle(0.3, 0.5, false));
         f.SimpleBeam(6.0);
         f.LoadCase(L"LC01");
         f.UniformLoad(L"LC01", -40.0);
         ASSERT_TRUE(f.model.Analyse(true));
-        RCSettings::RCFixity = true;
+        Globals.RC.RCFixity = true;
         const VexaBeam& e = *f.beam;
         const int maxRow = 2, mid = f.Mid();
         // The field value of the load-case envelope (permanent x 1.35): 1.35 x 180 kNm at midspan.

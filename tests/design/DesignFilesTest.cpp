@@ -27,24 +27,24 @@ protected:
         savedFolder = GetProgramPaths().GetProgramFolder();
         GetProgramPaths().SetProgramFolder(folder.wstring());
         GetProgramPaths().SetRCDesignFile(L"");
-        savedRC = {RCSettings::fyk,           RCSettings::fywk,  RCSettings::gammaSteel,
-                   RCSettings::gammaConcrete, RCSettings::Alpha, RCSettings::Es};
+        savedRC = {Globals.RC.fyk,           Globals.RC.fywk,  Globals.RC.gammaSteel,
+                   Globals.RC.gammaConcrete, Globals.RC.Alpha, Globals.RC.Es};
         for (Matrix* m : Tables())
             savedTables.push_back(*m);
     }
     void TearDown() override {
         GetProgramPaths().SetProgramFolder(savedFolder);
-        RCSettings::fyk = savedRC[0], RCSettings::fywk = savedRC[1], RCSettings::gammaSteel = savedRC[2];
-        RCSettings::gammaConcrete = savedRC[3], RCSettings::Alpha = savedRC[4], RCSettings::Es = savedRC[5];
-        RCSettings::RCFixity = RCSettings::MinAs = true;
+        Globals.RC.fyk = savedRC[0], Globals.RC.fywk = savedRC[1], Globals.RC.gammaSteel = savedRC[2];
+        Globals.RC.gammaConcrete = savedRC[3], Globals.RC.Alpha = savedRC[4], Globals.RC.Es = savedRC[5];
+        Globals.RC.RCFixity = Globals.RC.MinAs = true;
         for (std::size_t i = 0; i < savedTables.size(); ++i)
             *Tables()[i] = savedTables[i];
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
     static std::vector<Matrix*> Tables() {
-        return {&RCSettings::TableBT1a, &RCSettings::TableBT1aRho, &RCSettings::TableBT1b,
-                &RCSettings::TableBT1bRho, &RCSettings::ConcreteClasses};
+        return {&DesignTables.TableBT1a, &DesignTables.TableBT1aRho, &DesignTables.TableBT1b,
+                &DesignTables.TableBT1bRho, &DesignTables.ConcreteClasses};
     }
     void Write(const char* relative, const std::wstring& text) {
         std::wofstream out;
@@ -88,34 +88,34 @@ TEST_F(DesignFiles, DefaultsAreWrittenInTheirLayout) {
 }
 
 TEST_F(DesignFiles, RoundTripKeepsSinglePrecisionValues) {
-    DesignFactors::gammaG_sup = 1.2345;
-    DesignFactors::psi2 = 0.25;
-    DesignFactors::kmod_S = 0.95;
-    Globals::EE = false;
-    DesignFactors::StaticEquilibrium = true;
-    RCSettings::fyk = 420.0;
-    RCSettings::MinAs = false;
+    Globals.Factors.gammaG_sup = 1.2345;
+    Globals.Factors.psi2 = 0.25;
+    Globals.Factors.kmod_S = 0.95;
+    Globals.EE = false;
+    Globals.Factors.StaticEquilibrium = true;
+    Globals.RC.fyk = 420.0;
+    Globals.RC.MinAs = false;
     model.WriteDesignDefaults();
     DesignSettingsGuard::Reset();
-    RCSettings::fyk = 500.0;
-    RCSettings::MinAs = true;
+    Globals.RC.fyk = 500.0;
+    Globals.RC.MinAs = true;
     model.ReadDesignDefaults();
     // Three decimals are written: 1.2345 becomes 1.234 or 1.235 (float rounding of the written value).
-    EXPECT_NEAR(DesignFactors::gammaG_sup, 1.2345, 6e-4);
-    EXPECT_EQ(DesignFactors::psi2, Single(0.25));
-    EXPECT_EQ(DesignFactors::kmod_S, Single(0.95));
-    EXPECT_EQ(DesignFactors::gammaG_inf, Single(1.0));
-    EXPECT_EQ(DesignFactors::Q, Single(1.5));
-    EXPECT_FALSE(Globals::EE);
-    EXPECT_TRUE(Globals::Eurocode);
-    EXPECT_TRUE(DesignFactors::StaticEquilibrium);
-    EXPECT_EQ(RCSettings::fyk, 420.0);
-    EXPECT_FALSE(RCSettings::MinAs);
+    EXPECT_NEAR(Globals.Factors.gammaG_sup, 1.2345, 6e-4);
+    EXPECT_EQ(Globals.Factors.psi2, Single(0.25));
+    EXPECT_EQ(Globals.Factors.kmod_S, Single(0.95));
+    EXPECT_EQ(Globals.Factors.gammaG_inf, Single(1.0));
+    EXPECT_EQ(Globals.Factors.Q, Single(1.5));
+    EXPECT_FALSE(Globals.EE);
+    EXPECT_TRUE(Globals.Eurocode);
+    EXPECT_TRUE(Globals.Factors.StaticEquilibrium);
+    EXPECT_EQ(Globals.RC.fyk, 420.0);
+    EXPECT_FALSE(Globals.RC.MinAs);
     // Read, write, read: nothing moves any further.
-    const double first = DesignFactors::gammaG_sup;
+    const double first = Globals.Factors.gammaG_sup;
     model.WriteDesignDefaults();
     model.ReadDesignDefaults();
-    EXPECT_EQ(DesignFactors::gammaG_sup, first);
+    EXPECT_EQ(Globals.Factors.gammaG_sup, first);
 }
 
 TEST_F(DesignFiles, SectionsAreSearchedForwardOnly) {
@@ -147,12 +147,12 @@ TEST_F(DesignFiles, SectionsAreSearchedForwardOnly) {
         DesignSettingsGuard::Reset();
         Write("design/design.txt", c.text);
         model.ReadDesignDefaults();
-        EXPECT_EQ(Globals::EE, c.EE) << c.text;
-        EXPECT_EQ(Globals::Eurocode, c.eurocode) << c.text;
-        EXPECT_EQ(DesignFactors::LCEnvelopes, c.lcEnvelopes) << c.text;
-        EXPECT_NEAR(DesignFactors::gammaG_sup, c.gammaG_sup, 1e-6) << c.text;
-        EXPECT_NEAR(DesignFactors::gammaMs, c.gammaMs, 1e-6) << c.text;
-        EXPECT_NEAR(DesignFactors::gammaG_inf, 1.0, 1e-6) << c.text; // never taken from a malformed line
+        EXPECT_EQ(Globals.EE, c.EE) << c.text;
+        EXPECT_EQ(Globals.Eurocode, c.eurocode) << c.text;
+        EXPECT_EQ(Globals.Factors.LCEnvelopes, c.lcEnvelopes) << c.text;
+        EXPECT_NEAR(Globals.Factors.gammaG_sup, c.gammaG_sup, 1e-6) << c.text;
+        EXPECT_NEAR(Globals.Factors.gammaMs, c.gammaMs, 1e-6) << c.text;
+        EXPECT_NEAR(Globals.Factors.gammaG_inf, 1.0, 1e-6) << c.text; // never taken from a malformed line
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(DesignFiles, MissingFileIsReportedAndChangesNothing) {
     model.ReadDesignDefaults();
     model.ReadDesignTables();
     EXPECT_EQ(prompt.Records().size(), 2u);
-    EXPECT_EQ(DesignFactors::gammaG_sup, 1.35);
+    EXPECT_EQ(Globals.Factors.gammaG_sup, 1.35);
 }
 
 namespace {
@@ -178,20 +178,20 @@ TEST_F(DesignFiles, TablesFileGivesClassesAndDesignValues) {
               L"[BT1a_Rho]\r\nlegend\r\n1 2\r\n0 1\r\n[BT1b]\r\nlegend\r\n0 0\r\n" +
               L"[BT1b_Rho]\r\nlegend\r\n0 0\r\n" + kMaterialTable +
               L"[DESIGN]\r\nlegend\r\n1.15 500 500 1.5 0.85 0 0 200000\r\n[END]\r\n");
-    RCSettings::Es = 1.0;
+    Globals.RC.Es = 1.0;
     model.ReadDesignTables();
-    ASSERT_EQ(RCSettings::ConcreteClasses.GetRowCount(), 3);
-    ASSERT_EQ(RCSettings::ConcreteClasses.GetColumnCount(), 9);
-    EXPECT_EQ(RCSettings::ConcreteClasses[0][ConcreteClassIndex(L"C30/37")], 30.0);
-    EXPECT_EQ(RCSettings::TableBT1a.GetRowCount(), 2);
-    EXPECT_EQ(RCSettings::TableBT1aRho.GetColumnCount(), 2);
-    EXPECT_EQ(RCSettings::Es, 200000.0);
+    ASSERT_EQ(DesignTables.ConcreteClasses.GetRowCount(), 3);
+    ASSERT_EQ(DesignTables.ConcreteClasses.GetColumnCount(), 9);
+    EXPECT_EQ(DesignTables.ConcreteClasses[0][ConcreteClassIndex(L"C30/37")], 30.0);
+    EXPECT_EQ(DesignTables.TableBT1a.GetRowCount(), 2);
+    EXPECT_EQ(DesignTables.TableBT1aRho.GetColumnCount(), 2);
+    EXPECT_EQ(Globals.RC.Es, 200000.0);
     EXPECT_FALSE(model.ResultsValid);
     // The design defaults file read afterwards overrides fyk; Es stays that of the tables file.
     Write("design/design.txt", L"Design\r\n[RCDESIGN]\r\nlegend\r\n420 500 1.15 1.5 0.85 1 1\r\n");
     model.ReadDesignDefaults();
-    EXPECT_EQ(RCSettings::fyk, 420.0);
-    EXPECT_EQ(RCSettings::Es, 200000.0);
+    EXPECT_EQ(Globals.RC.fyk, 420.0);
+    EXPECT_EQ(Globals.RC.Es, 200000.0);
 }
 
 TEST_F(DesignFiles, ShortOrMalformedTablesStayEmpty) {
@@ -219,18 +219,18 @@ TEST_F(DesignFiles, ShortOrMalformedTablesStayEmpty) {
          3, 1.0},
     };
     for (const Case& c : cases) {
-        RCSettings::Es = 1.0;
+        Globals.RC.Es = 1.0;
         Write("section/rconcrt.txt", c.text);
         model.ReadDesignTables();
-        EXPECT_EQ(RCSettings::ConcreteClasses.GetRowCount(), c.classRows) << c.text;
-        EXPECT_EQ(RCSettings::Es, c.Es) << c.text;
+        EXPECT_EQ(DesignTables.ConcreteClasses.GetRowCount(), c.classRows) << c.text;
+        EXPECT_EQ(Globals.RC.Es, c.Es) << c.text;
     }
     // Another first word leaves the tables as they were.
     Write("section/rconcrt.txt", std::wstring(L"Eurocode2\r\n") + kMaterialTable);
     model.ReadDesignTables();
     Write("section/rconcrt.txt", L"Tables\r\n[MATERIAL]\r\nlegend\r\n0 0\r\n");
     model.ReadDesignTables();
-    EXPECT_EQ(RCSettings::ConcreteClasses.GetRowCount(), 3);
+    EXPECT_EQ(DesignTables.ConcreteClasses.GetRowCount(), 3);
 }
 
 // With the tables missing the concrete design still runs: no place reads outside a table.

@@ -80,10 +80,10 @@ struct DesignSettingsGuard {
     DesignSettingsGuard() { Reset(); }
     ~DesignSettingsGuard() { Reset(); }
     static void Reset() {
-        DesignFactors::ResetDesignFactors();
-        Globals::EE = true;
-        Globals::Eurocode = true;
-        Globals::GraficsPlaces = 10;
+        ResetDesignFactors();
+        Globals.EE = true;
+        Globals.Eurocode = true;
+        Globals.GraficsPlaces = 10;
     }
 };
 

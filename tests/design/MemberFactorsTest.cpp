@@ -19,7 +19,7 @@ constexpr double kA = 53.81e-4, kWel = 557.1e-6;
 struct LoadedBeam : DesignFrame {
     enum Kind { Uniform, Point, Cantilever };
     LoadedBeam(Kind kind, bool eurocode) : DesignFrame(MakeS235(), MakeIpe300()) {
-        Globals::Eurocode = eurocode;
+        Globals.Eurocode = eurocode;
         if (kind == Cantilever) {
             Node(L"A", 0, 0, -1, -1, -1);
             Node(L"B", 6.0, 0);
@@ -106,7 +106,7 @@ TEST(TimberStability, TippingDividesTheBendingTermInDinOnly) {
     const double fm = 24.0, fc = 21.0, E005 = 7400.0, G005 = 460.0, betaC = 0.2;
     for (const bool eurocode : {true, false}) {
         DesignFrame f(MakeC24(), MakeTimberRect(h, b));
-        Globals::Eurocode = eurocode;
+        Globals.Eurocode = eurocode;
         f.SimpleBeam(L);
         f.beam->StabilityReport = true;
         f.LoadCase(L"LC01");
@@ -138,7 +138,7 @@ TEST(SteelDesign, ZeroShearResistanceFailsWithFiniteValues) {
     // A combination with kmod = 0 leaves no design strength: Vpl,Rd = 0, the plastic check fails everywhere a
     // shear force acts, and no table holds an infinite or undefined value.
     DesignFrame f(MakeS235(), MakeIpe300());
-    Globals::EE = false;
+    Globals.EE = false;
     f.SimpleBeam(6.0);
     f.LoadCase(L"LC01");
     f.UniformLoad(L"LC01", -10.0);

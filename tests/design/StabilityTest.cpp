@@ -34,7 +34,7 @@ struct SteelColumn : DesignFrame {
 
 struct SteelBeam : DesignFrame {
     SteelBeam(double L, double q, bool eurocode) : DesignFrame(MakeS235(), MakeIpe300()) {
-        Globals::Eurocode = eurocode;
+        Globals.Eurocode = eurocode;
         SimpleBeam(L);
         beam->StabilityReport = true;
         LoadCase(L"LC01");
@@ -132,7 +132,7 @@ TEST(SteelStability, EnvelopeRowsTakeTheLargestCombination) {
     f.NodeLoad(L"B", L"LC01", 0, 100.0, 0);
     f.Combination(L"LCB01", L"LC01", 1.35);
     f.Combination(L"LCB02", L"LC01", 2.0);
-    DesignFactors::LCEnvelopes = true;
+    Globals.Factors.LCEnvelopes = true;
     ASSERT_TRUE(f.model.Analyse(true));
     const Matrix& b = f.beam->DesignBuckling;
     // Rows: LC01, Min, Max, LCB01, LCB02. Buckling grows linearly with N: LCB02 = 2 x LC01.

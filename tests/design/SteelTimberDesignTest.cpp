@@ -12,7 +12,7 @@ const double kFv = 235.0 / std::sqrt(3.0);
 // A simply supported IPE 300 of span 6 m under q: M = qL²/8 at midspan, V = qL/2 at the supports.
 struct IpeBeam : DesignFrame {
     explicit IpeBeam(double q, bool elastic) : DesignFrame(MakeS235(), MakeIpe300()) {
-        Globals::EE = elastic;
+        Globals.EE = elastic;
         SimpleBeam(6.0);
         LoadCase(L"LC01");
         UniformLoad(L"LC01", q);
@@ -140,7 +140,7 @@ TEST(SteelDesign, MissingMaterialFailsTheCheck) {
 // A timber truss member is judged by its axial stress ratio also with the plastic steel design selected.
 TEST(TimberDesign, TrussMemberFlagFollowsItsRatio) {
     DesignFrame f(MakeC24(), MakeTimberRect(0.1, 0.1));
-    Globals::EE = false;
+    Globals.EE = false;
     f.Node(L"A", 0, 0, -1, -1, -1);
     f.Node(L"B", 3, 0, 0, -1, -1);
     f.Beam(L"A", L"B")->SetTruss(true);
@@ -163,7 +163,7 @@ TEST(TimberDesign, TrussMemberFlagFollowsItsRatio) {
 TEST(SteelDesign, PlasticTrussMemberKeepsThePlasticFlag) {
     const double A = 53.81e-4, L = 6.0;
     DesignFrame f(MakeS235(), MakeIpe300());
-    Globals::EE = false;
+    Globals.EE = false;
     f.Node(L"A", 0, 0, -1, -1, -1);
     f.Node(L"B", L, 0, 0, -1, -1);
     f.Beam(L"A", L"B")->SetTruss(true);

@@ -37,10 +37,10 @@ TEST(VexaBeamTiles, EqualTilesAndMidLength) {
     m.beam->BuildTiles(0, false);
     EXPECT_EQ(m.beam->Tiles.GetCount(), 10);
 
-    Globals::GraficsPlaces = 4;
+    Globals.GraficsPlaces = 4;
     m.beam->BuildTiles(0, true);
     ExpectPlaces(*m.beam, {0, 1, 2, 3, 4});
-    Globals::GraficsPlaces = 10;
+    Globals.GraficsPlaces = 10;
 
     m.beam->no_places = 0; // below 1 counts as 1
     m.beam->BuildTiles(0, false);

@@ -10,8 +10,8 @@
 #include "tests/model/ModelTestSupport.h"
 
 TEST(FrameModel, NewModelHoldsOneLoadCase) {
-    Globals::GraficsPlaces = 3;
-    Globals::Eurocode = false;
+    Globals.GraficsPlaces = 3;
+    Globals.Eurocode = false;
     FrameModel model;
     EXPECT_EQ(model.GetLoadCaseCount(), 1);
     EXPECT_EQ(model.GetLoadCase(0)->Name, L"LC01");
@@ -22,8 +22,8 @@ TEST(FrameModel, NewModelHoldsOneLoadCase) {
     EXPECT_EQ(model.snap, 0.005);
     EXPECT_FALSE(model.ResultsValid);
     EXPECT_EQ(model.Report.Model, &model);
-    EXPECT_EQ(Globals::GraficsPlaces, 10);
-    EXPECT_TRUE(Globals::Eurocode);
+    EXPECT_EQ(Globals.GraficsPlaces, 10);
+    EXPECT_TRUE(Globals.Eurocode);
     EXPECT_NE(model.HeaderText.str().find(L"Velmora R2.18"), std::wstring::npos);
     EXPECT_EQ(model.HeaderText.str().substr(model.HeaderText.str().size() - 2), L"\r\n");
 }

@@ -135,15 +135,15 @@ TEST(LoadCombination, IsEqualIgnoresNameAndComment) {
 }
 
 TEST(DesignFactors, ResetLeavesOtherSettings) {
-    DesignFactors::gammaG_sup = 2.0;
-    DesignFactors::LCEnvelopes = true;
-    Globals::EE = false;
-    RCSettings::fyk = 420.0;
-    DesignFactors::ResetDesignFactors();
-    EXPECT_EQ(DesignFactors::gammaG_sup, 1.35);
-    EXPECT_FALSE(DesignFactors::LCEnvelopes);
-    EXPECT_FALSE(Globals::EE);
-    EXPECT_EQ(RCSettings::fyk, 420.0);
-    Globals::EE = true;
-    RCSettings::fyk = 500.0;
+    Globals.Factors.gammaG_sup = 2.0;
+    Globals.Factors.LCEnvelopes = true;
+    Globals.EE = false;
+    Globals.RC.fyk = 420.0;
+    ResetDesignFactors();
+    EXPECT_EQ(Globals.Factors.gammaG_sup, 1.35);
+    EXPECT_FALSE(Globals.Factors.LCEnvelopes);
+    EXPECT_FALSE(Globals.EE);
+    EXPECT_EQ(Globals.RC.fyk, 420.0);
+    Globals.EE = true;
+    Globals.RC.fyk = 500.0;
 }

@@ -177,9 +177,9 @@ TEST(FrameModelQueries, RowFactorsAndResultNames) {
     EXPECT_EQ(model.GetResultName(7), L"MinMax");
     EXPECT_EQ(model.GetResultName(8), L"");
     EXPECT_EQ(model.GetResultName(-1), L"");
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_EQ(model.DesignCodeLabel(), L"(DIN)");
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     EXPECT_EQ(model.DesignCodeLabel(), L"(EC2)");
 }
 
@@ -291,9 +291,9 @@ TEST(Support, LoadCaseEnvelopeWithStaticEquilibrium) {
     support.Reactions[0][1] = -10.0;
     support.Reactions[1][1] = 4.0;
     support.Reactions[1][0] = 1e-10;
-    DesignFactors::StaticEquilibrium = true;
+    Globals.Factors.StaticEquilibrium = true;
     support.UpdateEnvelope();
-    DesignFactors::StaticEquilibrium = false;
+    Globals.Factors.StaticEquilibrium = false;
     // Permanent: 1.35 x -10 on both sides; wind 1.5 x 4 on the maximum only: -13.5 and -7.5.
     EXPECT_DOUBLE_EQ(support.ReactionEnvelope[1][1], -13.5);
     EXPECT_DOUBLE_EQ(support.ReactionEnvelope[4][1], -13.5 + 6.0);

@@ -91,13 +91,13 @@ protected:
         paths.SetProgramFolder(L"");
         paths.SetMaterialPath(L"");
         paths.SetSectionPath(L"");
-        Globals::GraficsPlaces = 10;
-        Globals::kN = true;
-        Globals::Eurocode = true;
-        Globals::EE = true;
-        DesignFactors::ResetDesignFactors();
-        RCSettings::RCFixity = true;
-        RCSettings::MinAs = true;
+        Globals.GraficsPlaces = 10;
+        Globals.kN = true;
+        Globals.Eurocode = true;
+        Globals.EE = true;
+        ResetDesignFactors();
+        Globals.RC.RCFixity = true;
+        Globals.RC.MinAs = true;
         SetTextLanguage(0);
     }
 

@@ -165,8 +165,8 @@ TEST_F(ReadText, LoadCasesOfTheFileReplaceTheDefault) {
     EXPECT_EQ(model.GetLoadCase(0)->Name, L"G");
     EXPECT_EQ(model.GetLoadCase(0)->Comments, L"own weight");
     EXPECT_EQ(model.GetLoadCase(1)->LoadType, LoadCase::Snow);
-    EXPECT_TRUE(DesignFactors::LCEnvelopes);
-    EXPECT_TRUE(DesignFactors::StaticEquilibrium);
+    EXPECT_TRUE(Globals.Factors.LCEnvelopes);
+    EXPECT_TRUE(Globals.Factors.StaticEquilibrium);
     // Without [LOADCASES] the set-up's load case stays.
     FrameModel other;
     EXPECT_TRUE(other.ReadText(WriteDocument(
@@ -178,8 +178,8 @@ TEST_F(ReadText, LoadCasesOfTheFileReplaceTheDefault) {
 // Version 1.50: one [GLOBALS] legend line; snap to CheckDiagonal are read, kN and Eurocode are not. RCFixity
 // and MinAs are never read back.
 TEST_F(ReadText, GlobalsOfVersion150) {
-    Globals::kN = false;
-    RCSettings::RCFixity = false;
+    Globals.kN = false;
+    Globals.RC.RCFixity = false;
     FrameModel model;
     const std::wstring text = ModelText(150, L"0.02  3  1  1  20  0  0.5  0.25  0", L"");
     EXPECT_TRUE(model.ReadText(WriteDocument(DocumentAround(text, 150))));
@@ -188,14 +188,14 @@ TEST_F(ReadText, GlobalsOfVersion150) {
     EXPECT_EQ(model.NumIt, 3);
     EXPECT_TRUE(model.CalcWithShearDisp);
     EXPECT_TRUE(model.AutoSelfWeight);
-    EXPECT_EQ(Globals::GraficsPlaces, 20);
+    EXPECT_EQ(Globals.GraficsPlaces, 20);
     EXPECT_FALSE(model.HoldRotation);
     EXPECT_EQ(model.MaxDisp, 0.5);
     EXPECT_EQ(model.MaxRot, 0.25);
     EXPECT_FALSE(model.CheckDiagonal);
-    EXPECT_FALSE(Globals::kN);
-    EXPECT_TRUE(Globals::Eurocode);
-    EXPECT_FALSE(RCSettings::RCFixity);
+    EXPECT_FALSE(Globals.kN);
+    EXPECT_TRUE(Globals.Eurocode);
+    EXPECT_FALSE(Globals.RC.RCFixity);
     EXPECT_EQ(model.Element, L"Hall");
     EXPECT_EQ(model.Description, L"Described [NODES] here");
     EXPECT_TRUE(Messages().empty());
@@ -395,10 +395,10 @@ TEST_F(ReadText, GlobalsVersionGates) {
             globals += L"  " + std::wstring(defaults.CheckDiagonal ? L"0" : L"1");
         if (hundredths > 150)
             globals += L"  0  0";
-        Globals::kN = true;
-        Globals::GraficsPlaces = 10;
-        Globals::Eurocode = true;
-        Globals::EE = true;
+        Globals.kN = true;
+        Globals.GraficsPlaces = 10;
+        Globals.Eurocode = true;
+        Globals.EE = true;
         std::wstring document = DocumentAround(ModelText(hundredths, globals, L""), 999);
         document.replace(document.find(L"\r\n999\r\n"), 7, L"\r\n" + version + L"\r\n");
         FrameModel model;
@@ -406,14 +406,14 @@ TEST_F(ReadText, GlobalsVersionGates) {
         EXPECT_EQ(GetProgramPaths().GetFileVersion(), hundredths / 100.0);
         EXPECT_EQ(model.snap, 0.02);
         EXPECT_EQ(model.NumIt, 3);
-        EXPECT_EQ(Globals::GraficsPlaces, hundredths > 120 ? 20 : 10);
+        EXPECT_EQ(Globals.GraficsPlaces, hundredths > 120 ? 20 : 10);
         EXPECT_EQ(model.HoldRotation, hundredths > 120 ? true : defaults.HoldRotation);
-        EXPECT_EQ(Globals::kN, hundredths <= 152);
+        EXPECT_EQ(Globals.kN, hundredths <= 152);
         EXPECT_EQ(model.MaxDisp, hundredths > 140 ? 0.5 : defaults.MaxDisp);
         EXPECT_EQ(model.MaxRot, hundredths > 140 ? 0.25 : defaults.MaxRot);
         EXPECT_EQ(model.CheckDiagonal, hundredths > 141 ? !defaults.CheckDiagonal : defaults.CheckDiagonal);
-        EXPECT_EQ(Globals::Eurocode, hundredths <= 150);
-        EXPECT_EQ(Globals::EE, hundredths <= 150);
+        EXPECT_EQ(Globals.Eurocode, hundredths <= 150);
+        EXPECT_EQ(Globals.EE, hundredths <= 150);
     }
 }
 
@@ -512,14 +512,14 @@ TEST_F(ReadText, HandWrittenRecordsOfEveryKind) {
     EXPECT_TRUE(beam->StabilityReport);
     EXPECT_EQ(beam->Offsets[1], 1.25);
 
-    EXPECT_EQ(DesignFactors::gammaG_sup, 1.4);
-    EXPECT_EQ(DesignFactors::O, 1.6);
-    EXPECT_EQ(DesignFactors::gammaMs, 1.15);
-    EXPECT_EQ(DesignFactors::gammaMt, 1.25);
-    EXPECT_EQ(DesignFactors::kmod_S, 0.95);
-    EXPECT_EQ(DesignFactors::psi2, 0.35);
-    EXPECT_TRUE(DesignFactors::LCEnvelopes);
-    EXPECT_FALSE(DesignFactors::StaticEquilibrium);
+    EXPECT_EQ(Globals.Factors.gammaG_sup, 1.4);
+    EXPECT_EQ(Globals.Factors.O, 1.6);
+    EXPECT_EQ(Globals.Factors.gammaMs, 1.15);
+    EXPECT_EQ(Globals.Factors.gammaMt, 1.25);
+    EXPECT_EQ(Globals.Factors.kmod_S, 0.95);
+    EXPECT_EQ(Globals.Factors.psi2, 0.35);
+    EXPECT_TRUE(Globals.Factors.LCEnvelopes);
+    EXPECT_FALSE(Globals.Factors.StaticEquilibrium);
     ASSERT_EQ(model.GetLoadCaseCount(), 2);
     EXPECT_EQ(model.GetLoadCase(0)->Comments, L"own weight");
     EXPECT_EQ(model.GetLoadCase(1)->LoadType, 5); // from 2.04 on 5 is snow

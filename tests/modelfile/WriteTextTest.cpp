@@ -95,7 +95,7 @@ TEST_F(WriteText, ProjectTextsDefaultAndLegendsAreExact) {
 // RCFixity and MinAs; the partial factors in fixed notation are the design defaults.
 TEST_F(WriteText, GlobalsAndPartialFactorLines) {
     FrameModel model;
-    RCSettings::MinAs = false;
+    Globals.RC.MinAs = false;
     model.WriteText();
     EXPECT_EQ(LineAfter(model.WriteBuffer, L"[GLOBALS]", 3),
               L"0.005  1  0  0  10  1  1  0.1  0.1  1  1  1  1  0");

@@ -115,7 +115,7 @@ TEST_F(ChapterTest, SummaryOfAKinematicModelAndTheAnalysisOptions) {
 TEST_F(ChapterTest, StaticLoadsInNewtons) {
     BuildCantilever();
     model.AutoSelfWeight = true;
-    Globals::kN = false;
+    Globals.kN = false;
     const std::wstring loads = StaticLoads();
     EXPECT_TRUE(Holds(loads, L"<td align=center>-5000.000</td>\r\n<td align=center>-5000.000</td>"));
     EXPECT_EQ(Count(loads, L"\r\n[N/m]\r\n"), 4u); // the four distributed-load columns
@@ -148,9 +148,9 @@ TEST_F(ChapterTest, LoadTypesCombinationsAndTheirFormula) {
     added->Factors.Add(1.35);
     EXPECT_TRUE(Holds(StaticLoads(), L"<td align=right>LC01 * 1.350\r\n<br>\r\n+ LC02 * 1.350</td>"));
     // Envelopes over the load cases: no combination table.
-    DesignFactors::LCEnvelopes = true;
+    Globals.Factors.LCEnvelopes = true;
     EXPECT_FALSE(Holds(StaticLoads(), L"loadcombinations"));
-    DesignFactors::LCEnvelopes = false;
+    Globals.Factors.LCEnvelopes = false;
     EXPECT_TRUE(Holds(StaticLoads(), L"<a name=\"loadcombinations\"></a>"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(ChapterTest, StructuralModelOfAnEmptyModel) {
 // Support values as the model holds them, without the force unit: 25000 kN/m stays 25000.000 in N mode; a
 // support angle of pi/2 is 90 degrees; a partial connection of 0.5 prints 0.50.
 TEST_F(ChapterTest, NodeAndElementTables) {
-    Globals::kN = false;
+    Globals.kN = false;
     AddSupport(AddNode(L"A", 0.0, 0.0), -1.0, 25000.0, 0.0, std::acos(0.0));
     AddNode(L"B", 6.0, 1.5);
     VexaBeam* beam = AddBeam(L"E", L"A", L"B", L"SE", L"01", L"S235");
@@ -411,7 +411,7 @@ TEST_F(SteelTableTest, TubeAndTeeRadiusLinesAndTheCodesSymbols) {
 
     EXPECT_TRUE(Holds(chapter, L"h\r\n<br>\r\nb\r\n<br>\r\nt<sub>w</sub>\r\n<br>\r\nt<sub>f</sub>"));
     EXPECT_TRUE(Holds(chapter, L"d/t<sub>w</sub>\r\n<br>\r\nc/t<sub>f</sub>"));
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     const std::wstring din = StructuralModel();
     EXPECT_TRUE(Holds(din, L"h\r\n<br>\r\nb\r\n<br>\r\ns\r\n<br>\r\nt\r\n<br>\r\n[mm]"));
     EXPECT_TRUE(Holds(din, L"h/s\r\n<br>\r\nb/t\r\n<br>\r\nI<sub>xx</sub>"));
@@ -422,16 +422,16 @@ TEST_F(SteelTableTest, TubeAndTeeRadiusLinesAndTheCodesSymbols) {
 // take the reinforcement and concrete-class values of the design settings: fyd = 500 / 1.15 = 434.78,
 // fcd = 30 × 0.85 / 1.5 = 17.00.
 TEST_F(ChapterTest, MaterialStrengthsByType) {
-    RCSettings::fyk = 500.0;
-    RCSettings::gammaSteel = 1.15;
-    RCSettings::gammaConcrete = 1.5;
-    RCSettings::Alpha = 0.85;
-    RCSettings::ConcreteClasses.Resize(2, 9);
+    Globals.RC.fyk = 500.0;
+    Globals.RC.gammaSteel = 1.15;
+    Globals.RC.gammaConcrete = 1.5;
+    Globals.RC.Alpha = 0.85;
+    DesignTables.ConcreteClasses.Resize(2, 9);
     const double fck[] = {12, 16, 20, 25, 30, 35, 40, 45, 50};
     const double tau[] = {0.18, 0.22, 0.26, 0.30, 0.34, 0.37, 0.41, 0.44, 0.48};
     for (int i = 0; i < 9; ++i) {
-        RCSettings::ConcreteClasses[0][i] = fck[i];
-        RCSettings::ConcreteClasses[1][i] = tau[i];
+        DesignTables.ConcreteClasses[0][i] = fck[i];
+        DesignTables.ConcreteClasses[1][i] = tau[i];
     }
     AddMaterial(L"S235", Material::TypeSteel, 235.0)->AlphaT = 0.000012;
     AddMaterial(L"GL24h", Material::TypeTimber, 24.0)->E = 11600000.0;

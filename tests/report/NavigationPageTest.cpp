@@ -99,7 +99,7 @@ TEST_F(NavigationPageTest, StaticLoadsEntriesFollowTheTablesOfTheChapter) {
             << ToUtf8(anchor);
     }
     // Envelopes over the load cases leave the combination table out of the chapter, and so out of the tree.
-    DesignFactors::LCEnvelopes = true;
+    Globals.Factors.LCEnvelopes = true;
     page = Page();
     EXPECT_TRUE(Holds(page, L"secondcol[0] = 6;\r\n"));
     EXPECT_FALSE(Holds(page, L"#loadcombinations"));

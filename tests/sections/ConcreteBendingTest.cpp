@@ -47,7 +47,7 @@ TEST_F(ConcreteBendingTest, SinglyReinforcedRectangle) {
 // design (a 2-row table whose class column 11 would be found at once, a correction factor 2), the result
 // stays the hand-calculated 8.4850 cm² of M = 150 kNm above.
 TEST_F(ConcreteBendingTest, BendingTablesDoNotEnterTheDesign) {
-    const Matrix savedTable = RCSettings::TableBT1a, savedRho = RCSettings::TableBT1aRho;
+    const Matrix savedTable = DesignTables.TableBT1a, savedRho = DesignTables.TableBT1aRho;
     Matrix small;
     small.Resize(1, 3);
     Matrix handMade;
@@ -62,15 +62,15 @@ TEST_F(ConcreteBendingTest, BendingTablesDoNotEnterTheDesign) {
             rho[i][j] = 2.0;
     const Matrix* tables[][2] = {{nullptr, nullptr}, {&small, &small}, {&handMade, &rho}};
     for (const auto& pair : tables) {
-        RCSettings::TableBT1a = pair[0] ? *pair[0] : Matrix();
-        RCSettings::TableBT1aRho = pair[1] ? *pair[1] : Matrix();
+        DesignTables.TableBT1a = pair[0] ? *pair[0] : Matrix();
+        DesignTables.TableBT1aRho = pair[1] ? *pair[1] : Matrix();
         ConcreteSectionRect s = Beam();
         const Result r = Design(s, 150.0, 0.0);
         EXPECT_NEAR(r.bottom, 8.4850, 1e-4);
         EXPECT_NEAR(r.x, 0.107563, 1e-6);
     }
-    RCSettings::TableBT1a = savedTable;
-    RCSettings::TableBT1aRho = savedRho;
+    DesignTables.TableBT1a = savedTable;
+    DesignTables.TableBT1aRho = savedRho;
 }
 
 // M = −150 kNm: the top layer is in tension with the same d = h − d2 = 0.45; the layers are exchanged.
@@ -99,7 +99,7 @@ TEST_F(ConcreteBendingTest, DoublyReinforcedRectangle) {
 TEST_F(ConcreteBendingTest, CompressionZoneLimitByCode) {
     ConcreteSectionRect s = Beam();
     EXPECT_NEAR(Design(s, 500.0, 0.0, 6).x, 0.1575, 1e-9);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(Design(s, 500.0, 0.0, 6).x, 0.2025, 1e-9);
 }
 
@@ -213,9 +213,9 @@ TEST_F(ConcreteBendingTest, MissingConcreteClassFailsCleanly) {
         EXPECT_EQ(r.bottom, -1.0) << cls;
         EXPECT_EQ(r.top, -1.0) << cls;
     }
-    RCSettings::ConcreteClasses.Resize(0, 0);
+    DesignTables.ConcreteClasses.Resize(0, 0);
     EXPECT_EQ(Design(s, 150.0, 0.0).bottom, -1.0);
-    RCSettings::ConcreteClasses.Resize(1, 2); // fck 0
+    DesignTables.ConcreteClasses.Resize(1, 2); // fck 0
     EXPECT_EQ(Design(s, 150.0, 0.0, 1).bottom, -1.0);
 }
 

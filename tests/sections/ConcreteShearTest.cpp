@@ -70,7 +70,7 @@ TEST_F(ConcreteShearTest, EurocodeCompressionReducesTheStrut) {
 // kN; cot theta 1.2: VRd,max = 1.2/2.44·0.75·14.1667·0.3·0.405·1000 = 634.89 kN; asw = 100 /
 // (1.2·0.405·434783)·1e4 = 4.7325 cm²/m, VRd,sy = 100 kN.
 TEST_F(ConcreteShearTest, DinShearReinforcement) {
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     ConcreteSectionRect s = Beam();
     const Shear r = Design(s, 100.0, 0.0, 10.0);
     EXPECT_NEAR(r.VRd1, 59.53, 0.01);
@@ -85,7 +85,7 @@ TEST_F(ConcreteShearTest, DinShearReinforcement) {
 // −26.872 kN, so the reinforcement takes V + 26.872 = 76.872 kN: asw = 76.872 / (0.405·434783)·1e4 = 4.3656
 // cm²/m; VRd,max = 1/2·0.75·14.1667·0.3·0.405·1000 = 645.47 kN.
 TEST_F(ConcreteShearTest, DinTensionTurnsTheStrutAndAddsToTheShear) {
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     ConcreteSectionRect s = Beam();
     const Shear r = Design(s, 50.0, 800.0, 10.0);
     EXPECT_EQ(r.cotTheta, 1.0);
@@ -100,7 +100,7 @@ TEST_F(ConcreteShearTest, DinTensionTurnsTheStrutAndAddsToTheShear) {
 TEST_F(ConcreteShearTest, ReinforcementRatioIsLimited) {
     ConcreteSectionRect s = Beam();
     EXPECT_NEAR(Design(s, 200.0, 0.0, 100.0).VRd1, 93.15, 1e-6);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(Design(s, 200.0, 0.0, 100.0).VRd1, 82.8907, 1e-4);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ConcreteShearTest, ThinSlabNeedingShearReinforcement) {
     EXPECT_EQ(r.asw, 0.0);
     EXPECT_EQ(Design(s, 100.0, 0.0, 5.0).asw, -1.0);
     EXPECT_GT(Design(s, 100.0, 10.0, 5.0).asw, 0.0);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     r = Design(s, 100.0, 0.0, 5.0);
     EXPECT_NEAR(r.VRd1, 60.822, 1e-3);
     EXPECT_EQ(r.asw, -1.0);
@@ -133,8 +133,8 @@ TEST_F(ConcreteShearTest, ShearWithoutConcreteClassFailsCleanly) {
     ConcreteSectionRect s = Beam();
     double VRd1 = 0.0, VRd2 = 0.0, VRd3 = 0.0, cot = 0.0;
     EXPECT_EQ(s.ComputeShearReinforcement(9, 100.0, 0.0, 10.0, 0.0, VRd1, VRd2, VRd3, cot), -1.0);
-    RCSettings::ConcreteClasses.Resize(1, 9); // fck row only: no tauRd
-    RCSettings::ConcreteClasses[0][C25] = 25.0;
+    DesignTables.ConcreteClasses.Resize(1, 9); // fck row only: no tauRd
+    DesignTables.ConcreteClasses[0][C25] = 25.0;
     EXPECT_EQ(s.ComputeShearReinforcement(C25, 100.0, 0.0, 10.0, 0.0, VRd1, VRd2, VRd3, cot), -1.0);
     EXPECT_EQ(s.GetMinShearReinforcement(C25), -1.0); // no minimum ratio either
 }
@@ -148,7 +148,7 @@ TEST_F(ConcreteShearTest, MinimumReinforcementOfAColumn) {
     EXPECT_NEAR(s.GetMinReinforcement(-1500.0, C25, top), 2.5875, 1e-9);
     EXPECT_NEAR(top, 2.5875, 1e-9);
     EXPECT_NEAR(s.GetMinReinforcement(0.0, C25, top), 2.25, 1e-9);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetMinReinforcement(0.0, C25, top), 2.25, 1e-9);
     EXPECT_NEAR(top, 2.25, 1e-9);
 }
@@ -170,7 +170,7 @@ TEST_F(ConcreteShearTest, MinimumReinforcementOfAEurocodeBeam) {
 // kN (−2 N/mm²) 0.56496/500·0.030864·1e4 = 0.348743. T-beam: a = 0.6 − 0.217105 = 0.382895 m, bottom
 // = 2.56496/500·(0.0089541/0.382895)/0.495·1e4 = 2.42353, top = bottom·a/zs = 4.27423 cm².
 TEST_F(ConcreteShearTest, MinimumReinforcementByDin) {
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     ConcreteSectionRect s = Beam();
     double top = 0.0;
     EXPECT_NEAR(s.GetMinReinforcement(0.0, C25, top), 1.583311, 1e-6);
@@ -188,7 +188,7 @@ TEST_F(ConcreteShearTest, MinimumReinforcementByDin) {
 TEST_F(ConcreteShearTest, MinimumShearReinforcement) {
     ConcreteSectionRect s = Beam();
     EXPECT_NEAR(s.GetMinShearReinforcement(C25), 3.3, 1e-9);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetMinShearReinforcement(C25), 2.462365, 1e-6);
     ConcreteSectionRect wide;
     wide.h = 0.25;
@@ -197,7 +197,7 @@ TEST_F(ConcreteShearTest, MinimumShearReinforcement) {
 }
 
 TEST_F(ConcreteShearTest, MinimumsOffWithTheOption) {
-    RCSettings::MinAs = false;
+    Globals.RC.MinAs = false;
     ConcreteSectionRect s = Beam();
     double top = 1.0;
     EXPECT_EQ(s.GetMinReinforcement(-1500.0, C25, top), 0.0);

@@ -113,7 +113,7 @@ TEST_F(ConcreteStrainTest, OutsideAllRegions) {
         EXPECT_EQ(r.epsB, 0.0);
     }
     // DIN allows the steel up to 25‰ and the uniform compression down to −2.2‰.
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_EQ(Classify(s, 0.022, 0.0, false).region, 3);
     EXPECT_EQ(Classify(s, -0.0021, 0.0, false).region, 6);
     EXPECT_EQ(Classify(s, 0.0, 0.0, true).epsS, 0.025);
@@ -194,9 +194,9 @@ TEST_F(ConcreteStrainTest, ConcreteOnlyZones) {
         EXPECT_EQ(d.x, 0.0);
         // omega = 2 As fyd / (fcd b h) with As per layer in m².
         EXPECT_NEAR(d.omega, 2.0 * c.perLayer * 1e-4 * fyd / 2.125, 1e-9);
-        RCSettings::MinAs = false;
+        Globals.RC.MinAs = false;
         EXPECT_EQ(Iterate(s, c.M, c.N).As, 0.0);
-        RCSettings::MinAs = true;
+        Globals.RC.MinAs = true;
     }
 }
 
@@ -224,11 +224,11 @@ TEST_F(ConcreteStrainTest, CentricCompression) {
     EXPECT_NEAR(d.As, 10.9375, 1e-9);
     EXPECT_EQ(d.epsTop, -2.0);
     EXPECT_NEAR(d.omega, 21.875e-4 * fyd / 2.125, 1e-9);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     d = Iterate(s, 0.0, -3000.0);
     EXPECT_NEAR(d.As, 10.0625, 1e-9);
     EXPECT_NEAR(d.epsBottom, -2.2, 1e-12);
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     d = Iterate(s, 0.0, -6500.0); // (6.5 − 2.125)/400 = 109.4 cm², 54.7 per layer
     EXPECT_EQ(d.As, -1.0);
     EXPECT_EQ(d.x, 0.0);
@@ -263,7 +263,7 @@ TEST_F(ConcreteStrainTest, IterationFindsTheStateOfAKnownLoad) {
     EXPECT_NEAR(d.Mu / d.Nu, 303.3255 / -892.5, 1e-3);
     EXPECT_NEAR(d.omega, 2.0 * d.As * 1e-4 * fyd / 2.125, 1e-9);
     // The state lies in region 3 under DIN as well (eps_yd <= 2.5‰ <= 25‰): the same reinforcement.
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(Iterate(s, 303.3255, -892.5).As, 10.0, 0.05);
 }
 
@@ -293,7 +293,7 @@ TEST_F(ConcreteStrainTest, ColumnDesignWithoutConcreteClass) {
     flat.h = 0.0;
     EXPECT_EQ(Iterate(flat, 100.0, -500.0).As, -1.0);
     ConcreteSectionRect s = Column();
-    RCSettings::ConcreteClasses.Resize(0, 0);
+    DesignTables.ConcreteClasses.Resize(0, 0);
     EXPECT_EQ(Iterate(s, 303.3255, -892.5).As, -1.0);
 }
 

@@ -14,21 +14,21 @@ protected:
     static constexpr int C25 = 3; // class index of C25/30: fck 25, tauRd 0.30, rho_w,min 0.0011
 
     void SetUp() override {
-        saved = Saved{RCSettings::fyk,           RCSettings::fywk,  RCSettings::gammaSteel,
-                      RCSettings::gammaConcrete, RCSettings::Alpha, RCSettings::Es,
-                      RCSettings::MinAs,         Globals::Eurocode, RCSettings::ConcreteClasses};
-        RCSettings::fyk = 500.0;
-        RCSettings::fywk = 500.0;
-        RCSettings::gammaSteel = 1.15;
-        RCSettings::gammaConcrete = 1.5;
-        RCSettings::Alpha = 0.85;
-        RCSettings::Es = 200000.0;
-        RCSettings::MinAs = true;
-        Globals::Eurocode = true;
+        saved = Saved{Globals.RC.fyk,           Globals.RC.fywk,  Globals.RC.gammaSteel,
+                      Globals.RC.gammaConcrete, Globals.RC.Alpha, Globals.RC.Es,
+                      Globals.RC.MinAs,         Globals.Eurocode, DesignTables.ConcreteClasses};
+        Globals.RC.fyk = 500.0;
+        Globals.RC.fywk = 500.0;
+        Globals.RC.gammaSteel = 1.15;
+        Globals.RC.gammaConcrete = 1.5;
+        Globals.RC.Alpha = 0.85;
+        Globals.RC.Es = 200000.0;
+        Globals.RC.MinAs = true;
+        Globals.Eurocode = true;
         const double fck[9] = {12, 16, 20, 25, 30, 35, 40, 45, 50};
         const double tauRd[9] = {0.18, 0.22, 0.26, 0.30, 0.34, 0.37, 0.41, 0.44, 0.48};
         const double rhoMin[9] = {0.0007, 0.0007, 0.0007, 0.0011, 0.0011, 0.0011, 0.0013, 0.0013, 0.0013};
-        Matrix& table = RCSettings::ConcreteClasses;
+        Matrix& table = DesignTables.ConcreteClasses;
         table.Resize(3, 9);
         for (int j = 0; j < 9; ++j) {
             table[0][j] = fck[j];
@@ -38,15 +38,15 @@ protected:
     }
 
     void TearDown() override {
-        RCSettings::fyk = saved.fyk;
-        RCSettings::fywk = saved.fywk;
-        RCSettings::gammaSteel = saved.gammaSteel;
-        RCSettings::gammaConcrete = saved.gammaConcrete;
-        RCSettings::Alpha = saved.Alpha;
-        RCSettings::Es = saved.Es;
-        RCSettings::MinAs = saved.MinAs;
-        Globals::Eurocode = saved.Eurocode;
-        RCSettings::ConcreteClasses = saved.table;
+        Globals.RC.fyk = saved.fyk;
+        Globals.RC.fywk = saved.fywk;
+        Globals.RC.gammaSteel = saved.gammaSteel;
+        Globals.RC.gammaConcrete = saved.gammaConcrete;
+        Globals.RC.Alpha = saved.Alpha;
+        Globals.RC.Es = saved.Es;
+        Globals.RC.MinAs = saved.MinAs;
+        Globals.Eurocode = saved.Eurocode;
+        DesignTables.ConcreteClasses = saved.table;
     }
 
     // Design values of the default settings with C25/30, N/mm².

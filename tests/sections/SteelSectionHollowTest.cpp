@@ -19,8 +19,8 @@ using std::numbers::pi;
 
 class SteelSectionHollowTest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals::Eurocode = true; }
-    void TearDown() override { Globals::Eurocode = true; }
+    void SetUp() override { Globals.Eurocode = true; }
+    void TearDown() override { Globals.Eurocode = true; }
 };
 
 SteelSectionHollowRect MakeRect(double h, double b, double t, bool coldFormed) {
@@ -197,10 +197,10 @@ TEST_F(SteelSectionHollowTest, CircularSection) {
     EXPECT_NEAR(s.GetCornerStress(10, 0, 0), 0.001 * 10 * 0.08415 / iy, 1e-9);
     EXPECT_NEAR(s.GetCornerStress(10, 0, 2), -0.001 * 10 * 0.08415 / iy, 1e-9);
     EXPECT_NEAR(s.GetCornerStress(0, 10, 3), -0.001 * 10 * 0.08415 / iy, 1e-9);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetVplz(1000), 2 * 0.008 * (0.1683 - 0.008) * 1000, 1e-12);
     EXPECT_LE(s.GetMply(235e3), 1.25 * s.GetMely(235e3) + 1e-9);
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     EXPECT_NEAR(s.GetVply(1000), 2 * s.GetA() / pi * 1000, 1e-6);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 class SteelSectionIPNTest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals::Eurocode = true; }
-    void TearDown() override { Globals::Eurocode = true; }
+    void SetUp() override { Globals.Eurocode = true; }
+    void TearDown() override { Globals.Eurocode = true; }
 };
 
 template <class S>
@@ -114,7 +114,7 @@ TEST_F(SteelSectionIPNTest, TorsionFactorAboveHalfMetre) {
 }
 
 TEST_F(SteelSectionIPNTest, DinMomentLimitOnlyForTaperedI) {
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     const double f = 235e3;
     SteelSectionIPN ipn = MakeIPN200();
     EXPECT_NEAR(ipn.GetMply(f), std::min(2 * ipn.GetSy() * f, 1.25 * ipn.GetMely(f)), 1e-9);
@@ -123,12 +123,12 @@ TEST_F(SteelSectionIPNTest, DinMomentLimitOnlyForTaperedI) {
     EXPECT_NEAR(u.GetMplz(f), u.GetWplz() * f, 1e-9);
     // DIN flange ratio of the channel: (b - tw - r)/tf; Eurocode b/tf.
     EXPECT_NEAR(u.GetFlangeSlenderness(), (0.075 - 0.0085 - 0.0115) / 0.0115, 1e-12);
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     EXPECT_NEAR(u.GetFlangeSlenderness(), 0.075 / 0.0115, 1e-12);
     // Shear areas: the DIN Avy is A - Avz; the channel's Avz takes tf (tw + r).
     EXPECT_NEAR(u.GetAvz(), 2 * (u.GetPartArea(5) + u.GetPartArea(7) + u.GetPartArea(8)) + 0.0115 * 0.02,
                 1e-15);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(u.GetAvy(), u.GetA() - u.GetAvz(), 1e-15);
 }
 

@@ -25,8 +25,8 @@ SteelSectionI MakeI(double h, double b, double tw, double tf, double r) {
 // Restores the design code after each test.
 class SteelSectionITest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals::Eurocode = true; }
-    void TearDown() override { Globals::Eurocode = true; }
+    void SetUp() override { Globals.Eurocode = true; }
+    void TearDown() override { Globals.Eurocode = true; }
 };
 
 struct Published {
@@ -82,7 +82,7 @@ TEST_F(SteelSectionITest, WorkedExampleHE300B) {
     EXPECT_NEAR(s.GetWebSlenderness(), 18.909, 0.001);
     EXPECT_NEAR(s.GetFlangeSlenderness(), 7.895, 0.001);
     EXPECT_EQ(s.GetSectionClass(1, -1, 0, 0, 235), 1);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetFlangeSlenderness(), 6.184, 0.001);
     EXPECT_EQ(s.GetSectionClass(1, -1, 0, 0, 235), 1);
 }
@@ -118,7 +118,7 @@ TEST_F(SteelSectionITest, DesignCodeSwitchesAtCallTime) {
     const double a = s.GetA(), iy = s.GetIy(), wply = s.GetWply(), webEc = s.GetWebSlenderness();
     EXPECT_NEAR(avyEc, 2 * 0.3 * 0.019, 1e-15);
     EXPECT_NEAR(mplyEc, 2 * s.GetSy() * f, 1e-9);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetAvy(), a - s.GetAvz(), 1e-15);
     EXPECT_NEAR(s.GetVply(f), 2 * 0.3 * 0.019 * f, 1e-9);
     EXPECT_NEAR(s.GetVplz(f), (0.3 - 0.019) * 0.011 * f, 1e-9);
@@ -133,7 +133,7 @@ TEST_F(SteelSectionITest, DesignCodeSwitchesAtCallTime) {
     EXPECT_EQ(s.GetIy(), iy);
     EXPECT_EQ(s.GetWply(), wply);
     EXPECT_EQ(s.GetWebSlenderness(), webEc);
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     EXPECT_EQ(s.GetMplz(f), mplzEc); // not limited, though larger than 1.25 Mel
     EXPECT_GT(mplzEc, 1.25 * s.GetMelz(f));
 }

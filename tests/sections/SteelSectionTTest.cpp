@@ -109,17 +109,17 @@ TEST(SteelSectionTTest, FixedClassCurveAndTorsion) {
 TEST(SteelSectionTTest, DesignCodeBranches) {
     SteelSectionT s = MakeT(0.1, 0.1, 0.011, 0.011, 0.006, 0.003, 0.0015);
     const double f = 235e3;
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     EXPECT_NEAR(s.GetAvy(), 0.011 * 0.1, 1e-15);
     EXPECT_NEAR(s.GetVplz(f), 0.1 * 0.011 * f, 1e-9);
     EXPECT_NEAR(s.GetFlangeSlenderness(), 0.05 / 0.011, 1e-12);
     EXPECT_NEAR(s.GetWebSlenderness(), 0.1 / 0.011, 1e-12);
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetAvy(), s.GetA() - 0.1 * 0.011, 1e-15);
     EXPECT_NEAR(s.GetVplz(f), (0.1 - 0.0055) * 0.011 * f, 1e-9);
     EXPECT_NEAR(s.GetFlangeSlenderness(), (s.GetFlangeTaperLength() + 0.003) / 0.011, 1e-12);
     EXPECT_NEAR(s.GetWebSlenderness(), (s.GetStemTaperLength() + 0.0015) / 0.011, 1e-12);
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
 }
 
 TEST(SteelSectionTTest, RecordRoundTripWithoutFlags) {

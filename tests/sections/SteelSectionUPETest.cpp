@@ -13,8 +13,8 @@ namespace {
 
 class SteelSectionUPETest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals::Eurocode = true; }
-    void TearDown() override { Globals::Eurocode = true; }
+    void SetUp() override { Globals.Eurocode = true; }
+    void TearDown() override { Globals.Eurocode = true; }
 };
 
 SteelSectionUPE MakeUPE(double h, double b, double tw, double tf, double r) {
@@ -92,14 +92,14 @@ TEST_F(SteelSectionUPETest, ShearStressYSwitchesFirstMoment) {
 TEST_F(SteelSectionUPETest, DinBranches) {
     const double f = 235e3;
     SteelSectionUPE s = MakeUPE200();
-    Globals::Eurocode = false;
+    Globals.Eurocode = false;
     EXPECT_NEAR(s.GetMply(f), 2 * s.GetSy() * f, 1e-9); // not limited by 1.25 Mel
     EXPECT_GT(s.GetMply(f), 0.0);
     EXPECT_NEAR(s.GetVply(f), 2 * 0.08 * 0.011 * f, 1e-9);
     EXPECT_NEAR(s.GetVplz(f), (0.2 - 0.011) * 0.006 * f, 1e-9);
     EXPECT_NEAR(s.GetFlangeSlenderness(), (0.08 - 0.006 - 0.013) / 0.011, 1e-12);
     EXPECT_NEAR(s.GetAvy(), s.GetA() - s.GetAvz(), 1e-15);
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     EXPECT_NEAR(s.GetFlangeSlenderness(), 0.08 / 0.011, 1e-12);
     EXPECT_NEAR(s.GetAvy(), 2 * 0.08 * 0.011, 1e-15);
     EXPECT_NEAR(s.GetVplz(f), s.GetAvz() * f, 1e-9);

@@ -5,6 +5,7 @@
 #include "AnalysisTestSupport.h"
 #include "core/Globals.h"
 #include "platform/sys/Prompt.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 namespace {
 constexpr double L = 4.0;
@@ -194,6 +195,7 @@ TEST(Equilibrium, EveryRowBalances) {
 
 // Envelopes over the combinations take the extreme rows; over the load cases the factored superposition.
 TEST(Envelopes, CombinationAndLoadCaseEnvelopes) {
+    ProgramSettingsGuard settings;
     auto build = [](TestFrame& f) {
         f.AddNode(L"A", 0, 0);
         f.AddNode(L"B", L, 0);
@@ -223,7 +225,6 @@ TEST(Envelopes, CombinationAndLoadCaseEnvelopes) {
         }
     }
     {
-        ResetDesignFactors();
         TestFrame f;
         VexaBeam* beam = build(f);
         ASSERT_TRUE(f.model.Analyse(false));

@@ -4,6 +4,7 @@
 #include "CatalogueFiles.h"
 
 #include "core/Globals.h"
+#include "tests/support/ProgramSettingsGuard.h"
 #include "sections/SteelSectionHollowRect.h"
 #include "sections/SteelSectionHollowSquare.h"
 #include "sections/SteelSectionI.h"
@@ -135,7 +136,7 @@ constexpr Published none{0.0, 0.0};
 
 class SectionCatalogue : public testing::Test {
 protected:
-    void SetUp() override { Globals.Eurocode = true; }
+    ProgramSettingsGuard settings;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Format.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 namespace {
 
@@ -18,12 +19,11 @@ TEST(Format, UnitLabels) {
 }
 
 TEST(Format, UnitLabelsFollowTheProgramSettingByDefault) {
-    const bool saved = Globals.kN;
+    ProgramSettingsGuard settings;
     Globals.kN = false;
     EXPECT_EQ(ForceUnitLabel(), L"[N]");
     Globals.kN = true;
     EXPECT_EQ(MomentUnitLabel(), L"[kNm]");
-    Globals.kN = saved;
 }
 
 TEST(Format, FormatNumberWritesALeadingBlankAndRoundsToTheDecimals) {

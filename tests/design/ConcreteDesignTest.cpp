@@ -195,13 +195,12 @@ TEST_F(ConcreteDesign, SlendernessLimitOfColumns) {
 // (with RCFixity), or only the section's minimum reinforcement (without).
 TEST_F(ConcreteDesign, PartialFixityReinforcementAtTheEnds) {
     for (const bool fixity : {true, false}) {
-        Globals.RC.RCFixity = fixity;
         DesignFrame f(MakeConcrete(), Rectangle(0.3, 0.5, false));
+        Globals.RC.RCFixity = fixity;
         f.SimpleBeam(6.0);
         f.LoadCase(L"LC01");
         f.UniformLoad(L"LC01", -40.0);
         ASSERT_TRUE(f.model.Analyse(true));
-        Globals.RC.RCFixity = true;
         const VexaBeam& e = *f.beam;
         const int maxRow = 2, mid = f.Mid();
         // The field value of the load-case envelope (permanent x 1.35): 1.35 x 180 kNm at midspan.

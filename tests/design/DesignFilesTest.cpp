@@ -11,11 +11,13 @@
 #include "core/DesignTables.h"
 #include "core/TextStream.h"
 #include "platform/sys/Prompt.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// A program folder of its own for the duration of a test; the program paths are restored afterwards.
+// A program folder of its own for the duration of a test; the program paths and settings are restored
+// afterwards.
 class DesignFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,18 +29,9 @@ protected:
         savedFolder = GetProgramPaths().GetProgramFolder();
         GetProgramPaths().SetProgramFolder(folder.wstring());
         GetProgramPaths().SetRCDesignFile(L"");
-        savedRC = {Globals.RC.fyk,           Globals.RC.fywk,  Globals.RC.gammaSteel,
-                   Globals.RC.gammaConcrete, Globals.RC.Alpha, Globals.RC.Es};
-        for (Matrix* m : Tables())
-            savedTables.push_back(*m);
     }
     void TearDown() override {
         GetProgramPaths().SetProgramFolder(savedFolder);
-        Globals.RC.fyk = savedRC[0], Globals.RC.fywk = savedRC[1], Globals.RC.gammaSteel = savedRC[2];
-        Globals.RC.gammaConcrete = savedRC[3], Globals.RC.Alpha = savedRC[4], Globals.RC.Es = savedRC[5];
-        Globals.RC.RCFixity = Globals.RC.MinAs = true;
-        for (std::size_t i = 0; i < savedTables.size(); ++i)
-            *Tables()[i] = savedTables[i];
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
@@ -59,12 +52,10 @@ protected:
         return s.str();
     }
 
-    DesignSettingsGuard guard;
+    ProgramSettingsGuard settings;
     FrameModel model;
     fs::path folder;
     std::wstring savedFolder;
-    std::vector<double> savedRC;
-    std::vector<Matrix> savedTables;
 };
 
 float Single(double v) {
@@ -96,9 +87,7 @@ TEST_F(DesignFiles, RoundTripKeepsSinglePrecisionValues) {
     Globals.RC.fyk = 420.0;
     Globals.RC.MinAs = false;
     model.WriteDesignDefaults();
-    DesignSettingsGuard::Reset();
-    Globals.RC.fyk = 500.0;
-    Globals.RC.MinAs = true;
+    Globals = ProgramSettings(); // fyk 500, MinAs on
     model.ReadDesignDefaults();
     // Three decimals are written: 1.2345 becomes 1.234 or 1.235 (float rounding of the written value).
     EXPECT_NEAR(Globals.Factors.gammaG_sup, 1.2345, 6e-4);
@@ -144,7 +133,7 @@ TEST_F(DesignFiles, SectionsAreSearchedForwardOnly) {
         {L"", true, true, false, 1.35, 1.1},
     };
     for (const Case& c : cases) {
-        DesignSettingsGuard::Reset();
+        Globals = ProgramSettings();
         Write("design/design.txt", c.text);
         model.ReadDesignDefaults();
         EXPECT_EQ(Globals.EE, c.EE) << c.text;

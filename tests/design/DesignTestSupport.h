@@ -11,6 +11,7 @@
 #include "sections/ConcreteSectionRect.h"
 #include "sections/SteelSectionI.h"
 #include "sections/TimberSectionRect.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 // IPE 300 of the rolled-section tables (EN 10365): dimensions in m.
 inline std::unique_ptr<Section> MakeIpe300() {
@@ -75,20 +76,9 @@ inline std::unique_ptr<Material> MakeConcrete(const std::wstring& name = L"C25/3
     return m;
 }
 
-// Program-wide settings are changed by the tests; every fixture starts from the defaults.
-struct DesignSettingsGuard {
-    DesignSettingsGuard() { Reset(); }
-    ~DesignSettingsGuard() { Reset(); }
-    static void Reset() {
-        ResetDesignFactors();
-        Globals.EE = true;
-        Globals.Eurocode = true;
-        Globals.GraficsPlaces = 10;
-    }
-};
-
+// Program-wide settings are changed by the tests; every frame starts from the defaults.
 struct DesignFrame {
-    DesignSettingsGuard guard;
+    ProgramSettingsGuard settings;
     FrameModel model;
     VexaBeam* beam = nullptr;
     Section* section = nullptr;

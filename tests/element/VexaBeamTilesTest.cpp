@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "tests/element/ElementTestSupport.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 namespace {
 std::vector<double> PlacesOf(const VexaBeam& beam) {
@@ -26,6 +27,7 @@ void ExpectPlaces(const VexaBeam& beam, const std::vector<double>& expected) {
 } // namespace
 
 TEST(VexaBeamTiles, EqualTilesAndMidLength) {
+    ProgramSettingsGuard settings;
     OneElementModel m(0, 0, 4, 0);
     m.beam->BuildTiles(0, false); // 11 tiles, the sixth split at 2 m
     EXPECT_EQ(m.beam->Tiles.GetCount(), 12);
@@ -40,7 +42,6 @@ TEST(VexaBeamTiles, EqualTilesAndMidLength) {
     Globals.GraficsPlaces = 4;
     m.beam->BuildTiles(0, true);
     ExpectPlaces(*m.beam, {0, 1, 2, 3, 4});
-    Globals.GraficsPlaces = 10;
 
     m.beam->no_places = 0; // below 1 counts as 1
     m.beam->BuildTiles(0, false);

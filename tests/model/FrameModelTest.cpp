@@ -8,8 +8,10 @@
 #include "core/Globals.h"
 #include "sections/SteelSectionHollowRect.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 TEST(FrameModel, NewModelHoldsOneLoadCase) {
+    ProgramSettingsGuard settings;
     Globals.GraficsPlaces = 3;
     Globals.Eurocode = false;
     FrameModel model;

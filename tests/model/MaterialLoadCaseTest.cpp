@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "model/FrameModel.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 TEST(Material, DefaultsAndDerivedValues) {
     Material m;
@@ -135,6 +136,7 @@ TEST(LoadCombination, IsEqualIgnoresNameAndComment) {
 }
 
 TEST(DesignFactors, ResetLeavesOtherSettings) {
+    ProgramSettingsGuard settings;
     Globals.Factors.gammaG_sup = 2.0;
     Globals.Factors.LCEnvelopes = true;
     Globals.EE = false;
@@ -144,6 +146,4 @@ TEST(DesignFactors, ResetLeavesOtherSettings) {
     EXPECT_FALSE(Globals.Factors.LCEnvelopes);
     EXPECT_FALSE(Globals.EE);
     EXPECT_EQ(Globals.RC.fyk, 420.0);
-    Globals.EE = true;
-    Globals.RC.fyk = 500.0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 namespace {
 NodeLoad Settlement(const std::wstring& loadCase, double z) {
@@ -282,6 +283,7 @@ TEST(Support, CombinationEnvelopeKeepsTheEarlierExtreme) {
 }
 
 TEST(Support, LoadCaseEnvelopeWithStaticEquilibrium) {
+    ProgramSettingsGuard settings;
     FrameModel model; // LC01 permanent
     auto wind = std::make_unique<LoadCase>();
     wind->LoadType = LoadCase::Wind;
@@ -293,7 +295,6 @@ TEST(Support, LoadCaseEnvelopeWithStaticEquilibrium) {
     support.Reactions[1][0] = 1e-10;
     Globals.Factors.StaticEquilibrium = true;
     support.UpdateEnvelope();
-    Globals.Factors.StaticEquilibrium = false;
     // Permanent: 1.35 x -10 on both sides; wind 1.5 x 4 on the maximum only: -13.5 and -7.5.
     EXPECT_DOUBLE_EQ(support.ReactionEnvelope[1][1], -13.5);
     EXPECT_DOUBLE_EQ(support.ReactionEnvelope[4][1], -13.5 + 6.0);
@@ -302,6 +303,7 @@ TEST(Support, LoadCaseEnvelopeWithStaticEquilibrium) {
     // Equilibrium: -10 G_sup = -11 is not below -13.5; -10 G_inf + 6 = -3 is above -7.5 and replaces it.
     EXPECT_DOUBLE_EQ(support.Reactions[3][1], -3.0);
     // Formed again, now without equilibrium: the same sums, not added to the previous ones.
+    Globals.Factors.StaticEquilibrium = false;
     support.UpdateEnvelope();
     EXPECT_DOUBLE_EQ(support.ReactionEnvelope[1][1], -13.5);
     EXPECT_DOUBLE_EQ(support.Reactions[2][1], -13.5);

@@ -15,6 +15,7 @@
 #include "core/LanguageText.h"
 #include "model/FrameModel.h"
 #include "platform/sys/Prompt.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 // A new path in the system's temporary folder, unique in this run.
 inline std::filesystem::path TempPath(const std::string& name) {
@@ -91,19 +92,13 @@ protected:
         paths.SetProgramFolder(L"");
         paths.SetMaterialPath(L"");
         paths.SetSectionPath(L"");
-        Globals.GraficsPlaces = 10;
-        Globals.kN = true;
-        Globals.Eurocode = true;
-        Globals.EE = true;
-        ResetDesignFactors();
-        Globals.RC.RCFixity = true;
-        Globals.RC.MinAs = true;
         SetTextLanguage(0);
     }
 
     // The texts shown since the test began.
     std::vector<std::wstring> Messages() const { return prompt.Texts(); }
 
+    ProgramSettingsGuard settings;
     ScriptedPrompt prompt;
 };
 

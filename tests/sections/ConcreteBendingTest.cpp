@@ -47,7 +47,6 @@ TEST_F(ConcreteBendingTest, SinglyReinforcedRectangle) {
 // design (a 2-row table whose class column 11 would be found at once, a correction factor 2), the result
 // stays the hand-calculated 8.4850 cm² of M = 150 kNm above.
 TEST_F(ConcreteBendingTest, BendingTablesDoNotEnterTheDesign) {
-    const Matrix savedTable = DesignTables.TableBT1a, savedRho = DesignTables.TableBT1aRho;
     Matrix small;
     small.Resize(1, 3);
     Matrix handMade;
@@ -69,8 +68,6 @@ TEST_F(ConcreteBendingTest, BendingTablesDoNotEnterTheDesign) {
         EXPECT_NEAR(r.bottom, 8.4850, 1e-4);
         EXPECT_NEAR(r.x, 0.107563, 1e-6);
     }
-    DesignTables.TableBT1a = savedTable;
-    DesignTables.TableBT1aRho = savedRho;
 }
 
 // M = −150 kNm: the top layer is in tension with the same d = h − d2 = 0.45; the layers are exchanged.

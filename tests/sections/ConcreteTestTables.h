@@ -1,11 +1,12 @@
 // The reinforced-concrete design settings and concrete-class table of the concrete tests, restored
-// afterwards. Table values: ENV 1992-1-1 — fck of C12/15 .. C50/60, tauRd of Table 4.8 (N/mm²) and the
-// minimum shear reinforcement ratio of Table 5.5 for reinforcement S500.
+// afterwards by the settings guard. Table values: ENV 1992-1-1 — fck of C12/15 .. C50/60, tauRd of Table 4.8
+// (N/mm²) and the minimum shear reinforcement ratio of Table 5.5 for reinforcement S500.
 #pragma once
 #include "core/DesignTables.h"
 #include "core/Globals.h"
 #include "sections/ConcreteSectionRect.h"
 #include "sections/ConcreteSectionT.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,9 @@ class ConcreteDesignTest : public ::testing::Test {
 protected:
     static constexpr int C25 = 3; // class index of C25/30: fck 25, tauRd 0.30, rho_w,min 0.0011
 
+    // The settings are those of program start (fyk = fywk = 500, gammaSteel 1.15, gammaConcrete 1.5, Alpha
+    // 0.85, Es 200000, minimum reinforcement on, Eurocode); the class table is filled here.
     void SetUp() override {
-        saved = Saved{Globals.RC.fyk,           Globals.RC.fywk,  Globals.RC.gammaSteel,
-                      Globals.RC.gammaConcrete, Globals.RC.Alpha, Globals.RC.Es,
-                      Globals.RC.MinAs,         Globals.Eurocode, DesignTables.ConcreteClasses};
-        Globals.RC.fyk = 500.0;
-        Globals.RC.fywk = 500.0;
-        Globals.RC.gammaSteel = 1.15;
-        Globals.RC.gammaConcrete = 1.5;
-        Globals.RC.Alpha = 0.85;
-        Globals.RC.Es = 200000.0;
-        Globals.RC.MinAs = true;
-        Globals.Eurocode = true;
         const double fck[9] = {12, 16, 20, 25, 30, 35, 40, 45, 50};
         const double tauRd[9] = {0.18, 0.22, 0.26, 0.30, 0.34, 0.37, 0.41, 0.44, 0.48};
         const double rhoMin[9] = {0.0007, 0.0007, 0.0007, 0.0011, 0.0011, 0.0011, 0.0013, 0.0013, 0.0013};
@@ -35,18 +27,6 @@ protected:
             table[1][j] = tauRd[j];
             table[2][j] = rhoMin[j];
         }
-    }
-
-    void TearDown() override {
-        Globals.RC.fyk = saved.fyk;
-        Globals.RC.fywk = saved.fywk;
-        Globals.RC.gammaSteel = saved.gammaSteel;
-        Globals.RC.gammaConcrete = saved.gammaConcrete;
-        Globals.RC.Alpha = saved.Alpha;
-        Globals.RC.Es = saved.Es;
-        Globals.RC.MinAs = saved.MinAs;
-        Globals.Eurocode = saved.Eurocode;
-        DesignTables.ConcreteClasses = saved.table;
     }
 
     // Design values of the default settings with C25/30, N/mm².
@@ -72,9 +52,5 @@ protected:
     }
 
 private:
-    struct Saved {
-        double fyk, fywk, gammaSteel, gammaConcrete, Alpha, Es;
-        bool MinAs, Eurocode;
-        Matrix table;
-    } saved{};
+    ProgramSettingsGuard settings;
 };

@@ -5,6 +5,7 @@
 
 #include "SectionTestSupport.h"
 #include "core/Globals.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ using std::numbers::pi;
 
 class SteelSectionHollowTest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals.Eurocode = true; }
-    void TearDown() override { Globals.Eurocode = true; }
+    ProgramSettingsGuard settings;
 };
 
 SteelSectionHollowRect MakeRect(double h, double b, double t, bool coldFormed) {

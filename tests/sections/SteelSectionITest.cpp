@@ -2,6 +2,7 @@
 #include "sections/SteelSectionI.h"
 
 #include "core/Globals.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,10 @@ SteelSectionI MakeI(double h, double b, double tw, double tf, double r) {
     return s;
 }
 
-// Restores the design code after each test.
+// Each test starts from the default settings and leaves them as it found them.
 class SteelSectionITest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals.Eurocode = true; }
-    void TearDown() override { Globals.Eurocode = true; }
+    ProgramSettingsGuard settings;
 };
 
 struct Published {

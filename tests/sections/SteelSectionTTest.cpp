@@ -3,6 +3,7 @@
 
 #include "SectionTestSupport.h"
 #include "core/Globals.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,7 @@ TEST(SteelSectionTTest, FixedClassCurveAndTorsion) {
 }
 
 TEST(SteelSectionTTest, DesignCodeBranches) {
+    ProgramSettingsGuard settings;
     SteelSectionT s = MakeT(0.1, 0.1, 0.011, 0.011, 0.006, 0.003, 0.0015);
     const double f = 235e3;
     Globals.Eurocode = true;
@@ -119,7 +121,6 @@ TEST(SteelSectionTTest, DesignCodeBranches) {
     EXPECT_NEAR(s.GetVplz(f), (0.1 - 0.0055) * 0.011 * f, 1e-9);
     EXPECT_NEAR(s.GetFlangeSlenderness(), (s.GetFlangeTaperLength() + 0.003) / 0.011, 1e-12);
     EXPECT_NEAR(s.GetWebSlenderness(), (s.GetStemTaperLength() + 0.0015) / 0.011, 1e-12);
-    Globals.Eurocode = true;
 }
 
 TEST(SteelSectionTTest, RecordRoundTripWithoutFlags) {

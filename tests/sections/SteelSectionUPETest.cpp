@@ -3,6 +3,7 @@
 
 #include "SectionTestSupport.h"
 #include "core/Globals.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ namespace {
 
 class SteelSectionUPETest : public ::testing::Test {
 protected:
-    void SetUp() override { Globals.Eurocode = true; }
-    void TearDown() override { Globals.Eurocode = true; }
+    ProgramSettingsGuard settings;
 };
 
 SteelSectionUPE MakeUPE(double h, double b, double tw, double tf, double r) {

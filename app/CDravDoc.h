@@ -1,11 +1,8 @@
 // CDravDoc: the program's single document. It owns the drawing objects, the attribute, layer, text-style and
 // dimension-style tables with one current entry each, the page layout, the shaded-view options, the
 // development record, the drawing limits, the GUI text table and the structural model, and reads and writes
-// them as one document file. Split by concern: CDravDoc.cpp (life cycle, set-up, tables, extents, GUI texts),
-// CDravDoc_file.cpp (the document file), CDravDoc_open.cpp (open, convert, save), CDravDoc_insert.cpp,
-// CDravDoc_tables.cpp (shared attributes, table edits), CDravDoc_selection.cpp, CDravDoc_render.cpp,
-// CDravDoc_autodim.cpp, CDravDoc_print.cpp, CDravDoc_results.cpp (program layers, result display). Lengths
-// are drawing metres.
+// them as one document file. Split by concern over CDravDoc.cpp and the CDravDoc_*.cpp files, each opening
+// with what it holds. Lengths are drawing metres.
 #pragma once
 
 #include "app/CDravDoc_records.h"

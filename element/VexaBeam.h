@@ -1,8 +1,7 @@
 // VexaBeam: one frame element, a straight member between two nodes in the x-z plane. It names its nodes,
 // section and material and resolves them through its model at every use; it owns its element loads, its tiles
 // and every matrix of its stiffness, load vector, results and design. Lengths in m, forces in kN, moments
-// kNm. Split by concern: VexaBeam.cpp (lifecycle, lookups, flags), VexaBeam_loads.cpp (its loads),
-// VexaBeam_geometry.cpp (geometry, self-weight, result queries), VexaBeam_tiles.cpp (its tiles).
+// kNm. Split by concern over VexaBeam.cpp and the VexaBeam_*.cpp files, each opening with what it holds.
 #pragma once
 
 #include <array>

@@ -2,9 +2,7 @@
 // nodes (with their supports and node loads), load cases, combinations, the model's materials and sections,
 // the libraries read from the catalogue files, the analysis options, the analysis matrices and the record of
 // its report. Objects refer to each other by name and are resolved here at every use. Lengths in m, forces in
-// kN.
-// Split by concern: FrameModel.cpp (lifecycle), FrameModel_edit.cpp (adding, removing, lookups, default
-// names), FrameModel_queries.cpp (questions of the analysis and the report).
+// kN. Split by concern over FrameModel.cpp and the FrameModel_*.cpp files, each opening with what it holds.
 #pragma once
 
 #include <memory>

@@ -1,104 +1,58 @@
-// The steel section library section/section.txt: read record by record with the section classes' ReadText, as
-// the library reader does, and the computed properties of sample sections of every series checked against the
-// published tables of the product standards and the producers' sales programmes.
+// The steel section library section/section.txt: read by the program's library reader, and the computed
+// properties of sample sections of every series checked against the published tables of the product standards
+// and the producers' sales programmes.
 #include "CatalogueFiles.h"
 
-#include "core/Globals.h"
-#include "tests/support/ProgramSettingsGuard.h"
+#include "core/ProgramPaths.h"
+#include "model/FrameModel.h"
+#include "platform/sys/Prompt.h"
 #include "sections/SteelSectionHollowRect.h"
 #include "sections/SteelSectionHollowSquare.h"
-#include "sections/SteelSectionI.h"
-#include "sections/SteelSectionIPN.h"
-#include "sections/SteelSectionO.h"
-#include "sections/SteelSectionT.h"
-#include "sections/SteelSectionU.h"
-#include "sections/SteelSectionUPE.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<Section> MakeSection(int type) {
-    switch (type) {
-    case Section::TypeGeneric:
-        return std::make_unique<Section>();
-    case Section::TypeSteelI:
-        return std::make_unique<SteelSectionI>();
-    case Section::TypeSteelO:
-        return std::make_unique<SteelSectionO>();
-    case Section::TypeSteelHollowSquare:
-        return std::make_unique<SteelSectionHollowSquare>();
-    case Section::TypeSteelHollowRect:
-        return std::make_unique<SteelSectionHollowRect>();
-    case Section::TypeSteelIPN:
-        return std::make_unique<SteelSectionIPN>();
-    case Section::TypeSteelU:
-        return std::make_unique<SteelSectionU>();
-    case Section::TypeSteelUPE:
-        return std::make_unique<SteelSectionUPE>();
-    case Section::TypeSteelT:
-        return std::make_unique<SteelSectionT>();
-    default:
-        return nullptr;
-    }
-}
-
-// The library as the catalogue reader builds it: tag, [SECTIONS] with 13 legend lines, records up to type
-// 100.
+// The library as the program reads it: FrameModel::ReadSectionLibrary on the shipped file, with the messages
+// it shows recorded.
 struct Library {
-    bool tagFound = false;
-    bool sectionsFound = false;
-    bool endMarkFound = false;
-    bool streamFailed = false;
-    int unknownType = -1;
-    std::map<std::wstring, std::unique_ptr<Section>> byName;
+    bool read = false;
+    std::vector<std::wstring> messages;
+    FrameModel model;
+    std::map<std::wstring, Section*> byName;
     std::map<std::wstring, int> countBySeries;
 };
 
 const Library& TheLibrary() {
-    static const Library library = [] {
-        Library lib;
-        std::wifstream in;
-        if (!OpenUtf16File(in, ResourcePath("section/section.txt")))
-            return lib;
-        std::wstring word;
-        in >> word;
-        lib.tagFound = word == L"Profilant(3D)";
-        lib.sectionsFound = SkipToKeyword(in, L"[SECTIONS]", 13);
-        while (lib.sectionsFound) {
-            int type = -1;
-            if (!(in >> type))
-                break;
-            if (type == 100) {
-                lib.endMarkFound = true;
-                break;
-            }
-            std::unique_ptr<Section> section = MakeSection(type);
-            if (!section) {
-                lib.unknownType = type;
-                break;
-            }
-            section->ReadText(in);
-            if (!in) {
-                lib.streamFailed = true;
-                break;
-            }
-            ++lib.countBySeries[section->GetSeries()];
-            const std::wstring name = section->GetName();
-            lib.byName[name] = std::move(section);
+    static const std::unique_ptr<Library> library = [] {
+        auto lib = std::make_unique<Library>();
+        ProgramPaths& paths = GetProgramPaths();
+        const std::wstring saved = paths.GetSectionFile();
+        paths.SetSectionPath(ResourcePath("section/section.txt"));
+        ScriptedPrompt prompt;
+        lib->read = lib->model.ReadSectionLibrary();
+        lib->messages = prompt.Texts();
+        paths.SetSectionPath(saved);
+        for (int i = 0; i < lib->model.GetLibrarySectionCount(); ++i) {
+            Section* section = lib->model.GetLibrarySection(i);
+            ++lib->countBySeries[section->GetSeries()];
+            lib->byName[section->GetName()] = section;
         }
         return lib;
     }();
-    return library;
+    return *library;
 }
 
 Section* Find(const std::wstring& name) {
     auto it = TheLibrary().byName.find(name);
-    return it == TheLibrary().byName.end() ? nullptr : it->second.get();
+    return it == TheLibrary().byName.end() ? nullptr : it->second;
 }
 
 // A published value and the unit of its last digit: the computed value must round to it.
@@ -143,11 +97,12 @@ protected:
 
 TEST_F(SectionCatalogue, ReadsEveryRecordUpToTheEndMark) {
     const Library& lib = TheLibrary();
-    EXPECT_TRUE(lib.tagFound);
-    EXPECT_TRUE(lib.sectionsFound);
-    EXPECT_TRUE(lib.endMarkFound);
-    EXPECT_FALSE(lib.streamFailed);
-    EXPECT_EQ(lib.unknownType, -1);
+    EXPECT_TRUE(lib.read);
+    EXPECT_EQ(lib.messages, std::vector<std::wstring>());
+    // The list ends with the end mark, not with the file.
+    const std::vector<std::wstring> lines = ReadLines("section/section.txt");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), L"100");
     // Full series: IPE 80-600 (18), HEA/HEB/HEM 100-1000 (24 each), IPN 80-600 (21), UPN 50-400 (18),
     // UPE 80-400 (14), T 30-140 (12).
     const std::map<std::wstring, int> expected = {{L"IPE", 18}, {L"HEA", 24}, {L"HEB", 24}, {L"HEM", 24},

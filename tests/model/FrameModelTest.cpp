@@ -253,12 +253,32 @@ TEST(FrameModel, SectionCountsAndLibraryLookup) {
     EXPECT_EQ(model.FindLibrarySection(L"RHS", L"100x50x4", true), coldSection);
 }
 
-// Run under AddressSanitizer: every object the model took over is gone after Clear and destruction.
+namespace {
+// An object of a class with a virtual destructor that marks its own destruction.
+template <class T> class Watched : public T {
+public:
+    explicit Watched(bool& gone) : gone(gone) { gone = false; }
+    ~Watched() override { gone = true; }
+    using T::operator=;
+
+private:
+    bool& gone;
+};
+} // namespace
+
+// Every object the model took over is gone after Clear and after the model's destruction: the sections and
+// loads watch their own end; under AddressSanitizer the leak check covers the rest (nodes, supports, node
+// loads, materials, combinations, tiles, index arrays).
 TEST(FrameModel, ClearingAndDestructionLeaveNothingBehind) {
     auto model = std::make_unique<FrameModel>();
-    for (int round = 0; round < 3; ++round) {
+    bool section = false, librarySection = false, point = false, distributed = false, temperature = false,
+         imperfection = false;
+    auto fill = [&] {
         AddTestSteel(*model);
-        AddTestSection(*model);
+        auto own = std::make_unique<Watched<Section>>(section);
+        own->Series = L"SE";
+        own->Name = L"01";
+        model->AddSection(std::move(own));
         Node* start = AddTestNode(*model, 0, 0);
         AddTestNode(*model, 4, 0);
         auto support = std::make_unique<Support>(model.get());
@@ -266,17 +286,33 @@ TEST(FrameModel, ClearingAndDestructionLeaveNothingBehind) {
         start->SetSupport(std::move(support));
         start->AddNodeLoad(NodeLoad());
         VexaBeam* beam = AddTestBeam(*model, L"N01", L"N02");
-        beam->AddPointLoad(std::make_unique<PointLoad>());
-        beam->AddDistributedLoad(std::make_unique<DistributedLoad>());
-        beam->AddTemperatureLoad(std::make_unique<TemperatureLoad>());
-        beam->AddImperfection(std::make_unique<Imperfection>());
+        beam->AddPointLoad(std::make_unique<Watched<PointLoad>>(point));
+        beam->AddDistributedLoad(std::make_unique<Watched<DistributedLoad>>(distributed));
+        beam->AddTemperatureLoad(std::make_unique<Watched<TemperatureLoad>>(temperature));
+        beam->AddImperfection(std::make_unique<Watched<Imperfection>>(imperfection));
         beam->BuildTiles(0, false);
         *start = Node(*model->GetNode(1)); // assignment replaces the support
         model->AddLoadCombination(std::make_unique<LoadCombination>());
         model->AddLibraryMaterial(std::make_unique<Material>());
+        model->AddLibrarySection(std::make_unique<Watched<Section>>(librarySection));
         model->FreeIndex = std::make_unique<int[]>(6);
+    };
+    const auto allGone = [&] {
+        return section && librarySection && point && distributed && temperature && imperfection;
+    };
+    for (int round = 0; round < 3; ++round) {
+        fill();
+        ASSERT_EQ(model->GetBeam(0)->PointLoads.GetCount(), 1);
+        EXPECT_FALSE(section || librarySection || point || distributed || temperature || imperfection);
         model->Clear();
+        EXPECT_TRUE(allGone()) << "round " << round;
+        EXPECT_EQ(model->GetNodeCount() + model->GetBeamCount() + model->GetSectionCount() +
+                      model->GetLibrarySectionCount() + model->GetMaterialCount() +
+                      model->GetLibraryMaterialCount() + model->GetLoadCombinationCount(),
+                  0);
         model->Reset();
     }
+    fill();
     model.reset();
+    EXPECT_TRUE(allGone());
 }

@@ -8,11 +8,14 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace gfx;
@@ -726,7 +729,8 @@ TEST(QtDeviceContext, PdfPageCapabilities) {
     pdf.setResolution(600);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                   QPageLayout::Millimeter));
-    QtDeviceContext dc(&pdf);
+    auto context = std::make_unique<QtDeviceContext>(&pdf);
+    QtDeviceContext& dc = *context;
     EXPECT_TRUE(dc.IsPrinting());
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
     // A4 is 210 × 297 mm: 4960.6 × 7015.7 pixels at 600 dpi; a 10 mm margin is 236.2 pixels. Qt keeps page
@@ -739,8 +743,29 @@ TEST(QtDeviceContext, PdfPageCapabilities) {
               dc.GetDeviceCaps(PHYSICALWIDTH) - 2 * dc.GetDeviceCaps(PHYSICALOFFSETX)); // equal margins
     // One metre, 100000 HIMETRIC, at 600 dpi: 23622 device units.
     EXPECT_EQ(dc.HIMETRICtoDP({100000, 100000}), (Size{23622, 23622}));
+    // Text of character height 200 device units is 24 pt on the page (200 / 600 inch); drawn with its top
+    // left at (100, 100) it starts 12 pt inside the margin, which Qt keeps in whole points (28 for 10 mm),
+    // and it is as wide on the page as the extent the context measures (device units x 72 / 600).
     dc.SelectFont(MakeFont(-200));
+    const Size extent = dc.GetTextExtent(L"Velmora");
     dc.TextOut({100, 100}, L"Velmora");
+    context.reset(); // ends the page
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", dir.filePath("page.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+    const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                  "yMax=\"([0-9.]+)\">Velmora</word>");
+    const QRegularExpressionMatch box = word.match(words);
+    ASSERT_TRUE(box.hasMatch()) << words.toStdString();
+    const double xMin = box.captured(1).toDouble(), yMin = box.captured(2).toDouble();
+    const double xMax = box.captured(3).toDouble(), yMax = box.captured(4).toDouble();
+    EXPECT_NEAR(xMin, 28.0 + 12.0, 0.5);
+    EXPECT_NEAR(yMin, 28.0 + 12.0, 0.5);
+    EXPECT_NEAR(xMax - xMin, extent.cx * 72.0 / 600.0, 0.5);
+    // The word's box spans the font's ascent and descent: a little more than the 24 pt character height.
+    EXPECT_GT(yMax - yMin, 24.0);
+    EXPECT_LT(yMax - yMin, 30.0);
 }
 
 TEST(QtDeviceContext, PrinterReportsPrinting) {

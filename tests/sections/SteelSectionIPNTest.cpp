@@ -79,8 +79,8 @@ TEST_F(SteelSectionIPNTest, PublishedTables) {
     const Row rows[] = {
         {"IPN 200 A", ipn.GetA() * 1e4, 33.4, 0.002},
         {"IPN 200 Iy", ipn.GetIy() * 1e8, 2140, 0.003},
-        {"IPN 200 Wply", ipn.GetWply() * 1e6, 250,
-         0.01}, // the part model is 0.6 % low  {"IPN 200 Iz", ipn.GetIz() * 1e8, 117, 0.005},
+        {"IPN 200 Wply", ipn.GetWply() * 1e6, 250, 0.01}, // the part model is 0.6 % low
+        {"IPN 200 Iz", ipn.GetIz() * 1e8, 117, 0.005},
         {"IPN 200 It", ipn.GetIt() * 1e8, 13.5, 0.005},
         {"UPN 200 A", u200.GetA() * 1e4, 32.2, 0.002},
         {"UPN 200 Iy", u200.GetIy() * 1e8, 1910, 0.002},

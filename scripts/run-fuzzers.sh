@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each one for a bounded time, starting from
 # its seed corpus in tests/fuzz/corpus/<target>/. New inputs go to build-fuzz/corpus/<target>/, crashes to
-# build-fuzz/crashes/. Usage: scripts/run-fuzzers.sh [seconds per target, default 60]
+# build-fuzz/crashes/. Usage: scripts/run-fuzzers.sh [seconds per target, default 60]; VELMORA_WERROR=ON in the
+# environment makes compiler warnings errors, as CI runs it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +11,7 @@ seconds="${1:-60}"
 targets=(document_fuzz modelfile_fuzz material_library_fuzz section_library_fuzz language_file_fuzz)
 
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 ninja -C "$build" -j"${JOBS:-6}" "${targets[@]}"
 

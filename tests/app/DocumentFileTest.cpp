@@ -624,6 +624,8 @@ TEST_F(DocumentFileTest, SectionsHoldObjectsOfExactlyTheirClass) {
     auto* graph = dynamic_cast<DrawGraph*>(back->GetObject(0));
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->userGraph);
-    EXPECT_EQ(typeid(*back->GetObject(1)), typeid(DrawCircle));
-    EXPECT_EQ(typeid(*back->GetObject(2)), typeid(DrawArc));
+    const DrawObj& circle = *back->GetObject(1);
+    const DrawObj& arc = *back->GetObject(2);
+    EXPECT_EQ(typeid(circle), typeid(DrawCircle));
+    EXPECT_EQ(typeid(arc), typeid(DrawArc));
 }

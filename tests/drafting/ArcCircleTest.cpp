@@ -84,7 +84,8 @@ TEST_F(ArcTest, OffsetOutsideAndInside) {
     DrawCircle circle(&doc, Pt(0, 0, 0), 2);
     auto ring = circle.Offset(1, Pt(5, 0, 0));
     ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(typeid(*ring), typeid(DrawCircle));
+    const DrawObj& made = *ring;
+    EXPECT_EQ(typeid(made), typeid(DrawCircle));
 }
 
 TEST_F(ArcTest, BreakSplitsShortensOrOpensTheCircle) {
@@ -334,7 +335,8 @@ TEST_F(ArcTest, CircleExtentsBreakTrimAndExplode) {
     EXPECT_FALSE(circle.Trim(&line, Pt(3, 2, 0)));
     EXPECT_TRUE(circle.Explode());
     ASSERT_EQ(doc.objects.size(), 1u);
-    ASSERT_EQ(typeid(*doc.objects[0]), typeid(DrawArc));
+    const DrawObj& piece = *doc.objects[0];
+    ASSERT_EQ(typeid(piece), typeid(DrawArc));
     auto* arc = static_cast<DrawArc*>(doc.objects[0].get());
     EXPECT_EQ(arc->radius, 3);
     ExpectPt(arc->center, 1, 2);

@@ -289,7 +289,9 @@ TEST(SectionClassesTest, TypeCodesAndDefaultSeries) {
         EXPECT_EQ(s->Series, series);
         EXPECT_EQ(s->GetName(), L"null");
         EXPECT_FALSE(s->Rotated);
-        EXPECT_EQ(typeid(*std::unique_ptr<Section>(s->Clone())), typeid(*s));
+        const std::unique_ptr<Section> clone(s->Clone());
+        const Section &copy = *clone, &original = *s;
+        EXPECT_EQ(typeid(copy), typeid(original));
     }
 }
 

@@ -305,7 +305,8 @@ TEST_F(SteelSectionHollowTest, Records) {
 
     for (Section* s : {static_cast<Section*>(&rect), static_cast<Section*>(&sq), static_cast<Section*>(&o)}) {
         std::unique_ptr<Section> clone(s->Clone());
-        EXPECT_EQ(typeid(*clone), typeid(*s));
+        const Section &copy = *clone, &original = *s;
+        EXPECT_EQ(typeid(copy), typeid(original));
         EXPECT_EQ(WriteRecord(*clone), WriteRecord(*s));
     }
 }

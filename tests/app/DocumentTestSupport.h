@@ -8,6 +8,7 @@
 #include "core/LanguageText.h"
 #include "drafting/DraftingSettings.h"
 #include "platform/sys/Prompt.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ protected:
 
     std::unique_ptr<CDravDoc> NewDocument();
 
+    ProgramSettingsGuard settings;
     ScriptedPrompt prompt;
     std::wstring savedFolder;
     float savedTextScale = 1.0f;

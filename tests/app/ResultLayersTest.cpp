@@ -42,16 +42,7 @@ std::set<std::wstring> AllLayers(CDravDoc& doc) {
 
 class ResultLayersTest : public DocumentTest {
 protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        savedKN = Globals.kN;
-        savedEE = Globals.EE;
-        savedEurocode = Globals.Eurocode;
-    }
     void TearDown() override {
-        Globals.kN = savedKN;
-        Globals.EE = savedEE;
-        Globals.Eurocode = savedEurocode;
         ResultDisplayState::ShowDisplacedShape = false;
         ResultDisplayState::ShownResultIndex = 0;
         DocumentTest::TearDown();
@@ -70,10 +61,6 @@ protected:
         doc->CreateResultLayers();
         return doc;
     }
-
-    bool savedKN = true;
-    bool savedEE = true;
-    bool savedEurocode = true;
 };
 
 TEST_F(ResultLayersTest, NewDocumentHoldsTheStandardLayersAndStylesBehindTheUserEntries) {

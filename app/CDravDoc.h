@@ -16,7 +16,7 @@
 #include "drafting/Layer.h"
 #include "drafting/TextStyle.h"
 #include "model/FrameModel.h"
-#include "view/PageSettings.h"
+#include "app/PageSettings.h"
 
 #include <functional>
 #include <iosfwd>

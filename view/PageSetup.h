@@ -3,7 +3,7 @@
 // standard steps and the geometry of the page picture.
 #pragma once
 
-#include "view/PageSettings.h"
+#include "app/PageSettings.h"
 
 #include <string>
 

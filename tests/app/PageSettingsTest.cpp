@@ -1,6 +1,6 @@
 // PageSettings: the fitted and fixed print scale, the printable area and the [PAGESETTINGS] record with its
 // version gates.
-#include "view/PageSettings.h"
+#include "app/PageSettings.h"
 
 #include "core/ProgramPaths.h"
 

@@ -1,6 +1,6 @@
 // PageSettings: defaults, printable area, fixed and fitted print scale, fitting and centring, and the
 // [PAGESETTINGS] record.
-#include "view/PageSettings.h"
+#include "app/PageSettings.h"
 
 #include "core/ProgramPaths.h"
 #include "core/TextStream.h"

@@ -70,20 +70,11 @@ void ReportTest::SetUp() {
     savedDocument = paths.GetDocumentPath();
     savedLanguage = GetTextLanguage();
     savedOutputLanguage = OutputLanguage;
-    savedKN = Globals.kN;
-    savedEurocode = Globals.Eurocode;
-    savedEnvelopes = Globals.Factors.LCEnvelopes;
-    savedFyk = Globals.RC.fyk;
-    savedGammaSteel = Globals.RC.gammaSteel;
-    savedGammaConcrete = Globals.RC.gammaConcrete;
-    savedAlpha = Globals.RC.Alpha;
-    savedClasses = DesignTables.ConcreteClasses;
     paths.SetProgramFolder(L"/opt/velmora");
     paths.SetDocumentPath(L"/home/anna/Cantilever.vmd");
     paths.SetBrowserPath(L"");
     SetTextLanguage(0);
     OutputLanguage = 0;
-    Globals.kN = true;
     LoadNumberedTexts(model.Report, 0, L"T");
     LoadNumberedTexts(model.Report, 1, L"D");
 }
@@ -95,14 +86,6 @@ void ReportTest::TearDown() {
     paths.SetBrowserPath(L"");
     SetTextLanguage(savedLanguage);
     OutputLanguage = savedOutputLanguage;
-    Globals.kN = savedKN;
-    Globals.Eurocode = savedEurocode;
-    Globals.Factors.LCEnvelopes = savedEnvelopes;
-    Globals.RC.fyk = savedFyk;
-    Globals.RC.gammaSteel = savedGammaSteel;
-    Globals.RC.gammaConcrete = savedGammaConcrete;
-    Globals.RC.Alpha = savedAlpha;
-    DesignTables.ConcreteClasses = savedClasses;
 }
 
 Node* ReportTest::AddNode(const std::wstring& name, double x, double z) {

@@ -14,6 +14,7 @@
 #include "core/ProgramPaths.h"
 #include "model/FrameModel.h"
 #include "report/Protocol.h"
+#include "tests/support/ProgramSettingsGuard.h"
 
 // Loads report texts "<prefix><n>" for n from 0 to count - 1 as the texts of language.
 void LoadNumberedTexts(ReportSettings& settings, int language, const std::wstring& prefix, int count = 400);
@@ -64,13 +65,11 @@ protected:
         return model.Report.DocumentText;
     }
 
+    ProgramSettingsGuard settings; // before the model, whose set-up writes some of the settings
     FrameModel model;
     Protocol report{model};
 
 private:
     std::wstring savedFolder, savedDocument, savedBrowser;
     int savedLanguage = 0, savedOutputLanguage = 0;
-    bool savedKN = true, savedEurocode = true, savedEnvelopes = false;
-    double savedFyk = 0.0, savedGammaSteel = 0.0, savedGammaConcrete = 0.0, savedAlpha = 0.0;
-    Matrix savedClasses;
 };

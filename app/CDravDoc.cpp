@@ -196,6 +196,20 @@ void CDravDoc::AddTextStyle(TextStyle style) {
         textStyles.Add(style);
 }
 
+bool CDravDoc::InsertLayer(Layer layer, int index) {
+    layer.document = this;
+    if (!layers.InsertAt(layer, index))
+        return false;
+    if (index <= currentLayer)
+        ++currentLayer;
+    return true;
+}
+
+bool CDravDoc::AddDimensionStyle(DimensionStyle style) {
+    style.document = this;
+    return dimensionStyles.Add(style);
+}
+
 Attribute* CDravDoc::GetAttribute(int index) {
     return AtOrFirst(attributes, index);
 }

@@ -97,6 +97,11 @@ public:
     void DeleteObjectAt(int i);
     void AddLayer(Layer layer);
     void AddTextStyle(TextStyle style);
+    // Inserts layer before entry index, the current layer staying the same layer; false (nothing added) when
+    // index is no valid index or the table is full.
+    bool InsertLayer(Layer layer, int index);
+    // Appends a dimension style; false when the table is full.
+    bool AddDimensionStyle(DimensionStyle style);
     Attribute* GetAttribute(int index) override;
     int FindOrAddAttribute(const Attribute& attribute) override;
     int GetAttributeCount() const { return attributes.GetCount(); }

@@ -18,6 +18,8 @@ PACKAGES=(
   fonts-noto-cjk
   # tools used by the tests
   poppler-utils xauth python3-html5lib
+  # programs no one here wrote that read back the DXF and VRML exports
+  python3-ezdxf python3-vtk9
 )
 
 missing=()

@@ -257,13 +257,12 @@ void WriteSolid(std::wostream& out, const Outline& outline, const Placement& pla
     out << Indent(1) << L"}\r\n";
 }
 
-// The grey line of an element whose section has no outline. One colour for the one polyline, so that the
-// colour list covers what the line set indexes.
+// The grey line of an element whose section has no outline. Its colours are per vertex, indexed like the
+// points: one grey for each of the two.
 void WriteLine(std::wostream& out, const Node& start, const Node& end) {
     out << Indent(1) << L"geometry IndexedLineSet\r\n" << Indent(1) << L"{\r\n";
-    out << Indent(2) << L"colorPerVertex FALSE\r\n";
     out << Indent(2) << L"color Color\r\n" << Indent(2) << L"{\r\n";
-    out << Indent(3) << L"color 0.5 0.5 0.5\r\n" << Indent(2) << L"}\r\n";
+    out << Indent(3) << L"color [0.5 0.5 0.5, 0.5 0.5 0.5]\r\n" << Indent(2) << L"}\r\n";
     out << Indent(2) << L"coord Coordinate\r\n" << Indent(2) << L"{\r\n" << Indent(3) << L"point [";
     Placement(start, 0.0, false).Write(out, 0.0, {0.0, 0.0});
     out << L", ";

@@ -2,7 +2,7 @@
 #include "dialogs/drafting/DxfInDlg.h"
 
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/SpinButtons.h"
+#include "platform/ui/SpinButton.h"
 #include "ui_DxfInDlg.h"
 
 int DxfInSpinStep(int value, int step) {
@@ -15,8 +15,8 @@ int DxfInSpinStep(int value, int step) {
 
 DxfInDlg::DxfInDlg(QWidget* parent) : Dialog(parent), ui(std::make_unique<Ui::DxfInDlg>()) {
     ui->setupUi(this);
-    connect(ui->scaleSpin, &SpinButtons::stepped, this, [this](int step) { OnSpin(scale, step); });
-    connect(ui->textScaleSpin, &SpinButtons::stepped, this, [this](int step) { OnSpin(textScale, step); });
+    connect(ui->scaleSpin, &SpinButton::stepped, this, [this](int step) { OnSpin(scale, step); });
+    connect(ui->textScaleSpin, &SpinButton::stepped, this, [this](int step) { OnSpin(textScale, step); });
 }
 
 DxfInDlg::~DxfInDlg() = default;

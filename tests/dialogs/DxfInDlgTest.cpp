@@ -12,7 +12,7 @@
 #include "dialogs/drafting/DxfInDlg.h"
 #include "platform/sys/Prompt.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/SpinButtons.h"
+#include "platform/ui/SpinButton.h"
 #include "tests/platform/ui/UiTestApp.h"
 
 namespace {
@@ -49,7 +49,7 @@ protected:
 
     static QLineEdit* Edit(QWidget& form, int id) { return FindControlAs<QLineEdit>(&form, id); }
     static void Spin(QWidget& form, int id, int step, int times = 1) {
-        auto* spin = FindControlAs<SpinButtons>(&form, id);
+        auto* spin = FindControlAs<SpinButton>(&form, id);
         ASSERT_TRUE(spin);
         for (int i = 0; i < times; ++i)
             QTest::mouseClick(step > 0 ? spin->UpButton() : spin->DownButton(), Qt::LeftButton);
@@ -73,7 +73,7 @@ TEST_F(DxfInDlgTest, TheFormCarriesItsTemplateAndControls) {
     for (int id : {1011, 1012})
         EXPECT_TRUE(Edit(dialog, id)) << id;
     for (int id : {1210, 1211})
-        EXPECT_TRUE(FindControlAs<SpinButtons>(&dialog, id)) << id;
+        EXPECT_TRUE(FindControlAs<SpinButton>(&dialog, id)) << id;
     ASSERT_TRUE(FindControlAs<QCheckBox>(&dialog, 1420));
     EXPECT_EQ(FindControlAs<QCheckBox>(&dialog, 1420)->text(), "Color = &Line Thickness");
     EXPECT_TRUE(FindControlAs<QPushButton>(&dialog, 1));

@@ -36,17 +36,15 @@ protected:
         doc->AddLayer(layer);
     }
 
-    // The layers: the document's first one (attribute 0, black), Normal (red), Hidden (blue, hidden), Locked
-    // (green, locked) and Both (by layer, hidden and locked); then an application layer and one after it.
+    // The layers in front of the program's own (application) layers: the document's first one (attribute 0,
+    // black), Normal (red), Hidden (blue, hidden), Locked (green, locked), Both (by layer, hidden and locked)
+    // and Black (attribute 0).
     void AddLayers() {
         AddLayer(L"Normal", kRed, true, false);
         AddLayer(L"Hidden", kBlue, false, false);
         AddLayer(L"Locked", kGreen, true, true);
         AddLayer(L"Both", -1, false, true);
-        Layer results(L"Results", 0, true);
-        doc->AddLayer(results);
-        doc->GetLayer(doc->GetLayerCount() - 1)->application = true;
-        doc->AddLayer(Layer(L"AfterResults", 0, true)); // goes in front of the application layer
+        doc->AddLayer(Layer(L"Black", 0, true));
     }
 
     template <class T> T& Put(std::unique_ptr<T> object, const std::wstring& layer, int colour) {
@@ -174,12 +172,11 @@ TEST_F(DxfExportTest, LayersCarryTheirStateAndAValidColour) {
     AddLayers();
     const std::wstring text = ExportText();
     // Flags: 1 hidden, 4 locked; colour numbers 1 to 255, negative when hidden; "by layer" (-1) gives 7.
-    const std::map<std::wstring, std::pair<std::wstring, std::wstring>> expected{
-        {L"Normal", {L"0", L"1"}},
-        {L"Hidden", {L"1", L"-5"}},
-        {L"Locked", {L"4", L"3"}},
-        {L"Both", {L"5", L"-7"}},
-        {L"AfterResults", {L"0", L"7"}}};
+    const std::map<std::wstring, std::pair<std::wstring, std::wstring>> expected{{L"Normal", {L"0", L"1"}},
+                                                                                 {L"Hidden", {L"1", L"-5"}},
+                                                                                 {L"Locked", {L"4", L"3"}},
+                                                                                 {L"Both", {L"5", L"-7"}},
+                                                                                 {L"Black", {L"0", L"7"}}};
     for (const auto& [name, state] : expected) {
         const P record = PairsFrom(text, L"2", name, 4);
         ASSERT_EQ(record.size(), 4u) << name;
@@ -187,7 +184,8 @@ TEST_F(DxfExportTest, LayersCarryTheirStateAndAValidColour) {
         EXPECT_EQ(record[2], (std::pair<std::wstring, std::wstring>{L"62", state.second})) << name;
     }
     // The layer loop stops at the first application layer.
-    EXPECT_TRUE(PairsFrom(text, L"2", L"Results", 1).empty());
+    ASSERT_TRUE(doc->GetLayer(doc->GetFirstApplicationLayerIndex()));
+    EXPECT_TRUE(PairsFrom(text, L"2", doc->GetLayer(doc->GetFirstApplicationLayerIndex())->name, 1).empty());
     EXPECT_EQ(text.find(L"256"), std::wstring::npos);
 }
 
@@ -407,12 +405,9 @@ TEST_F(DxfExportTest, EzdxfReadsTheExportWithoutErrors) {
     EXPECT_EQ(audits, 2);
     // Layers: name, colour, flags, on, frozen, locked.
     const std::map<std::string, std::vector<std::string>> expectedLayers{
-        {"Normal", {"1", "0", "1", "0", "0"}},
-        {"Hidden", {"-5", "1", "0", "1", "0"}},
-        {"Locked", {"3", "4", "1", "0", "1"}},
-        {"Both", {"-7", "5", "0", "1", "1"}},
-        {"AfterResults", {"7", "0", "1", "0", "0"}},
-        {ToUtf8(doc->GetLayer(0)->name), {"7", "0", "1", "0", "0"}}};
+        {"Normal", {"1", "0", "1", "0", "0"}}, {"Hidden", {"-5", "1", "0", "1", "0"}},
+        {"Locked", {"3", "4", "1", "0", "1"}}, {"Both", {"-7", "5", "0", "1", "1"}},
+        {"Black", {"7", "0", "1", "0", "0"}},  {ToUtf8(doc->GetLayer(0)->name), {"7", "0", "1", "0", "0"}}};
     for (const auto& [name, state] : expectedLayers) {
         const auto found =
             std::find_if(layers.begin(), layers.end(), [&](const auto& f) { return f[1] == name; });

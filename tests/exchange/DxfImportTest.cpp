@@ -262,6 +262,7 @@ TEST_F(DxfImportTest, WithoutViewOrWithCancelledOptionsNothingHappens) {
 TEST_F(DxfImportTest, LayerRecordsBecomeLayersInFrontOfTheFirstLayer) {
     const std::wstring first = doc->GetLayer(0)->name;
     const std::wstring current = doc->GetCurrentLayerName();
+    const int before = doc->GetLayerCount();
     doc->GetAttribute(0)->LTScale = 2.0; // new layers start from attribute 0
     const DxfPairList tables = LayerTable(Join({
         LayerRecord("Plain", "0", "7", "DASHDOT2"),
@@ -289,7 +290,7 @@ TEST_F(DxfImportTest, LayerRecordsBecomeLayersInFrontOfTheFirstLayer) {
         {L"Referenced", true, false, kRed, 0},  {L"DEFPOINTS", false, true, kWhite, 0},
         {L"Defpoints", true, false, kWhite, 0}, {L"Wall_A", true, false, kBlue, 0},
     };
-    ASSERT_EQ(doc->GetLayerCount(), 9);
+    ASSERT_EQ(doc->GetLayerCount(), before + 8);
     for (int i = 0; i < 8; ++i) {
         const Layer& layer = *doc->GetLayer(i);
         const Attribute& attribute = *doc->GetAttribute(layer.attributeIndex);

@@ -408,9 +408,10 @@ TEST_F(DxfExportTest, EzdxfReadsTheExportWithoutErrors) {
         {"Normal", {"1", "0", "1", "0", "0"}}, {"Hidden", {"-5", "1", "0", "1", "0"}},
         {"Locked", {"3", "4", "1", "0", "1"}}, {"Both", {"-7", "5", "0", "1", "1"}},
         {"Black", {"7", "0", "1", "0", "0"}},  {ToUtf8(doc->GetLayer(0)->name), {"7", "0", "1", "0", "0"}}};
-    for (const auto& [name, state] : expectedLayers) {
+    for (const auto& [layerName, state] : expectedLayers) {
+        const std::string& name = layerName;
         const auto found =
-            std::find_if(layers.begin(), layers.end(), [&](const auto& f) { return f[1] == name; });
+            std::find_if(layers.begin(), layers.end(), [&name](const auto& f) { return f[1] == name; });
         ASSERT_NE(found, layers.end()) << name;
         EXPECT_EQ(std::vector<std::string>(found->begin() + 2, found->end()), state) << name;
     }

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds="${1:-60}"
-targets=(document_fuzz modelfile_fuzz material_library_fuzz section_library_fuzz language_file_fuzz)
+targets=(document_fuzz modelfile_fuzz material_library_fuzz section_library_fuzz language_file_fuzz dxf_import_fuzz)
 
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" \

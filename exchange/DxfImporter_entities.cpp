@@ -185,7 +185,7 @@ std::size_t DxfImporter::ReadCircle(std::size_t i, std::size_t end) {
             radius = Length(pair);
     });
     const Pt centre = Point(x, y);
-    if (!Is(i, 100, L"AcDbArc") || i >= end) {
+    if (i >= end || !Is(i, 100, L"AcDbArc")) {
         Plan(std::make_unique<DrawCircle>(&doc, centre, radius));
         return i;
     }
@@ -281,7 +281,7 @@ std::size_t DxfImporter::ReadHatch(std::size_t i, std::size_t end) {
 }
 
 std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
-    std::array<double, 8> v{}; // dimension line x, y; text x, y; first x, y; second x, y
+    Pt line, textPoint, first, second; // as in the file: 10/20, 11/21, 13/23, 14/24
     double angle = 0.0;
     int kind = 0;
     std::wstring text;
@@ -293,17 +293,29 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
             text = TrimDxfValue(DecodeDxfString(pair.value));
             break;
         case 10:
-        case 20:
-        case 11:
-        case 21:
-        case 13:
-        case 23:
-        case 14:
-        case 24: {
-            const int point = pair.code % 10 == 0 ? 0 : pair.code % 10 == 1 ? 1 : pair.code % 10 - 1;
-            v[2 * point + (pair.code >= 20 ? 1 : 0)] = Real(pair);
+            line.x = Real(pair);
             break;
-        }
+        case 20:
+            line.y = Real(pair);
+            break;
+        case 11:
+            textPoint.x = Real(pair);
+            break;
+        case 21:
+            textPoint.y = Real(pair);
+            break;
+        case 13:
+            first.x = Real(pair);
+            break;
+        case 23:
+            first.y = Real(pair);
+            break;
+        case 14:
+            second.x = Real(pair);
+            break;
+        case 24:
+            second.y = Real(pair);
+            break;
         case 50:
             angle = Real(pair);
             kind = angle == 90.0 ? 1 : angle == 0.0 ? 0 : 3;
@@ -315,10 +327,10 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
             break;
         }
     }
-    const Pt line = Point(v[0], v[1]);
-    const Pt textPoint = Point(v[2], v[3]);
-    Pt first = Point(v[4], v[5]);
-    Pt second = Point(v[6], v[7]);
+    line = Point(line.x, line.y);
+    textPoint = Point(textPoint.x, textPoint.y);
+    first = Point(first.x, first.y);
+    second = Point(second.x, second.y);
     if (kind == 1)
         std::swap(first, second);
     // "<>" stands for the measured value, which the drawing's dimension shows without an override.

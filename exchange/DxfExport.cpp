@@ -2,14 +2,11 @@
 // the file.
 #include "exchange/DxfExport.h"
 
-#include <fstream>
 #include <locale>
 #include <sstream>
 #include <typeinfo>
 
 #include "app/CDravDoc.h"
-#include "core/FileAccessError.h"
-#include "core/MessageDlg.h"
 #include "core/TextStream.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"
@@ -20,7 +17,7 @@
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
 #include "exchange/DxfCodes.h"
-#include "platform/sys/Utf8.h"
+#include "exchange/ExchangeFile.h"
 
 namespace {
 
@@ -261,19 +258,5 @@ std::wstring DxfExportText(CDravDoc& doc) {
 }
 
 bool ExportDxf(CDravDoc& doc, const std::wstring& path) {
-    std::ofstream file;
-    if (path.find(L'\0') == std::wstring::npos)
-        file.open(ToUtf8(path), std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-        ReportFileAccessError(path);
-        return false;
-    }
-    const std::string bytes = WideToAnsi(DxfExportText(doc));
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file.fail()) {
-        ShowMessage(L"The file " + path + L" could not be written completely. The drawing was not exported.");
-        return false;
-    }
-    return true;
+    return WriteExchangeFile(path, WideToAnsi(DxfExportText(doc)));
 }

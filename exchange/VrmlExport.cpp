@@ -3,16 +3,15 @@
 #include "exchange/VrmlExport.h"
 
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <sstream>
 #include <utility>
 #include <vector>
 
-#include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramPaths.h"
 #include "element/VexaBeam.h"
+#include "exchange/ExchangeFile.h"
 #include "model/FrameModel.h"
 #include "model/Node.h"
 #include "platform/sys/Process.h"
@@ -329,21 +328,7 @@ std::wstring VrmlText(const FrameModel& model) {
 }
 
 bool WriteVrml(const FrameModel& model, const std::wstring& path) {
-    std::ofstream file;
-    if (!path.empty() && path.find(L'\0') == std::wstring::npos)
-        file.open(ToUtf8(path), std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-        ReportFileAccessError(path);
-        return false;
-    }
-    const std::string bytes = ToUtf8(VrmlText(model));
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file.fail()) {
-        ShowMessage(L"The file " + path + L" could not be written completely.");
-        return false;
-    }
-    return true;
+    return WriteExchangeFile(path, ToUtf8(VrmlText(model)));
 }
 
 bool ExportVrml(const FrameModel& model, const ProgramPaths& paths) {

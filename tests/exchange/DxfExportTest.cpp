@@ -352,7 +352,7 @@ TEST_F(DxfExportTest, FailuresAreReported) {
     EXPECT_FALSE(ExportDxf(*doc, L"/dev/full"));
     ASSERT_EQ(prompt.Records().size(), 1u);
     EXPECT_EQ(prompt.Records()[0].text,
-              L"The file /dev/full could not be written completely. The drawing was not exported.");
+              L"The file /dev/full could not be written completely.");
     prompt.Clear();
     EXPECT_TRUE(ExportDxf(*doc, PathOf(File("plan.dxf"))));
     EXPECT_TRUE(prompt.Records().empty());

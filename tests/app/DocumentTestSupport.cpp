@@ -15,14 +15,33 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
+namespace {
+// The folder of this test process, made afresh: a folder named by the process number could be one that an
+// earlier process left, its links pointing into another tree. Removed when the process ends.
+struct ProcessFolder {
+    ProcessFolder() {
+        std::string pattern = (fs::temp_directory_path() / "velmora-doc-XXXXXX").string();
+        path = ::mkdtemp(pattern.data())
+                   ? fs::path(pattern)
+                   : fs::temp_directory_path() / ("velmora-doc-" + std::to_string(::getpid()));
+    }
+    ~ProcessFolder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+    fs::path path;
+};
+} // namespace
+
 fs::path TempFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("velmora-doc-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    return folder;
+    static const ProcessFolder folder;
+    fs::create_directories(folder.path);
+    return folder.path;
 }
 
 fs::path TempPath(const std::string& name) {

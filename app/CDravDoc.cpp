@@ -18,10 +18,15 @@
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
 #include "drafting/DrawView.h"
+#include "graphics/DrawBeam.h"
+#include "graphics/DrawForce.h"
+#include "graphics/DrawNode.h"
+#include "graphics/DrawSupport.h"
 #include "platform/gfx/DeviceContext.h"
 
 #include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 std::wstring BlanksToUnderscores(std::wstring text) {
@@ -68,6 +73,10 @@ CDravDoc::~CDravDoc() {
 void CDravDoc::DeleteContents() {
     renderList.Clear(false);
     ReleasePickedAll();
+    // Dropping the objects changes no model: the frame elements' objects go first, then the rest.
+    for (int i = objects.GetCount() - 1; i >= 0; --i)
+        if (typeid(*objects.GetAt(i)) == typeid(DrawBeam))
+            objects.RemoveAt(i, true);
     objects.Clear(true);
     attributes.Clear();
     layers.Clear();
@@ -143,6 +152,28 @@ void CDravDoc::SetupDefaultDocument() {
 }
 
 void CDravDoc::RebuildStructureObjects() {
+    auto add = [this](std::unique_ptr<DrawObj> object, const wchar_t* layer) {
+        object->attributeIndex = 1;
+        object->SetLayerName(layer);
+        AddObject(std::move(object));
+    };
+    for (int i = 0; i < model.GetBeamCount(); ++i) {
+        auto beam = std::make_unique<DrawBeam>(this);
+        beam->SetName(model.GetBeam(i)->Name);
+        add(std::move(beam), L"Beams");
+    }
+    for (int i = 0; i < model.GetNodeCount(); ++i) {
+        auto node = std::make_unique<DrawNode>(this);
+        node->SetName(model.GetNode(i)->Name);
+        add(std::move(node), L"Nodes");
+    }
+    for (int i = 0; i < model.GetNodeCount(); ++i) {
+        if (!model.GetNode(i)->GetSupport())
+            continue;
+        auto support = std::make_unique<DrawSupport>(this);
+        support->SetName(model.GetNode(i)->Name);
+        add(std::move(support), L"Supports");
+    }
     CreateLoadCaseLayers();
 }
 
@@ -163,8 +194,18 @@ void CDravDoc::DeleteObjectAt(int i) {
     DrawObj* object = objects.GetAt(i);
     if (!object)
         return;
-    ReleasePicked(object);
-    objects.RemoveAt(i, true);
+    // A structural object takes its model object and the objects that belong to it along; all are found
+    // first, then deleted by identity. The render list, rebuilt at every shaded paint, may borrow parts of
+    // them: it lets go of everything.
+    const std::vector<DrawObj*> drawing(objects.begin(), objects.end());
+    renderList.Clear(false);
+    for (DrawObj* victim : RunDeletionCascade(*object, drawing)) {
+        const auto at = std::find(objects.begin(), objects.end(), victim);
+        if (at == objects.end())
+            continue;
+        ReleasePicked(victim);
+        objects.RemoveAt(static_cast<int>(at - objects.begin()), true);
+    }
 }
 
 void CDravDoc::ReleasePicked(const DrawObj* object) {
@@ -393,7 +434,8 @@ Pt CDravDoc::GetExtentsCenter() {
 void CDravDoc::RemoveResultGraphics() {
     for (int i = objects.GetCount() - 1; i >= 0; --i) {
         DrawObj* object = objects.GetAt(i);
-        if (typeid(*object) == typeid(DrawGraph) && !static_cast<DrawGraph*>(object)->userGraph)
+        if ((typeid(*object) == typeid(DrawGraph) && !static_cast<DrawGraph*>(object)->userGraph) ||
+            typeid(*object) == typeid(DrawForce))
             DeleteObjectAt(i);
     }
     DeleteResultLayers();

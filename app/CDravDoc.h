@@ -183,7 +183,7 @@ public:
     void ShowResult(int index, int kind);
     void ShowDevelopmentLayers();
     // Back to the model view of the selected case; without a view nothing happens.
-    void ResetResultView();
+    void ResetResultView() override;
     // Told by ResetResultView: the view leaves the development display, the result bar refills its kinds.
     std::function<void()> onResultViewReset;
     // The case part of the result-layer names of an envelope, of a result index and of a result row (load
@@ -232,6 +232,8 @@ public:
     bool IsPSCompatible() override { return pageSettings.PSCompatible; }
     void SetModifiedFlag() override { modified = true; }
     void SetResultsValid(bool valid) override { model.SetResultsValid(valid); }
+    FrameModel* GetModel() override { return &model; }
+    const DocDrawOptions* GetDrawOptions() override { return &drawOptions; }
 
     // Rebuilds the drawing objects of the structural model after reading; the structural graphics fill it.
     void RebuildStructureObjects();

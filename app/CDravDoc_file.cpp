@@ -20,6 +20,7 @@
 #include "drafting/RecordIO.h"
 #include "platform/sys/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
@@ -313,6 +314,8 @@ void CDravDoc::ReadSettings(std::wistream& in, double version, bool& frameDocume
     else
         DraftingSettings::HatchDiagrams = true;
     in >> DeflectionScale >> DraftingSettings::ValuePrecision;
+    // One decimal digit: the value labels' format takes no more.
+    DraftingSettings::ValuePrecision = std::clamp(DraftingSettings::ValuePrecision, 0, 9);
 }
 
 CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {

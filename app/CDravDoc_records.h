@@ -4,6 +4,7 @@
 // them.
 #pragma once
 #include "core/Pt.h"
+#include "graphics/StructureDrawSettings.h"
 
 #include <iosfwd>
 #include <string>
@@ -52,18 +53,3 @@ public:
     double vertDist = 3.0; // m
     double horDist = 0.5;  // m
 };
-
-// Program-wide settings of the structural drawing, one value for the whole program. Sizes in metres on paper.
-namespace StructureDrawSettings {
-inline bool ElementsUnderlined = true;
-inline bool AnnotateElementNames = true;
-inline bool AnnotateSections = false;
-inline bool AnnotateMaterials = false;
-inline bool AnnotateNodeNames = true;
-inline double HingeSize = 0.002;
-inline double ForceSize = 0.007;
-inline double ForceDistance = 0.0;
-inline bool AnnotateForces = true;
-inline bool OffsetDistributedLoads = true;
-inline double DeflectionScale = 50.0;
-} // namespace StructureDrawSettings

@@ -3,14 +3,20 @@
 #include "app/CDravDoc.h"
 
 #include "drafting/DrawView.h"
+#include "graphics/DrawNode.h"
 
 #include <limits>
+#include <typeinfo>
 
 DrawObj* CDravDoc::FindObjectNear(const Pt& point, bool second) {
     DrawView* view = GetFirstView();
     if (!view)
         return nullptr;
     const double t = view->PixelsToMetres(view->GetSelectDistance());
+    auto pickable = [](DrawObj* object) {
+        const Layer* layer = object->GetLayer();
+        return layer && layer->visible && !layer->locked;
+    };
     auto nearest = [&](int skip) {
         int best = -1;
         double bestDistance = std::numeric_limits<double>::infinity();
@@ -18,8 +24,7 @@ DrawObj* CDravDoc::FindObjectNear(const Pt& point, bool second) {
             if (i == skip)
                 continue;
             DrawObj* object = objects.GetAt(i);
-            const Layer* layer = object->GetLayer();
-            if (!layer || !layer->visible || layer->locked)
+            if (!pickable(object))
                 continue;
             const double d = object->DistanceTo(point);
             if (d < t && d < bestDistance) {
@@ -29,6 +34,18 @@ DrawObj* CDravDoc::FindObjectNear(const Pt& point, bool second) {
         }
         return best;
     };
+    if (!second) {
+        // A node is the preferred target: the object of the first node within the distance.
+        for (int n = 0; n < model.GetNodeCount(); ++n) {
+            const Node* node = model.GetNode(n);
+            if (node->GetPosition().DistanceTo(point) >= t)
+                continue;
+            for (DrawObj* object : objects)
+                if (typeid(*object) == typeid(DrawNode) &&
+                    static_cast<DrawNode*>(object)->GetName() == node->Name && pickable(object))
+                    return object;
+        }
+    }
     const int candidate = nearest(-1);
     if (!second)
         return objects.GetAt(candidate);

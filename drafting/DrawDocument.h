@@ -8,8 +8,10 @@
 
 class Attribute;
 class DimensionStyle;
+class DocDrawOptions;
 class DrawObj;
 class DrawView;
+class FrameModel;
 class Layer;
 class TextStyle;
 
@@ -51,4 +53,11 @@ public:
     virtual void SetModifiedFlag() = 0;
     // The structural model's results-valid flag.
     virtual void SetResultsValid(bool valid) = 0;
+
+    // The structural model that the structural drawing objects show; null in a document without one.
+    virtual FrameModel* GetModel() { return nullptr; }
+    // The switches of the shaded view; null: their defaults.
+    virtual const DocDrawOptions* GetDrawOptions() { return nullptr; }
+    // After an edit of the model: back to the model view of the selected result case.
+    virtual void ResetResultView() {}
 };

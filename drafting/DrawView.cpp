@@ -9,3 +9,8 @@ double DrawView::PixelsToMetres(double n) {
     const Pt b = ClientToWorld({pixels, 0});
     return std::fabs(b.x - a.x);
 }
+
+double DrawView::MetresToPixels(double m) {
+    const std::unique_ptr<gfx::DeviceContext> dc = CreateWindowDC();
+    return dc ? m * GetUnitsPerMetreX(*dc) : 0.0;
+}

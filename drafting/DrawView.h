@@ -50,6 +50,8 @@ public:
     // The world length spanned by n pixels (n truncated): |x| of ClientToWorld(n, 0) less ClientToWorld(0,
     // 0).
     double PixelsToMetres(double n);
+    // The device units of a window device context that m metres on paper span: m times GetUnitsPerMetreX.
+    double MetresToPixels(double m);
 
     // Device units per metre of paper.
     virtual double GetUnitsPerMetreX(gfx::DeviceContext& dc) = 0;

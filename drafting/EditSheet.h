@@ -3,6 +3,8 @@
 // the user's values. Numbers are single precision, as the pages hold them; points are in user coordinates.
 #pragma once
 
+#include "drafting/StructuralPages.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -95,7 +97,10 @@ public:
         TextProp,
         LinearDimension,
         Style,
-        Graph
+        Graph,
+        Element,
+        Support,
+        NodePoint
     };
 
     std::wstring caption = L"Edit";
@@ -112,4 +117,13 @@ public:
     std::optional<LinearDimensionPage> linearDimension;
     std::optional<StylePage> style;
     std::optional<GraphPage> graph;
+    // The structural pages (drafting/StructuralPages.h).
+    std::optional<ElementPage> element;
+    std::optional<MaterialChoicePage> material;
+    std::optional<SectionChoicePage> section;
+    std::optional<StabilityValuesPage> stability;
+    std::optional<MatricesPage> matrices;
+    std::optional<StructureDrawingPage> structureDrawing;
+    std::optional<SupportPage> support;
+    std::optional<NodePointPage> nodePoint;
 };

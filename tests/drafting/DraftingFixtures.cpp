@@ -54,7 +54,7 @@ DimensionStyle* TestDocument::GetDimensionStyle(int index) {
     return &dimensionStyles[index];
 }
 
-TestView::TestView(TestDocument* doc) : document(doc) {}
+TestView::TestView(DrawDocument* doc) : document(doc) {}
 
 gfx::Point TestView::WorldToScreen(const Pt& world) {
     auto clamp = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -65536.0, 65536.0))); };

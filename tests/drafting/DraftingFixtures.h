@@ -71,7 +71,7 @@ public:
 // drawing metre).
 class TestView : public DrawView {
 public:
-    explicit TestView(TestDocument* doc);
+    explicit TestView(DrawDocument* doc);
 
     DrawDocument* GetDocument() override { return document; }
     gfx::Point WorldToScreen(const Pt& world) override;
@@ -116,7 +116,7 @@ public:
     // The attribute that the view's rules use for an object: its own, -1 fields from its layer.
     Attribute Effective(int attributeIndex, const std::wstring& layerName);
 
-    TestDocument* document;
+    DrawDocument* document;
     double zoom = 32.0; // pixels per drawing metre: 16 pixels span 0.5 m
     int originX = 500;
     int originY = 400;

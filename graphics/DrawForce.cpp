@@ -1,0 +1,54 @@
+// DrawForce: construction, rectangles, the hit region and the render list.
+#include "graphics/DrawForce.h"
+
+#include "drafting/DrawDocument.h"
+#include "drafting/DrawView.h"
+#include "drafting/Layer.h"
+#include "graphics/StructureDrawSettings.h"
+
+DrawForce::DrawForce() : offset(StructureDrawSettings::ForceDistance) {}
+
+DrawForce::DrawForce(DrawDocument* doc) : DrawForce() {
+    document = doc;
+}
+
+gfx::Rect DrawForce::GetInvalidateRect(DrawView& view) {
+    std::unique_ptr<gfx::DeviceContext> dc = view.CreateWindowDC();
+    if (!dc)
+        return {};
+    const Frame f = MakeFrame(view, *dc);
+    int thickness = GetThickness();
+    if (thickness == -1) {
+        const Layer* layer = GetLayer();
+        thickness = layer ? layer->GetThickness() : 0;
+    }
+    const int margin = thickness + view.GetGripSize();
+    const gfx::Rect r = gfx::Rect{static_cast<int>(f.p.x - 3 * f.ux), static_cast<int>(f.p.y - 3 * f.uy),
+                                  static_cast<int>(f.p.x + 3 * f.ux), static_cast<int>(f.p.y + 3 * f.uy)}
+                            .Normalized();
+    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
+std::unique_ptr<gfx::Region> DrawForce::CreateSelectionRegion(DrawView& view, int mode) {
+    auto region = std::make_unique<gfx::Region>();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lineSet[i])
+            if (std::unique_ptr<gfx::Region> part = lines[i].CreateSelectionRegion(view, mode))
+                region->Union(*part);
+    if (StructureDrawSettings::AnnotateForces)
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (labelSet[i])
+                if (std::unique_ptr<gfx::Region> part = labels[i].CreateSelectionRegion(view, mode))
+                    region->Union(*part);
+    return region;
+}
+
+gfx::Rect DrawForce::GetSelectionRect(DrawView& view) {
+    const gfx::Point p = view.WorldToScreen(position);
+    const int g = view.GetGripSize();
+    return {p.x - g, p.y - g, p.x + g, p.y + g};
+}
+
+bool DrawForce::AddToRenderList() {
+    return document && document->AppendToRenderList(this);
+}

@@ -1,0 +1,252 @@
+// DrawForce: the arrows with their filled heads, the moment symbol, the value labels and the leader of a
+// turned symbol. Everything is computed in device units of the context and truncated as it is computed.
+#include "graphics/DrawForce.h"
+
+#include "core/Globals.h"
+#include "drafting/Attribute.h"
+#include "drafting/DraftingSettings.h"
+#include "drafting/DrawDocument.h"
+#include "drafting/DrawView.h"
+#include "drafting/TextStyle.h"
+#include "graphics/StructureDrawSettings.h"
+#include "graphics/SymbolPainting.h"
+#include "model/FrameModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using symbol::Line;
+using symbol::PenScope;
+
+namespace {
+constexpr double Tiny = 1e-9;
+
+// " %.<precision>f ": the value with a blank on either side.
+std::wstring FormatLabel(double value, int precision) {
+    char buffer[400];
+    const int n = std::snprintf(buffer, sizeof buffer, " %.*f ", precision, value);
+    if (n < 0 || n >= static_cast<int>(sizeof buffer))
+        return {};
+    return std::wstring(buffer, buffer + n);
+}
+
+gfx::Point Trunc(double x, double y) {
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+// The point a fraction t of the way from a to b.
+gfx::Point Toward(gfx::Point a, gfx::Point b, double t) {
+    return Trunc(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+}
+} // namespace
+
+gfx::Point DrawForce::Frame::Along(gfx::Point from, double a, double b) const {
+    return Trunc(from.x + a * ux * c + b * ux * s, from.y - a * uy * s + b * uy * c);
+}
+
+DrawForce::Frame DrawForce::MakeFrame(DrawView& view, gfx::DeviceContext& dc) const {
+    const double size = StructureDrawSettings::ForceSize;
+    return {view.WorldToScreen(position), size * view.GetUnitsPerMetreX(dc), size * view.GetUnitsPerMetreY(dc),
+            std::sin(angle), std::cos(angle)};
+}
+
+void DrawForce::ForgetParts() {
+    lineSet.fill(false);
+    labelSet.fill(false);
+}
+
+void DrawForce::SetLine(DrawView& view, int i, gfx::Point a, gfx::Point b) {
+    DrawLine& line = lines[static_cast<std::size_t>(i)];
+    line.CopyAttributes(*this);
+    line.SetStartPoint(view.ScreenToWorld(a));
+    line.SetEndPoint(view.ScreenToWorld(b));
+    lineSet[static_cast<std::size_t>(i)] = true;
+}
+
+bool DrawForce::DrawHead(DrawView& view, gfx::DeviceContext& dc, int i, gfx::Point b1, gfx::Point b2,
+                         gfx::Point tip, double value) {
+    DrawPolyLine& head = heads[static_cast<std::size_t>(i)];
+    head.ClearVertices();
+    head.CopyAttributes(*this);
+    head.SetClosed(true);
+    head.SetFilled(true);
+    for (const gfx::Point& p : {b1, b2, tip})
+        head.AddVertex(view.ScreenToWorld(p));
+    Attribute* attribute = document ? document->GetAttribute(attributeIndex) : nullptr;
+    if (!attribute)
+        return false;
+    const int colour = attribute->Color;
+    const int thickness = attribute->Thickness;
+    attribute->Color = static_cast<int>(value < 0 ? gfx::RGB(255, 0, 0) : gfx::RGB(0, 0, 255));
+    attribute->Thickness = 13;
+    head.Draw(view, dc);
+    attribute->Color = colour;
+    attribute->Thickness = thickness;
+    return true;
+}
+
+void DrawForce::DrawZArrow(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
+                           gfx::Colour colour) {
+    view.OnPrepareDC(dc);
+    const Frame f = MakeFrame(view, dc);
+    const gfx::Point A = upperSide ? f.p : f.Along(f.p, 0, 1);
+    const gfx::Point B = upperSide ? f.Along(f.p, 0, -1) : f.p;
+    // A positive component points along -z, up the page at angle 0.
+    const gfx::Point tip = z > 0 ? B : A;
+    const gfx::Point tail = z > 0 ? A : B;
+    SetLine(view, 1, A, B);
+    const gfx::Point centre = Toward(tip, tail, 0.2);
+    const gfx::Point b1 = f.Along(centre, 0.1, 0);
+    const gfx::Point b2 = f.Along(centre, -0.1, 0);
+    if (!DrawHead(view, dc, 1, b1, b2, tip, z))
+        return;
+    PenScope pen(dc, penStyle, penWidth, colour);
+    if (!pen)
+        return;
+    Line(dc, A, B);
+    dc.MoveTo(b1);
+    dc.LineTo(tip);
+    dc.LineTo(b2);
+}
+
+void DrawForce::DrawXArrow(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
+                           gfx::Colour colour) {
+    view.OnPrepareDC(dc);
+    const Frame f = MakeFrame(view, dc);
+    const gfx::Point tip = f.p;
+    const gfx::Point tail = x > 0 ? f.Along(f.p, -1, 0) : f.Along(f.p, 1, 0);
+    const gfx::Point centre = Toward(tip, tail, 0.2);
+    const gfx::Point b1 = f.Along(centre, 0, 0.1);
+    const gfx::Point b2 = f.Along(centre, 0, -0.1);
+    if (!DrawHead(view, dc, 0, b1, b2, tip, x))
+        return;
+    PenScope pen(dc, penStyle, penWidth, colour);
+    if (!pen)
+        return;
+    Line(dc, tail, tip);
+    dc.MoveTo(b1);
+    dc.LineTo(tip);
+    dc.LineTo(b2);
+    SetLine(view, 0, tip, tail);
+}
+
+void DrawForce::DrawMomentSymbol(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
+                                 gfx::Colour colour) {
+    view.OnPrepareDC(dc);
+    const Frame f = MakeFrame(view, dc);
+    // (a, b) is p + a dx - b dz: b counts up the page at angle 0.
+    auto at = [&](double a, double b) { return f.Along(f.p, a, -b); };
+    const double sign = yy > 0 ? 1.0 : -1.0;
+    const gfx::Point tip = at(0.25, sign * 0.433);
+    const gfx::Point b1 = at(0.45, sign * 0.433);
+    const gfx::Point b2 = at(0.25, sign * 0.233);
+    if (!DrawHead(view, dc, 2, b1, b2, tip, yy))
+        return;
+    PenScope pen(dc, penStyle, penWidth, colour);
+    if (!pen)
+        return;
+    dc.MoveTo(b1);
+    dc.LineTo(tip);
+    dc.LineTo(b2);
+    const double degrees = RadToDeg(angle);
+    view.DrawArc(dc, position, view.PixelsToMetres(0.5 * f.ux), degrees - 50, degrees + 50);
+    SetLine(view, 2, Trunc(f.p.x + 0.5 * f.ux, f.p.y + 0.5 * f.uy), at(0.25, 0.433));
+}
+
+void DrawForce::Draw(DrawView& view, gfx::DeviceContext& dc) {
+    view.OnPrepareDC(dc);
+    const gfx::Colour normal = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
+    const gfx::Colour negative = view.GetDrawColor(dc, attributeIndex, layerName, selected, false);
+    const int style = view.GetPenStyle(dc, attributeIndex, layerName, selected);
+    int width = view.GetPenWidth(dc, attributeIndex, layerName, selected);
+    if (style != gfx::PS_SOLID)
+        width = 1;
+    ForgetParts();
+    if (StructureDrawSettings::AnnotateForces)
+        DrawLabels(view, dc);
+    {
+        PenScope pen(dc, style, width, normal);
+        if (!pen)
+            return;
+        if (std::fabs(z) >= Tiny)
+            DrawZArrow(view, dc, width, style, z < 0 ? negative : normal);
+        if (std::fabs(x) >= Tiny)
+            DrawXArrow(view, dc, width, style, x < 0 ? negative : normal);
+        if (std::fabs(yy) >= Tiny)
+            DrawMomentSymbol(view, dc, width, style, yy < 0 ? negative : normal);
+    }
+    if (angle != 0) {
+        PenScope dotted(dc, gfx::PS_DOT, 0, normal);
+        if (dotted) {
+            const gfx::Point p = view.WorldToScreen(position);
+            Line(dc, p,
+                 Trunc(p.x + offset * view.GetUnitsPerMetreX(dc) * std::sin(angle),
+                       p.y + offset * view.GetUnitsPerMetreY(dc) * std::cos(angle)));
+        }
+    }
+    if (WantsGrips(view))
+        view.DrawGrip(dc, position);
+}
+
+void DrawForce::DrawLabels(DrawView& view, gfx::DeviceContext& dc) {
+    if (!document)
+        return;
+    // Under a load combination shown as loads or reactions, a load symbol shows its case's share.
+    double factor = 1.0;
+    if (const FrameModel* model = document->GetModel()) {
+        const int kind = model->GetResultKind();
+        const int entry = model->GetSelectedResult();
+        const int cases = model->GetLoadCaseCount();
+        if ((kind == 0 || kind == 1) && entry >= cases && layerName != L"Reaction")
+            if (const LoadCombination* combination = model->GetLoadCombination(entry - cases)) {
+                const double g = combination->GetFactor(layerName);
+                if (std::fabs(g) > Tiny)
+                    factor = g;
+            }
+    }
+    const Frame f = MakeFrame(view, dc);
+    const gfx::Point points[3] = {f.Along(f.p, x > 0 ? -0.6 : 0.6, 0), f.Along(f.p, 0, upperSide ? -1 : 1),
+                                  f.Along(f.p, 0.6, 0)};
+    TextStyle* style = GetTextStyle();
+    if (!style)
+        return;
+    const double savedAngle = style->angle;
+    const int savedColour = style->colour;
+    style->angle = RadToDeg(angle);
+    style->CreateFont(view, dc);
+    const gfx::Colour positive = view.GetTextColor(dc, style, attributeIndex, layerName, selected, true);
+    const gfx::Colour negative = view.GetTextColor(dc, style, attributeIndex, layerName, selected, false);
+    const int precision = std::clamp(DraftingSettings::ValuePrecision, 0, 9);
+    const double threshold = std::pow(0.1, precision + 1);
+    const double values[3] = {x, z, yy};
+    for (int i = 0; i < 3; ++i) {
+        double v = values[i] * factor;
+        if (!Globals::kN)
+            v *= 1000.0;
+        if (std::fabs(v) < threshold)
+            continue;
+        DrawTxt& label = labels[static_cast<std::size_t>(i)];
+        label.CopyAttributes(*this);
+        label.insertionPoint = view.ScreenToWorld(points[i]);
+        label.perpendicularOffset = 0.001;
+        label.angle = RadToDeg(angle);
+        label.text = FormatLabel(v, precision);
+        style->colour = static_cast<int>(v < 0 ? negative : positive);
+        if (i == 0) {
+            label.verticalAlignment = 3;
+            label.horizontalAlignment = v > 0 ? 2 : 0;
+        } else if (i == 1) {
+            label.horizontalAlignment = 1;
+            label.verticalAlignment = upperSide ? 3 : 0;
+        } else {
+            label.horizontalAlignment = 0;
+            label.verticalAlignment = 0;
+        }
+        label.Draw(view, dc);
+        labelSet[static_cast<std::size_t>(i)] = true;
+    }
+    style->angle = savedAngle;
+    style->colour = savedColour;
+    style->CreateFont(view, dc);
+}

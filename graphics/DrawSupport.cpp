@@ -1,0 +1,197 @@
+// DrawSupport: lookups, geometry, rectangles and region, the support edit, the node transforms and the model
+// side of a deletion. A support that is gone answers like its missing node: nothing to see, nothing to hit.
+#include "graphics/DrawSupport.h"
+
+#include "core/MessageDlg.h"
+#include "drafting/Attribute.h"
+#include "drafting/DrawDocument.h"
+#include "drafting/DrawView.h"
+#include "drafting/EditSheet.h"
+#include "drafting/Layer.h"
+#include "graphics/StructureDrawSettings.h"
+#include "model/FrameModel.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr double Pi = 3.1415926535897;
+
+// A node as the support page lists it.
+std::wstring NodeEntry(const Node& node) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "   x = %.2f   z = %.2f", node.OrgX, node.OrgZ);
+    return node.Name + std::wstring(buffer, buffer + std::char_traits<char>::length(buffer));
+}
+} // namespace
+
+DrawSupport::DrawSupport(DrawDocument* doc) : DrawObj(doc) {
+    textStyleName = L"Supports";
+}
+
+Node* DrawSupport::GetNode() const {
+    const FrameModel* model = ModelOf(*this);
+    return model ? model->FindNode(name) : nullptr;
+}
+
+Support* DrawSupport::GetSupport() const {
+    const Node* node = GetNode();
+    return node ? node->GetSupport() : nullptr;
+}
+
+double DrawSupport::GetAngle() const {
+    const Support* support = GetSupport();
+    return support ? support->GetAngle() : 0.0;
+}
+
+double DrawSupport::GetMaxX() {
+    return GetSupport() ? GetNode()->OrgX : 0.0;
+}
+double DrawSupport::GetMinX() {
+    return GetMaxX();
+}
+double DrawSupport::GetMaxY() {
+    return GetSupport() ? GetNode()->OrgZ : 0.0;
+}
+double DrawSupport::GetMinY() {
+    return GetMaxY();
+}
+
+Pt DrawSupport::GetNearestKeyPoint(const Pt&) {
+    return GetSupport() ? GetNode()->GetPosition() : Pt(0, 0, 0);
+}
+
+double DrawSupport::DistanceTo(const Pt& p) {
+    if (!GetSupport())
+        return NoHitDistance;
+    const Pt node = GetNode()->GetPosition();
+    double d = p.DistanceTo(node);
+    if (DrawView* view = GetView(); view && p.y > node.y)
+        d -= view->PixelsToMetres(1);
+    return d;
+}
+
+gfx::Rect DrawSupport::GetSelectionRect(DrawView& view) {
+    if (!GetSupport())
+        return {};
+    const gfx::Point p = view.WorldToScreen(GetNode()->GetPosition());
+    const int g = view.GetGripSize();
+    return {p.x - g, p.y - g, p.x + g, p.y + g};
+}
+
+gfx::Rect DrawSupport::GetInvalidateRect(DrawView& view) {
+    if (!GetSupport())
+        return {};
+    std::unique_ptr<gfx::DeviceContext> dc = view.CreateWindowDC();
+    if (!dc)
+        return {};
+    const gfx::Point p = view.WorldToScreen(GetNode()->GetPosition());
+    const double dx = 4 * SupportSymbolSize * view.GetUnitsPerMetreX(*dc);
+    const double dy = 4 * SupportSymbolSize * view.GetUnitsPerMetreY(*dc);
+    int thickness = GetThickness();
+    if (thickness == -1) {
+        const Layer* layer = GetLayer();
+        thickness = layer ? layer->GetThickness() : 0;
+    }
+    const int margin = thickness + view.GetGripSize();
+    const gfx::Rect r = gfx::Rect{static_cast<int>(p.x - dx), static_cast<int>(p.y - dy),
+                                  static_cast<int>(p.x + dx), static_cast<int>(p.y + dy)}
+                            .Normalized();
+    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
+std::unique_ptr<gfx::Region> DrawSupport::CreateSelectionRegion(DrawView& view, int mode) {
+    std::unique_ptr<gfx::Region> square = hitSquare.CreateSelectionRegion(view, mode);
+    std::unique_ptr<gfx::Region> line = symbolLine.CreateSelectionRegion(view, mode);
+    if (square && line)
+        square->Union(*line);
+    return square;
+}
+
+bool DrawSupport::AddToRenderList() {
+    return document && document->AppendToRenderList(this);
+}
+
+void DrawSupport::TransformNode(const std::function<void(Pt&)>& op) {
+    Node* node = GetNode();
+    if (!node)
+        return;
+    Node* const nodes[] = {node};
+    TransformNodes(*this, *ModelOf(*this), nodes, op, false);
+}
+
+void DrawSupport::Move(Pt offset) {
+    TransformNode([&](Pt& p) { p.Move(offset); });
+}
+void DrawSupport::Rotate(Pt centre, double angle) {
+    TransformNode([&](Pt& p) { p.Rotate(centre, angle); });
+}
+void DrawSupport::Mirror(Pt a, Pt b) {
+    TransformNode([&](Pt& p) { p.Mirror(a, b); });
+}
+void DrawSupport::Scale(Pt centre, double factor) {
+    TransformNode([&](Pt& p) { p.Scale(centre, factor); });
+}
+
+void DrawSupport::EditProperties(DrawView& view) {
+    Support* support = GetSupport();
+    if (!support)
+        return;
+    FrameModel& model = *ModelOf(*this);
+    Node* node = GetNode();
+    EditSheet sheet;
+    sheet.firstPage = EditSheet::Page::Support;
+    SupportPage& page = sheet.support.emplace();
+    for (int i = 0; i < model.GetNodeCount(); ++i)
+        page.nodes.push_back(NodeEntry(*model.GetNode(i)));
+    page.stiffnessX = static_cast<float>(support->StiffnessX);
+    page.stiffnessZ = static_cast<float>(support->StiffnessZ);
+    page.stiffnessYY = static_cast<float>(support->StiffnessYY);
+    page.angle = static_cast<float>(support->Angle * 180 / Pi);
+    const int startIndex = model.GetNodeIndex(*node);
+    page.nodeIndex = startIndex;
+    if (!view.RunEditSheet(sheet))
+        return;
+    if (page.stiffnessX == 0 && page.stiffnessZ == 0 && page.stiffnessYY == 0) {
+        ShowMessage(document->GetGuiText(126));
+        return;
+    }
+    if (page.nodeIndex != startIndex) {
+        Node* chosen = model.GetNode(page.nodeIndex);
+        if (!chosen)
+            return;
+        document->UpdateAllViews(this);
+        node->SetSupport(nullptr);
+        if (!chosen->GetSupport()) {
+            auto fresh = std::make_unique<Support>(&model);
+            fresh->Name = chosen->Name;
+            chosen->SetSupport(std::move(fresh));
+        }
+        name = chosen->Name;
+        support = chosen->GetSupport();
+    } else {
+        document->UpdateAllViews(this);
+    }
+    double x = page.stiffnessX, z = page.stiffnessZ, yy = page.stiffnessYY;
+    // A turned support cannot be rigid: it becomes a very stiff spring.
+    if (std::fabs(page.angle) > 1e-9) {
+        for (double* k : {&x, &z, &yy})
+            if (*k < 0)
+                *k = 1e12;
+    }
+    support->StiffnessX = x;
+    support->StiffnessZ = z;
+    support->StiffnessYY = yy;
+    support->Angle = page.angle * Pi / 180;
+    document->SetModifiedFlag();
+    document->SetResultsValid(false);
+    view.ClearPickFlag();
+    selected = false;
+    document->ResetResultView();
+    document->UpdateAllViews(this);
+}
+
+void DrawSupport::RemoveFromModel() {
+    if (Node* node = GetNode())
+        node->SetSupport(nullptr);
+}

@@ -101,6 +101,9 @@ gfx::Rect DrawSupport::GetInvalidateRect(DrawView& view) {
 }
 
 std::unique_ptr<gfx::Region> DrawSupport::CreateSelectionRegion(DrawView& view, int mode) {
+    // Square and line are placed by the drawing: before it they would lie at the origin.
+    if (!GetSupport() || !drawn)
+        return nullptr;
     std::unique_ptr<gfx::Region> square = hitSquare.CreateSelectionRegion(view, mode);
     std::unique_ptr<gfx::Region> line = symbolLine.CreateSelectionRegion(view, mode);
     if (square && line)

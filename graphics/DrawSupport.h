@@ -73,4 +73,5 @@ private:
     std::wstring name;
     DrawRect hitSquare;
     DrawLine symbolLine;
+    bool drawn = false; // square and line hold a drawing's values
 };

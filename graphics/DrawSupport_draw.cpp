@@ -41,6 +41,11 @@ void DrawSupport::Draw(DrawView& view, gfx::DeviceContext& dc) {
     hitSquare.midPt = node->GetPosition();
     hitSquare.SetWidth(SupportSymbolSize * document->GetPrintScale());
     hitSquare.SetHeight(SupportSymbolSize * document->GetPrintScale());
+    // Without a symbol the line is the node itself.
+    symbolLine.CopyAttributes(*this);
+    symbolLine.SetStartPoint(node->GetPosition());
+    symbolLine.SetEndPoint(node->GetPosition());
+    drawn = true;
 
     const double x = support->StiffnessX, z = support->StiffnessZ, yy = support->StiffnessYY;
     if (x < 0 && z < 0 && yy < 0)

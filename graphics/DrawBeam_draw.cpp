@@ -110,7 +110,7 @@ void DrawBeam::Draw(DrawView& view, gfx::DeviceContext& dc) {
             DrawDeflectedShape(view, dc);
     }
     if (beam->HasElasticFoundation()) {
-        int n = Globals::GraficsPlaces;
+        int n = Globals.GraficsPlaces;
         const double w = beam->GetLength() / n;
         const double f = (document ? document->GetPrintScale() : 1.0) / 100.0;
         if (0.5 * f > w)

@@ -5,6 +5,7 @@
 
 #include "core/DocDrawOptions.h"
 #include "drafting/Attribute.h"
+#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "model/FrameModel.h"
 #include "sections/ConcreteSectionT.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 // Ring point i at the start is i, at the end E + i.
 constexpr int E = 100;
 using Face = std::array<int, 4>;
@@ -113,7 +113,7 @@ bool DrawBeam::AddToRenderList() {
     std::vector<Face> faceList;
     if (type == Section::TypeSteelO) {
         for (int i = 0; i < 12; ++i) {
-            const double phi = i * (Pi / 6.0);
+            const double phi = i * (Pi13 / 6.0);
             ring.emplace_back(std::cos(phi) * h / 2, std::sin(phi) * h / 2);
         }
         faceList = CircleFaces();
@@ -173,7 +173,7 @@ bool DrawBeam::AddToRenderList() {
     // Local (x along, y across in the drawing plane, z out of it) into the world: turned about the element
     // axis by rho for a rotated section, then about the world z axis by the element's angle.
     const double alpha = beam->GetAngle();
-    const double rho = section->IsRotated() ? Pi * 0.5 : 0.0;
+    const double rho = section->IsRotated() ? Pi13 * 0.5 : 0.0;
     const Pt origin = start->GetPosition();
     auto toWorld = [&](double x, double y, double z) {
         const double y1 = y * std::cos(rho) - z * std::sin(rho);

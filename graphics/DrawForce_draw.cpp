@@ -222,7 +222,7 @@ void DrawForce::DrawLabels(DrawView& view, gfx::DeviceContext& dc) {
     const double values[3] = {x, z, yy};
     for (int i = 0; i < 3; ++i) {
         double v = values[i] * factor;
-        if (!Globals::kN)
+        if (!Globals.kN)
             v *= 1000.0;
         if (std::fabs(v) < threshold)
             continue;

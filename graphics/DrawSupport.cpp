@@ -4,6 +4,7 @@
 
 #include "core/MessageDlg.h"
 #include "drafting/Attribute.h"
+#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
 #include "drafting/EditSheet.h"
@@ -15,7 +16,6 @@
 #include <cstdio>
 
 namespace {
-constexpr double Pi = 3.1415926535897;
 
 // A node as the support page lists it.
 std::wstring NodeEntry(const Node& node) {
@@ -150,7 +150,7 @@ void DrawSupport::EditProperties(DrawView& view) {
     page.stiffnessX = static_cast<float>(support->StiffnessX);
     page.stiffnessZ = static_cast<float>(support->StiffnessZ);
     page.stiffnessYY = static_cast<float>(support->StiffnessYY);
-    page.angle = static_cast<float>(support->Angle * 180 / Pi);
+    page.angle = static_cast<float>(support->Angle * 180 / Pi13);
     const int startIndex = model.GetNodeIndex(*node);
     page.nodeIndex = startIndex;
     if (!view.RunEditSheet(sheet))
@@ -185,7 +185,7 @@ void DrawSupport::EditProperties(DrawView& view) {
     support->StiffnessX = x;
     support->StiffnessZ = z;
     support->StiffnessYY = yy;
-    support->Angle = page.angle * Pi / 180;
+    support->Angle = page.angle * Pi13 / 180;
     document->SetModifiedFlag();
     document->SetResultsValid(false);
     view.ClearPickFlag();

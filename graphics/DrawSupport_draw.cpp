@@ -3,6 +3,7 @@
 // by a positive angle.
 #include "graphics/DrawSupport.h"
 
+#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
 #include "graphics/StructureDrawSettings.h"
@@ -17,7 +18,7 @@ using symbol::PenScope;
 using symbol::Shift;
 
 namespace {
-constexpr double HalfPi = 1.57079632679485;
+constexpr double HalfPi = Pi13 / 2;
 } // namespace
 
 void DrawSupport::Draw(DrawView& view, gfx::DeviceContext& dc) {

@@ -158,7 +158,7 @@ TEST_F(BeamDrawTest, FoundationSpringsThinOutAtSmallScales) {
         // 1:10, f = 0.1: all 10 segments, eleven springs every 0.1 m (3.2 units, rounded by the view).
         {10, {500, 503, 506, 510, 513, 516, 519, 522, 526, 529, 532}},
     };
-    Globals::GraficsPlaces = 10;
+    Globals.GraficsPlaces = 10;
     for (const Case& c : cases) {
         NewModel();
         doc->pageSettings.SetScale(c.printScale);

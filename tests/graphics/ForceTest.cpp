@@ -122,7 +122,7 @@ TEST_F(ForceTest, LabelsKeepTheirThresholdAndUnits) {
     };
     for (const Case& c : cases) {
         dc.Clear();
-        Globals::kN = c.kN;
+        Globals.kN = c.kN;
         DraftingSettings::ValuePrecision = c.precision;
         auto force = Symbol();
         force->SetZ(c.z);

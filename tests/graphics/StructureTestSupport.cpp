@@ -1,7 +1,6 @@
 // The fixture of the structural drawing tests.
 #include "tests/graphics/StructureTestSupport.h"
 
-#include "core/Globals.h"
 #include "drafting/DraftingSettings.h"
 #include "graphics/DrawBeam.h"
 #include "graphics/DrawNode.h"
@@ -21,8 +20,6 @@ struct StructureTest::Saved {
     bool forces = StructureDrawSettings::AnnotateForces;
     double deflection = StructureDrawSettings::DeflectionScale;
     int precision = DraftingSettings::ValuePrecision;
-    bool kN = Globals::kN;
-    int places = Globals::GraficsPlaces;
     bool displaced = ResultDisplayState::ShowDisplacedShape;
     int shown = ResultDisplayState::ShownResultIndex;
 
@@ -38,8 +35,6 @@ struct StructureTest::Saved {
         StructureDrawSettings::AnnotateForces = forces;
         StructureDrawSettings::DeflectionScale = deflection;
         DraftingSettings::ValuePrecision = precision;
-        Globals::kN = kN;
-        Globals::GraficsPlaces = places;
         ResultDisplayState::ShowDisplacedShape = displaced;
         ResultDisplayState::ShownResultIndex = shown;
     }

@@ -74,9 +74,11 @@ void CDravDoc::DeleteContents() {
     renderList.Clear(false);
     ReleasePickedAll();
     // Dropping the objects changes no model: the frame elements' objects go first, then the rest.
-    for (int i = objects.GetCount() - 1; i >= 0; --i)
-        if (typeid(*objects.GetAt(i)) == typeid(DrawBeam))
+    for (int i = objects.GetCount() - 1; i >= 0; --i) {
+        const DrawObj& object = *objects.GetAt(i);
+        if (typeid(object) == typeid(DrawBeam))
             objects.RemoveAt(i, true);
+    }
     objects.Clear(true);
     attributes.Clear();
     layers.Clear();

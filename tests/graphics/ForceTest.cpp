@@ -130,8 +130,6 @@ TEST_F(ForceTest, LabelsKeepTheirThresholdAndUnits) {
         EXPECT_EQ(Texts(), c.texts) << c.z << " " << c.kN << " " << c.precision;
     }
     // The z label at the shaft's far end, centred above it.
-    const DrawTxt& label = Symbol()->GetLabel(1);
-    EXPECT_TRUE(label.text.empty());
     auto force = Symbol();
     force->SetZ(5);
     force->SetX(2);

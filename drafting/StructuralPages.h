@@ -12,7 +12,8 @@
 struct ElementPage {
     std::wstring name; // shown read-only
     float startX = 0, startY = 0, endX = 0, endY = 0;
-    int inputMode = 0; // 0 absolute, 1 relative to the start, 2 polar: end x a length, end y an angle in degrees
+    int inputMode =
+        0; // 0 absolute, 1 relative to the start, 2 polar: end x a length, end y an angle in degrees
     bool releaseN1 = false, releaseN2 = false, releaseQ1 = false, releaseQ2 = false;
     bool releaseM1 = false, releaseM2 = false;
     bool truss = false, tensionOnly = false, compressionOnly = false;

@@ -70,7 +70,8 @@ public:
 
     // Deleting the object takes the node and support objects of end nodes that carry no other element and
     // the symbols of the element's loads; the model side removes the element.
-    void CollectCompanions(const std::vector<DrawObj*>& drawing, std::vector<DrawObj*>& victims) const override;
+    void CollectCompanions(const std::vector<DrawObj*>& drawing,
+                           std::vector<DrawObj*>& victims) const override;
     void RemoveFromModel() override;
 
     // The label as the last drawing placed it, the faces and the axis line of the last render pass.
@@ -90,8 +91,8 @@ private:
 
     std::wstring name;
     DrawTxt label;
-    std::array<DrawFace, 4> endFaces;      // kept with the object; not listed
-    std::array<DrawFace, 18> faces;        // the faces of the section swept along the element
-    std::array<Pt, 25> outline;            // the section rings at the start (0 to 11) and the end (12 to 23)
-    DrawLine axisLine;                     // listed with the faces; the render list only borrows it
+    std::array<DrawFace, 4> endFaces; // kept with the object; not listed
+    std::array<DrawFace, 18> faces;   // the faces of the section swept along the element
+    std::array<Pt, 25> outline;       // the section rings at the start (0 to 11) and the end (12 to 23)
+    DrawLine axisLine;                // listed with the faces; the render list only borrows it
 };

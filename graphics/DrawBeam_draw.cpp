@@ -71,8 +71,8 @@ void DrawBeam::Draw(DrawView& view, gfx::DeviceContext& dc) {
             return Shift(base, h * (along * dX + across * nX), h * (along * dY + across * nY));
         };
         // Moment hinges are open circles: filled with the paper's colour.
-        const gfx::Brush paper = gfx::Brush::Solid(dc.IsPrinting() ? gfx::RGB(255, 255, 255)
-                                                                  : view.GetBackgroundColor());
+        const gfx::Brush paper =
+            gfx::Brush::Solid(dc.IsPrinting() ? gfx::RGB(255, 255, 255) : view.GetBackgroundColor());
         for (int k = 0; k < 2; ++k) {
             if (M[k] < 1.0) {
                 const gfx::Point centre = at(P[k], g[k] * 0.55, 0);
@@ -140,7 +140,7 @@ void DrawBeam::DrawFoundationSpring(DrawView& view, gfx::DeviceContext& dc, int 
         if (!pen)
             return;
         Line(dc, at(-0.4, 0.8), at(0.4, 0.8));
-        static const double spring[9][2] = {{0, 0},     {0, 0.1},    {0.2, 0.18}, {-0.2, 0.28}, {0.2, 0.4},
+        static const double spring[9][2] = {{0, 0},       {0, 0.1},    {0.2, 0.18}, {-0.2, 0.28}, {0.2, 0.4},
                                             {-0.2, 0.52}, {0.2, 0.64}, {0, 0.7},    {0, 0.8}};
         gfx::Point points[9];
         for (int i = 0; i < 9; ++i)

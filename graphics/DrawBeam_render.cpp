@@ -30,12 +30,11 @@ const std::vector<Face> ChannelFaces = {{0, 1, E + 1, E + 0}, {3, 2, E + 2, E + 
                                         {3, 7, E + 7, E + 3}, {4, 5, E + 5, E + 4}, {7, 6, E + 6, E + 7},
                                         {2, 1, E + 1, E + 2}, {6, 5, E + 5, E + 6}};
 const std::vector<Face> IFaces = {
-    {0, 1, E + 1, E + 0},          {3, 2, E + 2, E + 3},          {5, E + 5, E + 6, 6},
-    {10, E + 10, E + 9, 9},        {4, E + 4, E + 5, 5},          {7, E + 7, E + 6, 6},
-    {9, E + 9, E + 8, 8},          {10, E + 10, E + 11, 11},      {1, E + 1, E + 4, 4},
-    {7, E + 7, E + 2, 2},          {8, E + 8, E + 3, 3},          {0, E + 0, E + 11, 11},
-    {0, 1, 4, 11},                 {E + 0, E + 1, E + 4, E + 11}, {2, 3, 8, 7},
-    {E + 2, E + 3, E + 8, E + 7},  {5, 6, 9, 10},                 {E + 5, E + 6, E + 9, E + 10}};
+    {0, 1, E + 1, E + 0}, {3, 2, E + 2, E + 3},          {5, E + 5, E + 6, 6}, {10, E + 10, E + 9, 9},
+    {4, E + 4, E + 5, 5}, {7, E + 7, E + 6, 6},          {9, E + 9, E + 8, 8}, {10, E + 10, E + 11, 11},
+    {1, E + 1, E + 4, 4}, {7, E + 7, E + 2, 2},          {8, E + 8, E + 3, 3}, {0, E + 0, E + 11, 11},
+    {0, 1, 4, 11},        {E + 0, E + 1, E + 4, E + 11}, {2, 3, 8, 7},         {E + 2, E + 3, E + 8, E + 7},
+    {5, 6, 9, 10},        {E + 5, E + 6, E + 9, E + 10}};
 const std::vector<Face> OuterFaces = {{0, 1, E + 1, E + 0}, {3, 2, E + 2, E + 3}};
 
 std::vector<Face> CircleFaces() {
@@ -121,10 +120,11 @@ bool DrawBeam::AddToRenderList() {
         double z0 = -ys, z1 = b - ys, z2 = b - ys, z3 = -ys;
         const auto* steelT = dynamic_cast<const SteelSectionT*>(section);
         const auto* concreteT = dynamic_cast<const ConcreteSectionT*>(section);
-        const bool tShape = (type == Section::TypeSteelT && steelT) || halfI ||
-                            (type == Section::TypeConcreteT && concreteT);
+        const bool tShape =
+            (type == Section::TypeSteelT && steelT) || halfI || (type == Section::TypeConcreteT && concreteT);
         const bool channel = (type == Section::TypeSteelU || type == Section::TypeSteelUPE) && steelI;
-        const bool wholeI = (type == Section::TypeSteelI || type == Section::TypeSteelIPN) && steelI && !halfI;
+        const bool wholeI =
+            (type == Section::TypeSteelI || type == Section::TypeSteelIPN) && steelI && !halfI;
         double tf = 0.0, tw = 0.0;
         if (steelI) {
             tf = steelI->tf;
@@ -148,8 +148,7 @@ bool DrawBeam::AddToRenderList() {
             ring.insert(ring.end(), {{z1, yt - tf}, {z2, yt - tf}, {z0, yt - tf}, {z3, yt - tf}});
             faceList = TFaces;
         } else if (channel) {
-            ring.insert(ring.end(),
-                        {{z0, yb + tf}, {z1 - tw, yb + tf}, {z1 - tw, yt - tf}, {z0, yt - tf}});
+            ring.insert(ring.end(), {{z0, yb + tf}, {z1 - tw, yb + tf}, {z1 - tw, yt - tf}, {z0, yt - tf}});
             faceList = ChannelFaces;
         } else if (wholeI) {
             ring.insert(ring.end(), {{z1, yb + tf},

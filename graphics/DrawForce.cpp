@@ -50,5 +50,9 @@ gfx::Rect DrawForce::GetSelectionRect(DrawView& view) {
 }
 
 bool DrawForce::AddToRenderList() {
-    return document && document->AppendToRenderList(this);
+    if (!document)
+        return false;
+    // A full list drops the object; the object still counts as listed.
+    document->AppendToRenderList(this);
+    return true;
 }

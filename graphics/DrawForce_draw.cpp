@@ -47,8 +47,8 @@ gfx::Point DrawForce::Frame::Along(gfx::Point from, double a, double b) const {
 
 DrawForce::Frame DrawForce::MakeFrame(DrawView& view, gfx::DeviceContext& dc) const {
     const double size = StructureDrawSettings::ForceSize;
-    return {view.WorldToScreen(position), size * view.GetUnitsPerMetreX(dc), size * view.GetUnitsPerMetreY(dc),
-            std::sin(angle), std::cos(angle)};
+    return {view.WorldToScreen(position), size * view.GetUnitsPerMetreX(dc),
+            size * view.GetUnitsPerMetreY(dc), std::sin(angle), std::cos(angle)};
 }
 
 void DrawForce::ForgetParts() {

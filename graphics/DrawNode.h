@@ -46,7 +46,8 @@ public:
     const DrawTxt& GetLabel() const { return label; }
 
     // Deleting the object takes the symbols of the node's loads; the model side removes the node.
-    void CollectCompanions(const std::vector<DrawObj*>& drawing, std::vector<DrawObj*>& victims) const override;
+    void CollectCompanions(const std::vector<DrawObj*>& drawing,
+                           std::vector<DrawObj*>& victims) const override;
     void RemoveFromModel() override;
 
 private:

@@ -112,7 +112,11 @@ std::unique_ptr<gfx::Region> DrawSupport::CreateSelectionRegion(DrawView& view, 
 }
 
 bool DrawSupport::AddToRenderList() {
-    return document && document->AppendToRenderList(this);
+    if (!document)
+        return false;
+    // A full list drops the object; the object still counts as listed.
+    document->AppendToRenderList(this);
+    return true;
 }
 
 void DrawSupport::TransformNode(const std::function<void(Pt&)>& op) {

@@ -31,7 +31,8 @@ public:
     virtual std::wstring GetCarrierName() const { return {}; }
     // Appends to victims the objects of the drawing list that go with this one, walking the list from its
     // last object to its first. Runs before anything of the model has changed.
-    virtual void CollectCompanions(const std::vector<DrawObj*>& drawing, std::vector<DrawObj*>& victims) const;
+    virtual void CollectCompanions(const std::vector<DrawObj*>& drawing,
+                                   std::vector<DrawObj*>& victims) const;
     // Removes from the model what this object shows; nothing when it is gone already.
     virtual void RemoveFromModel() {}
 };

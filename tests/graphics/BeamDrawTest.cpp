@@ -53,7 +53,10 @@ TEST_F(BeamDrawTest, ReleasedEndsLeaveAGapWithTheirSymbol) {
          0,
          1,
          1,
-         {{{500, 400}, {503, 400}}, {{502, 398}, {506, 398}}, {{506, 398}, {506, 402}}, {{506, 402}, {502, 402}}},
+         {{{500, 400}, {503, 400}},
+          {{502, 398}, {506, 398}},
+          {{506, 398}, {506, 402}},
+          {{506, 402}, {502, 402}}},
          false},
     };
     for (const Case& c : cases) {
@@ -95,9 +98,10 @@ TEST_F(BeamDrawTest, UnderlineBelowTheElementButNeverUnderATruss) {
     struct Case {
         bool underlined, truss, tensionOnly;
         bool expected;
-    } cases[] = {
-        {true, false, false, true}, {true, true, false, false}, {true, false, true, false},
-        {false, false, false, false}};
+    } cases[] = {{true, false, false, true},
+                 {true, true, false, false},
+                 {true, false, true, false},
+                 {false, false, false, false}};
     for (const Case& c : cases) {
         NewModel();
         VexaBeam* beam = Element();

@@ -27,8 +27,9 @@ TEST_F(DocumentHooksTest, ReadingRebuildsElementsNodesAndSupportsInOrder) {
     NewModel();
     ASSERT_EQ(doc->ReadDocument(path), CDravDoc::ReadResult::Read);
     // Elements, then nodes, then the supported nodes in node order.
-    EXPECT_EQ(StructureObjects(), (std::vector<std::wstring>{L"Beam FE01", L"Beam FE02", L"Node N01", L"Node N02",
-                                                             L"Node N03", L"Support N01", L"Support N03"}));
+    EXPECT_EQ(StructureObjects(),
+              (std::vector<std::wstring>{L"Beam FE01", L"Beam FE02", L"Node N01", L"Node N02", L"Node N03",
+                                         L"Support N01", L"Support N03"}));
     const DrawSupport* support = Find<DrawSupport>(L"N03");
     EXPECT_EQ(support->GetLayerName(), L"Supports");
     EXPECT_EQ(support->attributeIndex, 1);

@@ -112,10 +112,10 @@ TEST_F(ForceTest, LabelsKeepTheirThresholdAndUnits) {
         int precision;
         std::vector<std::wstring> texts;
     } cases[] = {
-        {0.0004, true, 2, {}},              // below 0.001
+        {0.0004, true, 2, {}}, // below 0.001
         {12.346, true, 2, {L" 12.35 "}},
         {-12.346, true, 2, {L" -12.35 "}},
-        {0.0004, false, 2, {L" 0.40 "}},    // N: times 1000
+        {0.0004, false, 2, {L" 0.40 "}}, // N: times 1000
         {12.346, false, 2, {L" 12346.00 "}},
         {12.346, true, 0, {L" 12 "}},
         {12.346, true, 12, {L" 12.346000000 "}}, // a precision beyond one digit counts as 9
@@ -215,7 +215,8 @@ TEST_F(ForceTest, RegionHoldsWhatWasDrawnAndNothingBefore) {
     EXPECT_TRUE(region->Contains({500, 390}));
     EXPECT_FALSE(region->Contains({0, 0}));
     EXPECT_FALSE(region->Contains({560, 390}));
-    // The invalidation rectangle: three force sizes each way, plus thickness 2 of the layer and the grip size.
+    // The invalidation rectangle: three force sizes each way, plus thickness 2 of the layer and the grip
+    // size.
     EXPECT_EQ(force->GetInvalidateRect(*view), (gfx::Rect{424, 324, 575, 475}));
 }
 

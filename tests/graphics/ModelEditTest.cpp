@@ -111,7 +111,8 @@ TEST_F(ModelEditTest, DeletionTakesWhatBelongsToTheObject) {
         doc->AddObject(std::make_unique<CarriedSymbol>(doc.get(), LoadCarrier::Node, L"N02", &log));
         // Every object of these drawings is structural: the listing's index is the object's.
         const List listed = StructureObjects();
-        doc->DeleteObjectAt(static_cast<int>(std::find(listed.begin(), listed.end(), c.object) - listed.begin()));
+        doc->DeleteObjectAt(
+            static_cast<int>(std::find(listed.begin(), listed.end(), c.object) - listed.begin()));
         EXPECT_EQ(StructureObjects(), c.objects);
         EXPECT_EQ(NodeNames(), c.nodes);
         EXPECT_EQ(BeamNames(), c.beams);
@@ -188,7 +189,8 @@ TEST_F(ModelEditTest, TransformsMoveEachNodeOnce) {
          [](DrawObj& o) { o.Scale(Pt(0, 0, 0), 2); },
          {Pt(0, 0, 0), Pt(2, 0, 0), Pt(8, 0, 0), Pt(12, 0, 0)},
          {}},
-        // Rotate turns by minus the angle: by -90 degrees about N04, N03 turns counter-clockwise... downwards.
+        // Rotate turns by minus the angle: by -90 degrees about N04, N03 turns counter-clockwise...
+        // downwards.
         {"turned about N04",
          {L"FE03"},
          {},
@@ -376,28 +378,23 @@ TEST_F(ElementSheetTest, ReleasesAndOptionsComeBackFromThePage) {
         double modulus, offset0;
     } cases[] = {
         // Partial fixity shows as released and comes back released.
-        {"partial fixity",
-         [](VexaBeam& b) { b.M1 = 0.5; },
-         [](EditSheet& s) { EXPECT_TRUE(s.element->releaseM1); },
-         1, 1, 0, 1, false, 0, 0},
+        {"partial fixity", [](VexaBeam& b) { b.M1 = 0.5; },
+         [](EditSheet& s) { EXPECT_TRUE(s.element->releaseM1); }, 1, 1, 0, 1, false, 0, 0},
         // A compression-only member shows as a truss and comes back with truss factors.
-        {"compression only",
-         [](VexaBeam& b) { b.SetCompressionOnly(true); },
+        {"compression only", [](VexaBeam& b) { b.SetCompressionOnly(true); },
          [](EditSheet& s) {
              EXPECT_TRUE(s.element->truss);
              EXPECT_TRUE(s.element->compressionOnly);
          },
          1, 1, 0, 0, true, 0, 0},
         // The coefficient decides, not the check box.
-        {"foundation",
-         [](VexaBeam& b) { b.SetFoundationModulus(500); },
+        {"foundation", [](VexaBeam& b) { b.SetFoundationModulus(500); },
          [](EditSheet& s) {
              EXPECT_TRUE(s.element->elasticFoundation);
              s.element->elasticFoundation = false;
          },
          1, 1, 1, 1, false, 500, 0},
-        {"offsets without their check box",
-         [](VexaBeam&) {},
+        {"offsets without their check box", [](VexaBeam&) {},
          [](EditSheet& s) {
              s.element->offsets[0] = 0.5;
              s.element->additionalResults = false;
@@ -457,8 +454,8 @@ TEST_F(ElementSheetTest, RefusalsChangeNothing) {
             s.element->releaseM1 = true;
             c.script(s);
         });
-        EXPECT_EQ(prompt.Texts(), c.message.empty() ? std::vector<std::wstring>{}
-                                                    : std::vector<std::wstring>{c.message});
+        EXPECT_EQ(prompt.Texts(),
+                  c.message.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.message});
         EXPECT_EQ(element->M1, 1.0);
         EXPECT_EQ(At(L"N02").x, 2.0);
         EXPECT_EQ(element->GetSectionName(), L"G1");

@@ -34,9 +34,9 @@ TEST_F(StructureObjectTest, ElementHitDistanceInsideAndOutsideItsCircle) {
         Pt p;
         double distance;
     } cases[] = {
-        {Pt(1, 0.25, 0), 0.25},            // opposite the middle: the perpendicular distance
-        {Pt(0.5, -0.5, 0), 0.5},           // still inside the circle over the element
-        {Pt(3, 0, 0), 1.0 + 1.0 / 32},     // beyond the end: to the end node, plus one pixel
+        {Pt(1, 0.25, 0), 0.25},             // opposite the middle: the perpendicular distance
+        {Pt(0.5, -0.5, 0), 0.5},            // still inside the circle over the element
+        {Pt(3, 0, 0), 1.0 + 1.0 / 32},      // beyond the end: to the end node, plus one pixel
         {Pt(-0.6, 0.8, 0), 1.0 + 1.0 / 32}, // outside the circle, nearer the start node
     };
     for (const Case& c : cases)

@@ -13,11 +13,11 @@ namespace {
 struct Stroke {
     gfx::Point from, to;
 };
-const Stroke Clamped{{496, 400}, {494, 403}};      // (-0.3, 0) to (-0.4, 0.2)
-const Stroke Pinned{{496, 409}, {494, 412}};       // (-0.3, 0.6) to (-0.4, 0.8)
+const Stroke Clamped{{496, 400}, {494, 403}};         // (-0.3, 0) to (-0.4, 0.2)
+const Stroke Pinned{{496, 409}, {494, 412}};          // (-0.3, 0.6) to (-0.4, 0.8)
 const Stroke RollerOrSpringZ{{496, 412}, {494, 416}}; // (-0.3, 0.8) to (-0.4, 1.0)
 const Stroke RollerOrSpringX{{488, 396}, {484, 394}}; // the same turned by -90 degrees: left of the node
-const Stroke Rotation{{512, 412}, {511, 416}};     // stroke 7: (0.8, 0.8) to (0.7, 1.0)
+const Stroke Rotation{{512, 412}, {511, 416}};        // stroke 7: (0.8, 0.8) to (0.7, 1.0)
 
 bool Drawn(const gfx::RecordingDC& dc, const Stroke& s) {
     return HasLine(dc, s.from, s.to);
@@ -46,18 +46,18 @@ TEST_F(SupportTest, SymbolsFollowTheStiffnesses) {
         bool clamped, pinned, zRow, xRow, rotation;
         int triangles, springs;
     } cases[] = {
-        {-1, -1, -1, true, false, false, false, false, 0, 0},  // clamped only, no triangle
-        {-1, -1, 0, false, true, false, false, false, 1, 0},   // pinned
-        {0, -1, 0, false, false, true, false, false, 1, 0},    // roller in z
-        {-1, 0, 0, false, false, false, true, false, 1, 0},    // roller in x, turned by -90 degrees
-        {-1, 500, 0, false, false, true, true, false, 1, 1},   // roller in x and spring in z
-        {500, 0, 0, false, false, false, true, false, 0, 1},   // spring in x
-        {0, 0, -1, false, false, false, false, true, 0, 0},    // the rotation symbol alone
-        {0, -1, -1, false, false, true, false, true, 1, 0},    // roller in z and rotation
-        {-1, 0, -1, false, false, false, true, true, 1, 0},    // roller in x and rotation
-        {0, 0, 300, false, false, false, false, true, 0, 0},   // rotational spring
-        {0, 0, -2, false, false, false, false, false, 0, 0},   // a rigid rotation needs exactly -1
-        {0, 0, 0, false, false, false, false, false, 0, 0},    // only the dot
+        {-1, -1, -1, true, false, false, false, false, 0, 0}, // clamped only, no triangle
+        {-1, -1, 0, false, true, false, false, false, 1, 0},  // pinned
+        {0, -1, 0, false, false, true, false, false, 1, 0},   // roller in z
+        {-1, 0, 0, false, false, false, true, false, 1, 0},   // roller in x, turned by -90 degrees
+        {-1, 500, 0, false, false, true, true, false, 1, 1},  // roller in x and spring in z
+        {500, 0, 0, false, false, false, true, false, 0, 1},  // spring in x
+        {0, 0, -1, false, false, false, false, true, 0, 0},   // the rotation symbol alone
+        {0, -1, -1, false, false, true, false, true, 1, 0},   // roller in z and rotation
+        {-1, 0, -1, false, false, false, true, true, 1, 0},   // roller in x and rotation
+        {0, 0, 300, false, false, false, false, true, 0, 0},  // rotational spring
+        {0, 0, -2, false, false, false, false, false, 0, 0},  // a rigid rotation needs exactly -1
+        {0, 0, 0, false, false, false, false, false, 0, 0},   // only the dot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.z << ", " << c.yy);
@@ -81,7 +81,7 @@ TEST_F(SupportTest, SymbolsFollowTheStiffnesses) {
 
 TEST_F(SupportTest, ClampedSymbolStandsAcrossALoneElementsEnd) {
     struct Case {
-        double otherX;  // the element's other node
+        double otherX; // the element's other node
         bool startsHere;
         gfx::Point baseFrom, baseTo;
         Stroke firstStroke;
@@ -124,7 +124,7 @@ TEST_F(SupportTest, RotationSymbolTurnsButItsArcStays) {
         double angle;
         gfx::Point postTop, postFoot;
     } cases[] = {
-        {0.0, {506, 406}, {506, 412}},              // post (0.4, 0.4) to (0.4, 0.8)
+        {0.0, {506, 406}, {506, 412}},                // post (0.4, 0.4) to (0.4, 0.8)
         {1.5707963267948966, {506, 394}, {512, 394}}, // turned by 90 degrees: (16 v, -16 u)
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
-#include "drafting/Layer.h"
 #include "graphics/StructureDrawSettings.h"
+#include "graphics/SymbolPainting.h"
 
 DrawForce::DrawForce() : offset(StructureDrawSettings::ForceDistance) {}
 
@@ -17,16 +17,7 @@ gfx::Rect DrawForce::GetInvalidateRect(DrawView& view) {
     if (!dc)
         return {};
     const Frame f = MakeFrame(view, *dc);
-    int thickness = GetThickness();
-    if (thickness == -1) {
-        const Layer* layer = GetLayer();
-        thickness = layer ? layer->GetThickness() : 0;
-    }
-    const int margin = thickness + view.GetGripSize();
-    const gfx::Rect r = gfx::Rect{static_cast<int>(f.p.x - 3 * f.ux), static_cast<int>(f.p.y - 3 * f.uy),
-                                  static_cast<int>(f.p.x + 3 * f.ux), static_cast<int>(f.p.y + 3 * f.uy)}
-                            .Normalized();
-    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+    return symbol::Around(f.p, 3 * f.ux, 3 * f.uy, GetEffectiveThickness() + view.GetGripSize());
 }
 
 std::unique_ptr<gfx::Region> DrawForce::CreateSelectionRegion(DrawView& view, int mode) {

@@ -116,25 +116,17 @@ void DrawNode::DrawLabel(DrawView& view, gfx::DeviceContext& dc) {
     label.Draw(view, dc);
 }
 
-void DrawNode::TransformNode(const std::function<void(Pt&)>& op) {
-    Node* node = GetNode();
-    if (!node)
-        return;
-    Node* const nodes[] = {node};
-    TransformNodes(*this, *ModelOf(*this), nodes, op, false);
-}
-
 void DrawNode::Move(Pt offset) {
-    TransformNode([&](Pt& p) { p.Move(offset); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Move(offset); });
 }
 void DrawNode::Rotate(Pt centre, double angle) {
-    TransformNode([&](Pt& p) { p.Rotate(centre, angle); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Rotate(centre, angle); });
 }
 void DrawNode::Mirror(Pt a, Pt b) {
-    TransformNode([&](Pt& p) { p.Mirror(a, b); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Mirror(a, b); });
 }
 void DrawNode::Scale(Pt centre, double factor) {
-    TransformNode([&](Pt& p) { p.Scale(centre, factor); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Scale(centre, factor); });
 }
 
 void DrawNode::EditProperties(DrawView& view) {

@@ -51,8 +51,6 @@ public:
     void RemoveFromModel() override;
 
 private:
-    void TransformNode(const std::function<void(Pt&)>& op);
-
     std::wstring name;
     DrawTxt label;
 };

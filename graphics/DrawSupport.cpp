@@ -8,8 +8,8 @@
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
 #include "drafting/EditSheet.h"
-#include "drafting/Layer.h"
 #include "graphics/StructureDrawSettings.h"
+#include "graphics/SymbolPainting.h"
 #include "model/FrameModel.h"
 
 #include <cmath>
@@ -86,18 +86,9 @@ gfx::Rect DrawSupport::GetInvalidateRect(DrawView& view) {
     if (!dc)
         return {};
     const gfx::Point p = view.WorldToScreen(GetNode()->GetPosition());
-    const double dx = 4 * SupportSymbolSize * view.GetUnitsPerMetreX(*dc);
-    const double dy = 4 * SupportSymbolSize * view.GetUnitsPerMetreY(*dc);
-    int thickness = GetThickness();
-    if (thickness == -1) {
-        const Layer* layer = GetLayer();
-        thickness = layer ? layer->GetThickness() : 0;
-    }
-    const int margin = thickness + view.GetGripSize();
-    const gfx::Rect r = gfx::Rect{static_cast<int>(p.x - dx), static_cast<int>(p.y - dy),
-                                  static_cast<int>(p.x + dx), static_cast<int>(p.y + dy)}
-                            .Normalized();
-    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+    return symbol::Around(p, 4 * SupportSymbolSize * view.GetUnitsPerMetreX(*dc),
+                          4 * SupportSymbolSize * view.GetUnitsPerMetreY(*dc),
+                          GetEffectiveThickness() + view.GetGripSize());
 }
 
 std::unique_ptr<gfx::Region> DrawSupport::CreateSelectionRegion(DrawView& view, int mode) {
@@ -119,25 +110,17 @@ bool DrawSupport::AddToRenderList() {
     return true;
 }
 
-void DrawSupport::TransformNode(const std::function<void(Pt&)>& op) {
-    Node* node = GetNode();
-    if (!node)
-        return;
-    Node* const nodes[] = {node};
-    TransformNodes(*this, *ModelOf(*this), nodes, op, false);
-}
-
 void DrawSupport::Move(Pt offset) {
-    TransformNode([&](Pt& p) { p.Move(offset); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Move(offset); });
 }
 void DrawSupport::Rotate(Pt centre, double angle) {
-    TransformNode([&](Pt& p) { p.Rotate(centre, angle); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Rotate(centre, angle); });
 }
 void DrawSupport::Mirror(Pt a, Pt b) {
-    TransformNode([&](Pt& p) { p.Mirror(a, b); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Mirror(a, b); });
 }
 void DrawSupport::Scale(Pt centre, double factor) {
-    TransformNode([&](Pt& p) { p.Scale(centre, factor); });
+    TransformNode(*this, GetNode(), [&](Pt& p) { p.Scale(centre, factor); });
 }
 
 void DrawSupport::EditProperties(DrawView& view) {

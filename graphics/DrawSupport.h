@@ -68,7 +68,6 @@ private:
     // One symbol of the table at angle phi (radians), hung on the node.
     void PaintSymbol(DrawView& view, gfx::DeviceContext& dc, Shape shape, double phi, int width, int style,
                      gfx::Colour colour);
-    void TransformNode(const std::function<void(Pt&)>& op);
 
     std::wstring name;
     DrawRect hitSquare;

@@ -66,3 +66,11 @@ bool TransformNodes(DrawObj& object, FrameModel& model, std::span<Node* const> n
         nodes[i]->SetPosition(targets[i].x, targets[i].y);
     return true;
 }
+
+void TransformNode(DrawObj& object, Node* node, const std::function<void(Pt&)>& op) {
+    FrameModel* model = ModelOf(object);
+    if (!node || !model)
+        return;
+    Node* const nodes[] = {node};
+    TransformNodes(object, *model, nodes, op, false);
+}

@@ -56,3 +56,5 @@ inline constexpr double NoHitDistance = std::numeric_limits<double>::max();
 // loads clamped to their elements when asked (before the nodes move) and the nodes take their positions.
 bool TransformNodes(DrawObj& object, FrameModel& model, std::span<Node* const> nodes,
                     const std::function<void(Pt&)>& op, bool clampLoads);
+// The same for one node, without load clamping; nothing without a node or its model.
+void TransformNode(DrawObj& object, Node* node, const std::function<void(Pt&)>& op);

@@ -15,6 +15,13 @@ inline gfx::Point Shift(gfx::Point p, double dx, double dy) {
     return {p.x + Trunc(dx), p.y + Trunc(dy)};
 }
 
+// The rectangle of p plus and minus (dx, dy), corners truncated, inflated by margin on every side.
+inline gfx::Rect Around(gfx::Point p, double dx, double dy, int margin) {
+    const gfx::Rect r =
+        gfx::Rect{Trunc(p.x - dx), Trunc(p.y - dy), Trunc(p.x + dx), Trunc(p.y + dy)}.Normalized();
+    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
 inline void Line(gfx::DeviceContext& dc, gfx::Point a, gfx::Point b) {
     dc.MoveTo(a);
     dc.LineTo(b);

@@ -28,6 +28,8 @@
 namespace gfx {
 class DeviceContext;
 }
+class DocumentSections;
+struct TableReaders;
 
 // The default printer's page as its device context reports it (device units and dots per inch).
 struct PrinterCaps {
@@ -254,10 +256,13 @@ public:
 
 private:
     template <class T> int CountExactly() const;
-    // The table sections of a document file; false when a count or a record could not be read.
-    void ReadSettings(std::wistream& in, double version, bool& frameDocument);
-    bool ReadTables(std::wistream& in, double version);
-    bool ReadAttributes(std::wistream& in, ObjectVector<Attribute>& into);
+    // The sections of a document file; damage is kept in the section reader, where reading stops.
+    void ReadSettings(DocumentSections& sections, double version, bool& frameDocument);
+    void ReadOwnSettings(DocumentSections& sections, double version);
+    void ReadTables(DocumentSections& sections, double version, const TableReaders& readers);
+    void ReadDrawingObjects(DocumentSections& sections);
+    // The [VERSION] value divided by 100, 1.0 without it; searched from the start.
+    static double DocumentVersion(std::wistream& in);
     // Lets go of the picked slots that name object.
     void ReleasePicked(const DrawObj* object);
     void ReleasePickedAll() { pickedFirst = pickedSecond = nullptr; }
@@ -274,6 +279,8 @@ private:
     bool modified = false;
     bool reportFilesWritten = false;
     std::wstring pathName;
+    // The file the document was read from when it was damaged: saving over it asks first.
+    std::wstring damagedSource;
 };
 
 // Reads a text style's face name from the rest of the line: tabs removed, leading blanks dropped, cut to 31

@@ -57,6 +57,10 @@ void CDravDoc::AutoDimension() {
         if (objects.GetAt(i)->GetLayerName() == AutoDimLayer)
             DeleteObjectAt(i);
 
+    // The layer exists before the dimensions name it: a dimension on a missing layer moves to layer 0 at its
+    // next layer lookup and would outlive the next run.
+    if (!HasLayer(AutoDimLayer))
+        CreateStandardLayers();
     const std::wstring dimStyle = dimensionStyles.GetAt(0)->GetName();
     const std::wstring textStyle = textStyles.GetAt(0)->name;
     auto add = [&](int orientation, Pt first, Pt second, Pt line) {

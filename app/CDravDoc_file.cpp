@@ -18,13 +18,14 @@
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
 #include "drafting/RecordIO.h"
+#include "app/CDravDoc_sections.h"
 #include "platform/sys/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cwctype>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <typeinfo>
 
@@ -83,58 +84,19 @@ void SectionHeader(std::wostream& out, const wchar_t* name, std::initializer_lis
         out << legend << EndLine;
 }
 
-// text without white space at either end.
-std::wstring Trimmed(const std::wstring& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::iswspace(static_cast<wint_t>(text[begin])))
-        ++begin;
-    while (end > begin && std::iswspace(static_cast<wint_t>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 // Old documents name their model file and their new path by their last three characters ("cad" to "txt").
 std::wstring ReplaceLastThree(const std::wstring& path, const wchar_t* ending) {
     return path.size() > 3 ? path.substr(0, path.size() - 3) + ending : path;
 }
 
-// A count of records; an unreadable or negative one fails the stream. The readers stop at the first record
-// that fails, so a count larger than the records that follow ends at the end of the text.
-bool ReadCount(std::wistream& in, unsigned long& count) {
-    long long value = -1;
-    if (!(in >> value) || value < 0) {
-        in.setstate(std::ios::failbit);
-        return false;
-    }
-    count = static_cast<unsigned long>(value);
-    return true;
-}
 } // namespace
 
 bool CDravDoc::SeekSection(std::wistream& in, const std::wstring& name) {
-    while (in.good()) {
-        const std::wstring line = ReadLine(in);
-        if (in.fail() && !in.eof())
-            return false; // an over-long line: the text is damaged
-        const std::wstring word = Trimmed(line);
-        if (word == name) {
-            ReadLine(in);
-            return !(in.fail() && !in.eof());
-        }
-        if (word == L"[END]" || in.eof())
-            return false;
-    }
-    return false;
+    if (SeekSectionHeader(in, name, HeaderMatch::WholeLine) != SectionSeek::Found)
+        return false;
+    in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n'); // the legend
+    return true;
 }
-
-namespace {
-bool SkipLines(std::wistream& in, int n) {
-    for (int i = 0; i < n && in.good(); ++i)
-        ReadLine(in);
-    return !in.fail();
-}
-} // namespace
 
 bool CDravDoc::SeekSectionFromStart(std::wistream& in, const std::wstring& name, int legendLines) {
     in.clear();
@@ -142,7 +104,9 @@ bool CDravDoc::SeekSectionFromStart(std::wistream& in, const std::wstring& name,
     if (!SeekSection(in, name))
         return false;
     // SeekSection has skipped one legend line.
-    return SkipLines(in, legendLines - 1);
+    for (int i = 1; i < legendLines && in; ++i)
+        in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
+    return true;
 }
 
 bool CDravDoc::WriteDocument(const std::wstring& path) {
@@ -270,22 +234,11 @@ void ReadTextStyleRecord(std::wistream& in, TextStyle& style, double version) {
     style.logFont.faceName = face;
 }
 
-bool CDravDoc::ReadAttributes(std::wistream& in, ObjectVector<Attribute>& into) {
-    unsigned long count = 0;
-    if (!ReadCount(in, count))
-        return false;
-    Attribute record;
-    for (unsigned long i = 0; i < count; ++i) {
-        record.Read(in);
-        if (in.fail())
-            return false;
-        into.Add(record);
-    }
-    return true;
-}
-
-void CDravDoc::ReadSettings(std::wistream& in, double version, bool& frameDocument) {
-    if (!SeekSectionFromStart(in, L"[SETTINGS]", version > 1.1 ? 3 : 1))
+void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& frameDocument) {
+    std::wistream& in = sections.in;
+    in.clear();
+    in.seekg(0);
+    if (!sections.Find(L"[SETTINGS]", version > 1.1 ? 3 : 1))
         return;
     using namespace StructureDrawSettings;
     ReadFlag(in, frameDocument);
@@ -313,44 +266,17 @@ void CDravDoc::ReadSettings(std::wistream& in, double version, bool& frameDocume
         ReadFlag(in, DraftingSettings::HatchDiagrams);
     else
         DraftingSettings::HatchDiagrams = true;
-    in >> DeflectionScale >> DraftingSettings::ValuePrecision;
-    // One decimal digit: the value labels' format takes no more.
-    DraftingSettings::ValuePrecision = std::clamp(DraftingSettings::ValuePrecision, 0, 9);
+    in >> DeflectionScale;
+    // Decimal places of result values: 0 to 9 whatever the file says.
+    int precision = 0;
+    if (in >> precision)
+        DraftingSettings::ValuePrecision = std::clamp(precision, 0, 9);
+    sections.Check(L"a value");
 }
 
-CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
-    std::wifstream file;
-    if (!OpenUtf16File(file, path))
-        return ReadResult::NotOpened;
-    // The whole text in memory: the rewinding searches and the record readers share one string stream.
-    std::wostringstream whole;
-    whole << file.rdbuf();
-    file.close();
-    std::wistringstream in(whole.str());
-    in.imbue(std::locale::classic());
-    SetFileNumericLocale();
-
-    ProgramPaths& paths = GetProgramPaths();
-    double version = 1.0;
-    if (SeekSection(in, L"[VERSION]")) {
-        double value = 0.0;
-        if (in >> value)
-            version = ProgramPaths::WholeHundredths(value / 100.0);
-    }
-    if (ProgramPaths::WholeHundredths(paths.GetProgramVersion()) < version) {
-        ShowMessage(GetGuiText(213) + L". " + GetGuiText(214) + L".");
-        SetNumericLocale();
-        return ReadResult::NewerVersion;
-    }
-    paths.SetDocumentPath(path);
-    paths.SetFileVersion(version);
-    bool frameDocument = false;
-    ReadSettings(in, version, frameDocument);
-    bool damaged = in.fail() && !in.eof();
-
-    in.clear();
-    in.seekg(0);
-    if (!damaged && SeekSection(in, L"[DRAVDOCSETTINGS]")) {
+void CDravDoc::ReadOwnSettings(DocumentSections& sections, double version) {
+    std::wistream& in = sections.in;
+    if (sections.Find(L"[DRAVDOCSETTINGS]")) {
         in >> MinDocSize.x >> MinDocSize.y >> currentAttribute >> currentLayer >> currentTextStyle;
         if (version > 1.01) {
             float textScale = 1.0f;
@@ -358,124 +284,207 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
             if (in)
                 DraftingSettings::TxtStyleScale = textScale;
         }
+        sections.Check(L"a value");
     }
     DravViewSettings& v = viewSettings;
-    if (in.good() && SeekSection(in, L"[DRAVVIEWSETTINGS]")) {
+    if (sections.Find(L"[DRAVVIEWSETTINGS]")) {
         in >> v.GCS >> v.RCS >> v.grid >> v.gridSpacing.x >> v.gridSpacing.y >> v.snap >> v.snapSpacing.x >>
             v.snapSpacing.y >> v.selectDist >> v.gripSnap >> v.gripSnapDist >> MinDocSize.x >> MinDocSize.y;
         v.gridSpacing.z = v.snapSpacing.z = 0.0;
         if (version > 1.01)
             ReadFlag(in, v.plotBlackAndWhite);
+        sections.Check(L"a value");
     }
     if (version < 1.4)
         v.selectDist = 16.0;
-    if (in.good() && SeekSection(in, L"[DEVELOPMENT]")) {
+    if (sections.Find(L"[DEVELOPMENT]")) {
         developmentSettings.owner = this;
         developmentSettings.Read(in);
+        sections.Check(L"the record");
     }
-    if (in.good() && !ReadTables(in, version))
-        damaged = true;
+}
+
+namespace {
+// The names of the kinds of drawing objects in messages.
+std::wstring Objects(int count) {
+    return std::to_wstring(count) + (count == 1 ? L" drawing object" : L" drawing objects");
+}
+} // namespace
+
+CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
+    std::wstring text;
+    if (!ReadUtf16File(path, text))
+        return ReadResult::NotOpened;
+    // The whole text in memory: the rewinding searches and the record readers share one string stream.
+    std::wistringstream in(text);
+    in.imbue(std::locale::classic());
+    SetFileNumericLocale();
+
+    ProgramPaths& paths = GetProgramPaths();
+    const double version = DocumentVersion(in);
+    if (ProgramPaths::WholeHundredths(paths.GetProgramVersion()) < version) {
+        ShowMessage(GetGuiText(213) + L". " + GetGuiText(214) + L".");
+        SetNumericLocale();
+        return ReadResult::NewerVersion;
+    }
+    paths.SetDocumentPath(path);
+    paths.SetFileVersion(version);
+    damagedSource.clear();
+
+    // The settings are found from the start; the other sections follow in the file's order.
+    bool frameDocument = false;
+    DocumentSections settings(in);
+    ReadSettings(settings, version, frameDocument);
+    in.clear();
+    in.seekg(0);
+    DocumentSections sections(in);
+    if (settings.IsDamaged())
+        sections.Fail(settings.Failure());
+    ReadOwnSettings(sections, version);
+    ReadTables(sections, version,
+               {{[this] { attributes.Clear(); }, [this](const Attribute& a) { attributes.Add(a); }},
+                {[this] { layers.Clear(); }, [this](const Layer& layer) { AddLayer(layer); }},
+                {[this] { textStyles.Clear(); }, [this](const TextStyle& style) { textStyles.Add(style); }},
+                {[this] { dimensionStyles.Clear(); },
+                 [this](const DimensionStyle& style) { dimensionStyles.Add(style); }}});
+    // Files of 1.01 and older store no application flag.
     if (version <= 1.01)
         MarkApplicationLayers();
-    if (in.good() && !ReadDrawingObjects(in))
-        damaged = true;
-    damaged = damaged || (in.fail() && !in.eof());
+    ReadDrawingObjects(sections);
 
-    // The layout follows the drawing sections: searched on from there, so that no record before it is taken
-    // for its header; from the start only when an earlier section was missing.
+    // The layout follows the drawing sections and is sought on from there, so that no record before it is
+    // taken for its header; from the start only when an earlier section was missing.
     const int pageLegends = version > 1.91 ? 2 : 1;
-    const bool pageFound = in.good() ? SeekSection(in, L"[PAGESETTINGS]") && SkipLines(in, pageLegends - 1)
-                                     : SeekSectionFromStart(in, L"[PAGESETTINGS]", pageLegends);
-    if (!damaged && pageFound) {
+    bool pageFound = false;
+    if (sections.IsReading())
+        pageFound = sections.Find(L"[PAGESETTINGS]", pageLegends);
+    else if (!sections.IsDamaged())
+        pageFound = SeekSectionFromStart(in, L"[PAGESETTINGS]", pageLegends);
+    if (pageFound) {
         pageSettings.ReadText(in);
-        damaged = in.fail() && !in.eof();
+        sections.Check(L"a value");
         if (onPrinterOrientation)
             onPrinterOrientation(pageSettings.orientation == 2);
     }
+    const std::streampos modelStart = sections.ResumePosition();
     if (version < 1.3)
         paths.SetDocumentPath(ReplaceLastThree(path, L"vmd"));
 
-    // From 1.3 on the model shares the document file, so a model without frame elements (flag 0) is read too.
-    bool modelDamaged = false;
-    if ((frameDocument || version >= 1.3) && !damaged) {
-        const std::wstring modelFile = version < 1.3 ? ReplaceLastThree(path, L"txt") : path;
+    // From 1.3 on the model shares the document file: it is read whenever the file holds its sections, also
+    // for a model without frame elements (flag 0) and after damage in the drawing, from where the drawing's
+    // sections were last in order.
+    std::wstring modelFailure;
+    const bool modelRead = version >= 1.3 || frameDocument;
+    if (modelRead) {
         CreateStandardLayers();
         ShowStructureLayers(true);
-        modelDamaged = !model.ReadText(modelFile);
+    }
+    if (version < 1.3) {
+        if (frameDocument)
+            model.ReadText(ReplaceLastThree(path, L"txt"));
+    } else {
+        in.clear();
+        in.seekg(modelStart);
+        modelFailure = model.ReadSections(in, frameDocument);
+    }
+    if (modelRead) {
         RebuildStructureObjects();
         pageSettings.SetContentTitle(GetGuiText(143) + (Globals.kN ? L" [kN] - " : L" [N] - ") + L"LC01");
         HideResultLayers();
         ShowLayer(L"LC01");
     }
     UpdateAllViews(nullptr);
-    if (damaged)
-        ShowMessage(L"The file " + path +
-                    L" is damaged. Reading stopped there; the document keeps what was read "
-                    L"before the damage.");
+
+    const bool damaged = sections.IsDamaged() || !modelFailure.empty();
+    if (damaged) {
+        damagedSource = path;
+        std::wstring message = L"The file " + path + L" is damaged: " +
+                               (sections.IsDamaged() ? sections.Failure() : L"the structural model: " + modelFailure) +
+                               L".\r\n";
+        if (sections.IsDamaged())
+            message += L"The drawing keeps what was read before the damage (" + Objects(GetObjectCount()) +
+                       L"); the rest of the drawing is lost.";
+        else
+            message += L"The drawing was read completely.";
+        if (modelRead && sections.IsDamaged() && !modelFailure.empty())
+            message += L" The structural model is damaged too (" + modelFailure + L")";
+        if (modelRead && !modelFailure.empty())
+            message += L" The structural model keeps what was read before the damage: " + model.DescribeContents() +
+                       L".";
+        else if (modelRead && version >= 1.3)
+            message += L" The structural model was read completely: " + model.DescribeContents() + L".";
+        message += L"\r\nSaving asks before it replaces this file.";
+        ShowMessage(message);
+    }
     SetNumericLocale();
-    return damaged || modelDamaged ? ReadResult::Damaged : ReadResult::Read;
+    return damaged ? ReadResult::Damaged : ReadResult::Read;
 }
 
-bool CDravDoc::ReadTables(std::wistream& in, double version) {
-    bool complete = true;
-    if (SeekSection(in, L"[ATTRIBUTES]")) {
-        attributes.Clear();
-        complete = ReadAttributes(in, attributes);
+void CDravDoc::ReadTables(DocumentSections& sections, double version, const TableReaders& readers) {
+    std::wistream& in = sections.in;
+    if (sections.Find(L"[ATTRIBUTES]")) {
+        readers.attributes.begin();
+        Attribute record;
+        sections.ReadRecords([&] {
+            record.Read(in);
+            if (!in.fail())
+                readers.attributes.take(record);
+        });
     }
-    if (complete && in.good() && SeekSection(in, L"[LAYERS]")) {
-        layers.Clear();
-        unsigned long count = 0;
-        complete = ReadCount(in, count);
+    if (sections.Find(L"[LAYERS]")) {
+        readers.layers.begin();
         Layer record;
         record.document = this;
-        for (unsigned long i = 0; complete && i < count; ++i) {
+        sections.ReadRecords([&] {
             record.Read(in);
-            complete = !in.fail();
-            if (complete)
-                AddLayer(record);
-        }
+            if (!in.fail())
+                readers.layers.take(record);
+        });
     }
-    if (complete && in.good() && SeekSection(in, L"[TEXTSTYLES]")) {
-        textStyles.Clear();
-        unsigned long count = 0;
-        complete = ReadCount(in, count);
+    if (sections.Find(L"[TEXTSTYLES]")) {
+        readers.textStyles.begin();
         TextStyle record;
-        for (unsigned long i = 0; complete && i < count; ++i) {
+        sections.ReadRecords([&] {
             ReadTextStyleRecord(in, record, version);
-            complete = !in.fail();
-            if (complete)
-                textStyles.Add(record);
-        }
+            if (!in.fail())
+                readers.textStyles.take(record);
+        });
     }
-    if (complete && in.good() && SeekSection(in, L"[DIMENSIONSTYLES]")) {
-        dimensionStyles.Clear();
-        unsigned long count = 0;
-        complete = ReadCount(in, count);
+    if (sections.Find(L"[DIMENSIONSTYLES]")) {
+        readers.dimensionStyles.begin();
         DimensionStyle record;
-        for (unsigned long i = 0; complete && i < count; ++i) {
+        sections.ReadRecords([&] {
             record.Read(in);
-            complete = !in.fail();
-            if (complete)
-                dimensionStyles.Add(record);
-        }
+            if (!in.fail())
+                readers.dimensionStyles.take(record);
+        });
     }
-    return complete;
 }
 
 bool CDravDoc::ReadDrawingObjects(std::wistream& in) {
+    DocumentSections sections(in);
+    ReadDrawingObjects(sections);
+    return !sections.IsDamaged();
+}
+
+void CDravDoc::ReadDrawingObjects(DocumentSections& sections) {
     for (const DrawingSection& section : DrawingSections) {
-        if (!in.good() || !SeekSection(in, section.name))
+        if (!sections.Find(section.name))
             continue;
-        unsigned long count = 0;
-        if (!ReadCount(in, count))
-            return false;
-        for (unsigned long i = 0; i < count; ++i) {
+        sections.ReadRecords([&] {
             std::unique_ptr<DrawObj> object = section.make(this);
-            object->Read(in);
-            if (in.fail())
-                return false;
-            AddObject(std::move(object));
-        }
+            object->Read(sections.in);
+            if (!sections.in.fail())
+                AddObject(std::move(object));
+        });
     }
-    return !(in.fail() && !in.eof());
+}
+
+double CDravDoc::DocumentVersion(std::wistream& in) {
+    in.clear();
+    in.seekg(0);
+    double value = 0.0;
+    if (SeekSection(in, L"[VERSION]") && in >> value)
+        return ProgramPaths::WholeHundredths(value / 100.0);
+    return 1.0;
 }

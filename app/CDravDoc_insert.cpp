@@ -2,83 +2,72 @@
 // objects appended and placed in the view's user coordinate system.
 #include "app/CDravDoc.h"
 
-#include "core/ProgramPaths.h"
+#include "app/CDravDoc_sections.h"
 #include "core/FileAccessError.h"
+#include "core/MessageDlg.h"
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 #include "drafting/DrawView.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+namespace {
+// An attribute index of an inserted layer or object: the other file's attributes follow the document's
+// (offset) and there are inserted of them. An index that names none of them looks like the other file's
+// first attribute there, and so it does here; the sum never leaves the table's range.
+int InsertedAttributeIndex(int index, int offset, int inserted) {
+    return index >= 0 && index < inserted ? offset + index : offset;
+}
+} // namespace
+
 void CDravDoc::InsertDrawing(const std::wstring& path) {
-    std::wifstream file;
-    if (!OpenUtf16File(file, path)) {
+    std::wstring text;
+    if (!ReadUtf16File(path, text)) {
         ReportFileAccessError(path);
         return;
     }
-    std::wostringstream whole;
-    whole << file.rdbuf();
-    file.close();
-    std::wistringstream in(whole.str());
+    std::wistringstream in(text);
     in.imbue(std::locale::classic());
     SetFileNumericLocale();
-
-    double version = 1.0;
-    double value = 0.0;
-    if (SeekSection(in, L"[VERSION]") && in >> value)
-        version = ProgramPaths::WholeHundredths(value / 100.0);
-    GetProgramPaths().SetFileVersion(version);
+    // The other file's version rules hold for its records only; the open document keeps its own.
+    const ScopedFileVersion otherVersion(DocumentVersion(in));
+    const double version = GetProgramPaths().GetFileVersion();
 
     const int offset = attributes.GetCount();
-    if (in.good() && SeekSection(in, L"[ATTRIBUTES]"))
-        ReadAttributes(in, attributes);
-    auto readCount = [&in](unsigned long& count) {
-        long long n = -1;
-        if (!(in >> n) || n < 0) {
-            in.setstate(std::ios::failbit);
-            return false;
-        }
-        count = static_cast<unsigned long>(n);
-        return true;
-    };
-    unsigned long count = 0;
-    if (in.good() && SeekSection(in, L"[LAYERS]") && readCount(count)) {
-        int k = GetFirstApplicationLayerIndex();
-        Layer record;
-        record.document = this;
-        for (unsigned long i = 0; i < count && in.good(); ++i) {
-            record.Read(in);
-            if (in.fail() || HasLayer(record.name))
-                continue;
-            Layer copy = record;
-            copy.attributeIndex += offset;
-            if (k < layers.GetCount() ? layers.InsertAt(copy, k) : layers.Add(copy))
-                ++k;
-        }
-    }
-    if (in.good() && SeekSection(in, L"[TEXTSTYLES]") && readCount(count)) {
-        int k = GetFirstApplicationTextStyleIndex();
-        TextStyle record;
-        for (unsigned long i = 0; i < count && in.good(); ++i) {
-            ReadTextStyleRecord(in, record, version);
-            if (in.fail() || HasTextStyle(record.name))
-                continue;
-            if (k < textStyles.GetCount() ? textStyles.InsertAt(record, k) : textStyles.Add(record))
-                ++k;
-        }
-    }
-    if (in.good() && SeekSection(in, L"[DIMENSIONSTYLES]") && readCount(count)) {
-        DimensionStyle record;
-        for (unsigned long i = 0; i < count && in.good(); ++i) {
-            record.Read(in);
-            if (!in.fail() && !HasDimensionStyle(record.GetName()))
-                dimensionStyles.Add(record);
-        }
-    }
+    int inserted = 0;
+    int layerAt = 0;
+    int styleAt = 0;
+    DocumentSections sections(in);
+    ReadTables(sections, version,
+               {{[] {},
+                 [this, &inserted](const Attribute& a) {
+                     if (attributes.Add(a))
+                         ++inserted;
+                 }},
+                {[this, &layerAt] { layerAt = GetFirstApplicationLayerIndex(); },
+                 [&](Layer layer) {
+                     if (HasLayer(layer.name))
+                         return;
+                     layer.attributeIndex = InsertedAttributeIndex(layer.attributeIndex, offset, inserted);
+                     if (layerAt < layers.GetCount() ? layers.InsertAt(layer, layerAt) : layers.Add(layer))
+                         ++layerAt;
+                 }},
+                {[this, &styleAt] { styleAt = GetFirstApplicationTextStyleIndex(); },
+                 [this, &styleAt](const TextStyle& style) {
+                     if (HasTextStyle(style.name))
+                         return;
+                     if (styleAt < textStyles.GetCount() ? textStyles.InsertAt(style, styleAt)
+                                                         : textStyles.Add(style))
+                         ++styleAt;
+                 }},
+                {[] {},
+                 [this](const DimensionStyle& style) {
+                     if (!HasDimensionStyle(style.GetName()))
+                         dimensionStyles.Add(style);
+                 }}});
     const int first = objects.GetCount();
-    if (in.good())
-        ReadDrawingObjects(in);
+    ReadDrawingObjects(sections);
 
     Pt origin;
     double angle = 0.0;
@@ -91,7 +80,11 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
         DrawObj* object = objects.GetAt(i);
         object->Move(origin);
         object->Rotate(origin, -angle);
-        object->attributeIndex += offset;
+        object->attributeIndex = InsertedAttributeIndex(object->attributeIndex, offset, inserted);
     }
+    if (sections.IsDamaged())
+        ShowMessage(L"The file " + path + L" is damaged: " + sections.Failure() +
+                    L".\r\nWhat was read before the damage is inserted (" +
+                    std::to_wstring(objects.GetCount() - first) + L" drawing objects).");
     SetNumericLocale();
 }

@@ -3,6 +3,7 @@
 #include "app/CDravDoc.h"
 
 #include <cwctype>
+#include <vector>
 
 namespace {
 // A table name as the document file can read it back: one word, white space replaced by "_".

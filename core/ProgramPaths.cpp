@@ -115,6 +115,14 @@ bool FileVersionBelow(double threshold) {
     return VersionBelow(GetProgramPaths().GetFileVersion(), threshold);
 }
 
+ScopedFileVersion::ScopedFileVersion(double version) : previous(GetProgramPaths().GetFileVersion()) {
+    GetProgramPaths().SetFileVersion(version);
+}
+
+ScopedFileVersion::~ScopedFileVersion() {
+    GetProgramPaths().SetFileVersion(previous);
+}
+
 double ProgramPaths::WholeHundredths(double version) {
     if (!std::isfinite(version))
         return version;

@@ -101,3 +101,16 @@ bool VersionBelow(double version, double threshold);
 // The same for the version of the file being read (`ProgramPaths::GetFileVersion`).
 bool FileVersionAbove(double threshold);
 bool FileVersionBelow(double threshold);
+
+// The file version in effect while it lives; the one before is restored afterwards, so that the version of
+// a file read is state of that read only.
+class ScopedFileVersion {
+public:
+    explicit ScopedFileVersion(double version);
+    ~ScopedFileVersion();
+    ScopedFileVersion(const ScopedFileVersion&) = delete;
+    ScopedFileVersion& operator=(const ScopedFileVersion&) = delete;
+
+private:
+    double previous;
+};

@@ -1,11 +1,13 @@
 // UTF-16 code-unit conversion, the UTF-16 file opener, line and word helpers, and the 8-bit conversions.
 #include "core/TextStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include <iconv.h>
 
@@ -277,6 +279,19 @@ bool OpenUtf16File(std::wfstream& stream, const std::wstring& path, std::ios::op
     return OpenWithCodecvt(stream, path, mode);
 }
 
+bool ReadUtf16File(const std::wstring& path, std::wstring& text) {
+    text.clear();
+    std::wifstream in;
+    if (!OpenUtf16File(in, path))
+        return false;
+    std::wostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    if (!text.empty() && text[0] == L'\uFEFF')
+        text.erase(0, 1);
+    return true;
+}
+
 std::wstring ReadLine(std::wistream& in) {
     std::wstring line;
     std::ios::iostate state = std::ios::goodbit;
@@ -316,6 +331,65 @@ std::wstring ReadLine(std::wistream& in) {
     in.setstate(state);
     std::erase(line, L'\r');
     return line;
+}
+
+bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord) {
+    using Traits = std::wistream::traits_type;
+    head = LineHead();
+    if (!in)
+        return false;
+    try {
+        std::wstreambuf& buffer = *in.rdbuf();
+        if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return false;
+        }
+        bool inWord = false;
+        for (;;) {
+            const Traits::int_type next = buffer.sbumpc();
+            if (Traits::eq_int_type(next, Traits::eof())) {
+                in.setstate(std::ios::eofbit);
+                break;
+            }
+            const wchar_t c = Traits::to_char_type(next);
+            if (c == L'\n')
+                break;
+            if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f') {
+                inWord = false;
+                continue;
+            }
+            if (!inWord) {
+                inWord = true;
+                if (head.words < 2)
+                    ++head.words;
+            }
+            if (head.words == 1 && head.firstWord.size() <= maxWord)
+                head.firstWord.push_back(c);
+        }
+    } catch (...) {
+        in.setstate(std::ios::badbit);
+        return false;
+    }
+    return true;
+}
+
+SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, HeaderMatch match,
+                              bool* passedContent) {
+    static const std::wstring End = L"[END]";
+    if (passedContent)
+        *passedContent = false;
+    const std::size_t maxWord = std::max(name.size(), End.size());
+    LineHead head;
+    while (ReadLineHead(in, head, maxWord)) {
+        const bool alone = head.words == 1;
+        if (head.firstWord == name && (alone || match == HeaderMatch::FirstWord))
+            return SectionSeek::Found;
+        if (alone && head.firstWord == End)
+            return SectionSeek::End;
+        if (passedContent && head.words > 0)
+            *passedContent = true;
+    }
+    return SectionSeek::EndOfText;
 }
 
 bool SkipToKeyword(std::wistream& in, const std::wstring& keyword, int n) {

@@ -46,6 +46,10 @@ bool OpenUtf16File(std::wofstream& stream, const std::wstring& path,
                    std::ios::openmode mode = std::ios::out | std::ios::trunc);
 bool OpenUtf16File(std::wfstream& stream, const std::wstring& path, std::ios::openmode mode);
 
+// The whole text of the UTF-16 file at path, a leading byte-order mark dropped; a text cut inside a code unit
+// keeps what came before the cut. False when the file cannot be opened (OpenUtf16File).
+bool ReadUtf16File(const std::wstring& path, std::wstring& text);
+
 // The longest line ReadLine takes, in UTF-16 code units up to the LF, the CR included.
 constexpr std::size_t ReadLineMaxUnits = 510;
 
@@ -53,6 +57,28 @@ constexpr std::size_t ReadLineMaxUnits = 510;
 // ReadLineMaxUnits gives its first units, never splitting a surrogate pair, and fails the stream. At the end
 // of the stream it gives the empty text and fails the stream, like std::getline.
 std::wstring ReadLine(std::wistream& in);
+
+// What a section search needs of a line: its first word, kept up to maxWord + 1 units (enough to tell it from
+// every word of up to maxWord units), and how many words the line holds: 0, 1, or 2 for two or more.
+struct LineHead {
+    std::wstring firstWord;
+    int words = 0;
+};
+
+// Takes the next line from the stream whatever its length (the rest of a long line is dropped, never stored)
+// and describes it in head. False, the stream at its end, when no character is left.
+bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord);
+
+// How a section header is told: by a line that holds only its name (the document file), or by the first word
+// of a line (the catalogues, whose header lines carry a comment after the name).
+enum class HeaderMatch { WholeLine, FirstWord };
+enum class SectionSeek { Found, End, EndOfText };
+
+// Reads lines from the stream's position on until the header of name (the stream then stands after the
+// header line), a line holding only "[END]", or the end of the text. Lines of any length are passed over.
+// passedContent, when given, tells whether a line that is not blank was passed.
+SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, HeaderMatch match,
+                              bool* passedContent = nullptr);
 
 // The searches below take a stream whose buffer is a file buffer that is not open as "no file open" and give
 // false; other streams (string streams) count as open. Each search starts at the beginning of the stream

@@ -202,6 +202,14 @@ public:
     // file keeps what was read before the damage and tells the user so.
     void WriteText();
     bool ReadText(const std::wstring& path);
+    // Reads the sections from the stream's position on, under the file version in effect: the document reader
+    // hands over its own text where its sections end, so that nothing of the drawing is taken for a header.
+    // modelExpected: the document says it holds a model, so a missing one is damage. Gives what is damaged
+    // (empty for an intact model); shows nothing. The reading stops at the first damage and keeps what was
+    // read before.
+    std::wstring ReadSections(std::wistream& in, bool modelExpected);
+    // The counts of the model's objects, as messages list them ("4 nodes, 2 supports, ...").
+    std::wstring DescribeContents() const;
     // Moves in past the header line of the section name (a line whose first word it is) and its legend lines.
     static bool SeekSection(std::wistream& in, const std::wstring& name, int legendLines);
 

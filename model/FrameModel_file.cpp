@@ -66,84 +66,107 @@ const LoadSection<TemperatureLoad> TemperatureLoads = {
     L"[THERMAL_LOADS]", L"Beam  loadcase  T_top[K]  T_bottom[K]", &VexaBeam::TemperatureLoads,
     &VexaBeam::AddTemperatureLoad, &VexaBeam::NewTemperatureLoadName};
 
-// Beyond these the file asks for more analysis passes or diagram places than the program ever sets.
-constexpr int MaxIterations = 1000;
+// Beyond this a file asks for more equal tiles than an element ever gets; the writer stays within it.
 constexpr int MaxGraficsPlaces = 1000;
 
-using Traits = std::wistream::traits_type;
-
-// Takes the next line from the stream: its first word (at most keep + 1 characters of it) and whether the
-// line holds anything but white space; the rest of the line is dropped whatever its length. False when the
-// stream holds no further character.
-bool NextLine(std::wistream& in, std::wstring& firstWord, std::size_t keep, bool& blank) {
-    firstWord.clear();
-    blank = true;
-    if (!in)
+// The next line without white space at either end when it holds at most maxUnits characters besides that
+// white space; a longer line gives a text that equals no line of maxUnits characters, and its rest is
+// dropped. False at the end of the text.
+bool ReadLineStart(std::wistream& in, std::wstring& line, std::size_t maxUnits) {
+    using Traits = std::wistream::traits_type;
+    line.clear();
+    if (!in || Traits::eq_int_type(in.rdbuf()->sgetc(), Traits::eof()))
         return false;
-    try {
-        std::wstreambuf& buffer = *in.rdbuf();
-        if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
-            in.setstate(std::ios::eofbit);
-            return false;
-        }
-        bool wordDone = false;
-        for (;;) {
-            const Traits::int_type next = buffer.sbumpc();
-            if (Traits::eq_int_type(next, Traits::eof())) {
-                in.setstate(std::ios::eofbit);
-                break;
-            }
-            const wchar_t c = Traits::to_char_type(next);
-            if (c == L'\n')
-                break;
-            const bool space = c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f';
-            if (space) {
-                wordDone = !blank;
-            } else {
-                blank = false;
-                if (!wordDone && firstWord.size() <= keep)
-                    firstWord.push_back(c);
-            }
-        }
-    } catch (...) {
-        in.setstate(std::ios::badbit);
-        return false;
+    const std::wstring space = L" \t\r\v\f";
+    std::size_t kept = 0; // characters up to the last one that is not white space
+    bool longer = false;
+    for (Traits::int_type next = in.rdbuf()->sbumpc(); !Traits::eq_int_type(next, Traits::eof());
+         next = in.rdbuf()->sbumpc()) {
+        const wchar_t c = Traits::to_char_type(next);
+        if (c == L'\n')
+            break;
+        if (line.empty() && space.find(c) != std::wstring::npos)
+            continue;
+        if (longer)
+            continue;
+        line.push_back(c);
+        if (space.find(c) == std::wstring::npos)
+            kept = line.size();
+        longer = kept > maxUnits;
     }
+    line.resize(kept);
     return true;
 }
 
-enum class SeekStop { Found, End, EndOfText };
-
-// The search of FrameModel::SeekSection, telling also why it stopped and whether it passed any line that was
-// not blank.
-SeekStop Seek(std::wistream& in, const std::wstring& name, int legendLines, bool& passedContent) {
-    static const std::wstring End = L"[END]";
-    passedContent = false;
-    const std::size_t keep = std::max(name.size(), End.size());
-    std::wstring word;
-    bool blank = true;
-    while (NextLine(in, word, keep, blank)) {
-        if (word == name) {
-            for (int i = 0; i < legendLines; ++i)
-                SkipLine(in);
-            return SeekStop::Found;
+// The line "[PROJECT]" that opens the model's sections, from the stream's position on. A drawing text or a
+// title-block line that reads "[PROJECT]" is never followed by the section's legend, so the first header line
+// followed by "Element Description" is taken; without one (the legend of some older writer), the first line
+// "[PROJECT]". The stream is left at the start of that line. endsWithEnd tells whether the text's last line
+// that is not blank is "[END]", as in every document the program writes.
+bool FindModelStart(std::wistream& in, bool& endsWithEnd) {
+    static const std::wstring Project = L"[PROJECT]";
+    static const std::wstring Legend = L"Element Description";
+    const std::streampos none = -1;
+    std::streampos first = none;
+    std::streampos withLegend = none;
+    bool afterHeader = false;
+    std::streampos header = none;
+    endsWithEnd = false;
+    std::wstring line;
+    for (;;) {
+        const std::streampos at = in.tellg();
+        if (!ReadLineStart(in, line, std::max(Legend.size(), Project.size())))
+            break;
+        if (afterHeader && withLegend == none && line == Legend)
+            withLegend = header;
+        afterHeader = line == Project;
+        if (afterHeader) {
+            header = at;
+            if (first == none)
+                first = at;
         }
-        if (word == End)
-            return SeekStop::End;
-        passedContent = passedContent || !blank;
+        if (!line.empty())
+            endsWithEnd = line == L"[END]";
     }
-    return SeekStop::EndOfText;
+    in.clear();
+    const std::streampos chosen = withLegend != none ? withLegend : first;
+    if (chosen == none)
+        return false;
+    in.seekg(chosen);
+    return true;
 }
 
-// Reads one document file into a model, section by section in the file's order. The first record that cannot
-// be read, an unknown section type, a count that does not match its records or an end of text before "[END]"
-// stops the reading: what was read before stays, and the user is told.
+// Reads the model's sections of one document text into a model, section by section in the file's order,
+// from where the model's sections begin. The first record that cannot be read, an unknown section type, a
+// count that does not match its records or an end of text before "[END]" stops the reading: what was read
+// before stays.
 class ModelFileReader {
 public:
     ModelFileReader(FrameModel& model, std::wistream& in) : model(model), in(in) {}
 
-    void Read() {
-        ReadVersion();
+    // Reads [VERSION] from the start of the text into the file version in effect.
+    void ReadVersion() {
+        double v = 1.0;
+        if (SeekSectionHeader(in, L"[VERSION]", HeaderMatch::WholeLine) == SeekStop::Found) {
+            SkipLine(in);
+            if (ReadReal(in, v))
+                v /= 100.0;
+            else
+                Fail(L"the file version cannot be read");
+        } else {
+            // The search has run to the end: the sections are sought from the start again.
+            in.clear();
+            in.seekg(0);
+        }
+        // The readers compare the version as the program paths keep it: in whole hundredths.
+        GetProgramPaths().SetFileVersion(v);
+    }
+
+    // modelExpected: the document says that it holds a model.
+    void Read(bool modelExpected) {
+        version = GetProgramPaths().GetFileVersion();
+        if (stopped || !Locate(modelExpected))
+            return;
         if (!ReadProject() || !ReadProtocol() || !ReadGlobals())
             return;
         if (!ReadList(L"[NODES]", 1, [this] { return ReadNode(); }) ||
@@ -154,9 +177,9 @@ public:
         ComputeDirections();
         if (!ReadLoadCases() || !ReadList(L"[LOADCOMBINATIONS]", 1, [this] { return ReadCombination(); }) ||
             !ReadLoads(DistributedLoads) || !ReadLoads(Imperfections) || !ReadLoads(PointLoads) ||
-            !ReadLoads(TemperatureLoads))
+            !ReadLoads(TemperatureLoads) || !ReadList(L"[NODE_LOADS]", 1, [this] { return ReadNodeLoad(); }))
             return;
-        ReadList(L"[NODE_LOADS]", 1, [this] { return ReadNodeLoad(); });
+        CheckEnd();
     }
 
     // After a stop the elements read still need their direction, and the nodes their result rows.
@@ -172,11 +195,42 @@ public:
         stopped = true;
     }
 
-    bool IsDamaged() const { return !failure.empty(); }
-
     std::wstring Failure() const { return failure; }
 
 private:
+    using SeekStop = SectionSeek;
+
+    // A document holds its model from version 1.3 on (before, the model lay in a file of its own) and ends
+    // with "[END]".
+    bool InDocument() const { return version >= 1.3; }
+
+    // Puts the stream at the model's first section. No model: a text cut before it, or a document that says
+    // it has one, is damaged; a text that ends properly without one holds no model.
+    bool Locate(bool modelExpected) {
+        bool endsWithEnd = false;
+        if (FindModelStart(in, endsWithEnd))
+            return true;
+        ended = true;
+        if (InDocument() && !endsWithEnd)
+            Fail(L"the text ends before section [PROJECT]");
+        else if (modelExpected)
+            Fail(L"the structural model is missing");
+        return false;
+    }
+
+    // After the last section: only blank lines before "[END]". A missing section has been sought up to the
+    // end already.
+    void CheckEnd() {
+        if (ended || stopped)
+            return;
+        bool passedContent = false;
+        const SeekStop stop = SeekSectionHeader(in, L"[END]", HeaderMatch::WholeLine, &passedContent);
+        if (InDocument() && version > 2.16 && passedContent)
+            Fail(L"more records than the count of section " + previous + L" says");
+        else if (InDocument() && stop == SeekStop::EndOfText)
+            Fail(L"the text ends before [END]");
+    }
+
     // False when the section is not there: then no later section is either, since the search never goes back.
     // In a file of the current layout, whose records are read value by value to their end, a line that is not
     // blank before the next header means that a count was smaller than its records.
@@ -185,19 +239,19 @@ private:
             return false;
         section = name;
         bool passedContent = false;
-        const SeekStop stop = Seek(in, name, legendLines, passedContent);
+        const SeekStop stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passedContent);
         if (stop == SeekStop::Found && inModel && version > 2.16 && passedContent) {
             Fail(L"more records than the count of section " + previous + L" says");
             return false;
         }
         if (stop != SeekStop::Found) {
             ended = true;
-            // A file that holds the model ends with "[END]"; files before 1.3 kept the model in a file of its
-            // own.
-            if (stop == SeekStop::EndOfText && inModel && version >= 1.3)
+            if (stop == SeekStop::EndOfText && inModel && InDocument())
                 Fail(std::wstring(L"the text ends before section ") + name);
             return false;
         }
+        for (int i = 0; i < legendLines; ++i)
+            SkipLine(in);
         previous = name;
         return true;
     }
@@ -234,25 +288,6 @@ private:
         return true;
     }
 
-    void ReadVersion() {
-        version = 1.0;
-        bool passedContent = false;
-        if (Seek(in, L"[VERSION]", 1, passedContent) == SeekStop::Found) {
-            double v = 0.0;
-            if (ReadReal(in, v))
-                version = v / 100.0;
-            else
-                Fail(L"the file version cannot be read");
-        } else {
-            // The search has run to the end: the sections are sought from the start again.
-            in.clear();
-            in.seekg(0);
-        }
-        // The readers compare the version as the program paths keep it: in whole hundredths.
-        GetProgramPaths().SetFileVersion(version);
-        version = GetProgramPaths().GetFileVersion();
-    }
-
     bool ReadProject() {
         if (!Find(L"[PROJECT]", 1))
             return !stopped;
@@ -274,16 +309,14 @@ private:
         if (!Find(L"[GLOBALS]", version > 1.71 ? 2 : 1))
             return !stopped;
         ReadReal(in, model.snap);
-        int iterations = model.NumIt;
-        if (ReadInt(in, iterations) && (iterations < 1 || iterations > MaxIterations))
-            in.setstate(std::ios::failbit);
-        else
-            model.NumIt = iterations;
+        // Any number of passes: at least one runs whatever the value.
+        ReadInt(in, model.NumIt);
         ReadFlag(in, model.CalcWithShearDisp);
         ReadFlag(in, model.AutoSelfWeight);
         if (version > 1.2) {
+            // A value below 1 counts as 1 where it is used; an element never takes more tiles than the bound.
             int places = Globals.GraficsPlaces;
-            if (ReadInt(in, places) && (places < 1 || places > MaxGraficsPlaces))
+            if (ReadInt(in, places) && places > MaxGraficsPlaces)
                 in.setstate(std::ios::failbit);
             else
                 Globals.GraficsPlaces = places;
@@ -537,26 +570,6 @@ template <class L> int CountLoads(const FrameModel& model, ObjectPtrVector<L> Ve
     return count;
 }
 
-std::wstring DamageMessage(const FrameModel& model, const std::wstring& path, const std::wstring& failure) {
-    int supports = 0;
-    int nodeLoads = 0;
-    for (const Node* node : model.Nodes) {
-        supports += node->GetSupport() ? 1 : 0;
-        nodeLoads += static_cast<int>(node->NodeLoads.size());
-    }
-    const int elementLoads =
-        CountLoads(model, &VexaBeam::DistributedLoads) + CountLoads(model, &VexaBeam::Imperfections) +
-        CountLoads(model, &VexaBeam::PointLoads) + CountLoads(model, &VexaBeam::TemperatureLoads);
-    auto n = [](int count) { return std::to_wstring(count); };
-    return L"The file " + path + L" is damaged: " + failure +
-           L".\r\nReading stopped there. The structural model " + L"keeps what was read before: " +
-           n(model.GetNodeCount()) + L" nodes, " + n(supports) + L" supports, " +
-           n(model.GetMaterialCount()) + L" materials, " + n(model.GetSectionCount()) + L" sections, " +
-           n(model.GetBeamCount()) + L" frame elements, " + n(model.GetLoadCaseCount()) + L" load cases, " +
-           n(model.GetLoadCombinationCount()) + L" load combinations, " + n(elementLoads) +
-           L" element loads and " + n(nodeLoads) + L" node loads.";
-}
-
 template <class L> void WriteLoads(std::wostream& out, const FrameModel& model, const LoadSection<L>& kind) {
     out << L"\r\n"
         << kind.header << L"\r\n"
@@ -576,8 +589,28 @@ void WriteFlag(std::wostream& out, bool flag) {
 } // namespace
 
 bool FrameModel::SeekSection(std::wistream& in, const std::wstring& name, int legendLines) {
-    bool passedContent = false;
-    return Seek(in, name, legendLines, passedContent) == SeekStop::Found;
+    if (SeekSectionHeader(in, name, HeaderMatch::FirstWord) != SectionSeek::Found)
+        return false;
+    for (int i = 0; i < legendLines; ++i)
+        SkipLine(in);
+    return true;
+}
+
+std::wstring FrameModel::DescribeContents() const {
+    int supports = 0;
+    int nodeLoads = 0;
+    for (const Node* node : Nodes) {
+        supports += node->GetSupport() ? 1 : 0;
+        nodeLoads += static_cast<int>(node->NodeLoads.size());
+    }
+    const int elementLoads = CountLoads(*this, &VexaBeam::DistributedLoads) +
+                             CountLoads(*this, &VexaBeam::Imperfections) +
+                             CountLoads(*this, &VexaBeam::PointLoads) + CountLoads(*this, &VexaBeam::TemperatureLoads);
+    auto n = [](int count) { return std::to_wstring(count); };
+    return n(GetNodeCount()) + L" nodes, " + n(supports) + L" supports, " + n(GetMaterialCount()) +
+           L" materials, " + n(GetSectionCount()) + L" sections, " + n(GetBeamCount()) + L" frame elements, " +
+           n(GetLoadCaseCount()) + L" load cases, " + n(GetLoadCombinationCount()) + L" load combinations, " +
+           n(elementLoads) + L" element loads and " + n(nodeLoads) + L" node loads";
 }
 
 void FrameModel::WriteText() {
@@ -605,7 +638,7 @@ void FrameModel::WriteText() {
     WriteFlag(out, CalcWithShearDisp);
     out << L"  ";
     WriteFlag(out, AutoSelfWeight);
-    out << L"  " << Globals.GraficsPlaces << L"  ";
+    out << L"  " << std::min(Globals.GraficsPlaces, MaxGraficsPlaces) << L"  ";
     WriteFlag(out, Globals.kN);
     out << L"  ";
     WriteFlag(out, HoldRotation);
@@ -718,24 +751,41 @@ void FrameModel::WriteText() {
     WriteBuffer = out.str();
 }
 
-bool FrameModel::ReadText(const std::wstring& path) {
-    std::wifstream in;
-    if (!OpenUtf16File(in, path)) {
-        ReportFileAccessError(path);
-        return false;
-    }
-    ModelFileReader reader(*this, in);
+namespace {
+// Runs the reader to its end or its first damage; an exception is damage too.
+std::wstring RunReader(FrameModel& model, std::wistream& in, bool readVersion, bool modelExpected) {
+    ModelFileReader reader(model, in);
     try {
-        reader.Read();
+        if (readVersion)
+            reader.ReadVersion();
+        reader.Read(modelExpected);
     } catch (const std::exception& e) {
         const std::string what = e.what();
         reader.Fail(L"the reading failed (" + std::wstring(what.begin(), what.end()) + L")");
     }
     reader.Finish();
-    in.close();
-    ResultsValid = false;
-    if (!reader.IsDamaged())
+    model.ResultsValid = false;
+    return reader.Failure();
+}
+} // namespace
+
+bool FrameModel::ReadText(const std::wstring& path) {
+    std::wstring text;
+    if (!ReadUtf16File(path, text)) {
+        ReportFileAccessError(path);
+        return false;
+    }
+    std::wistringstream in(text);
+    in.imbue(std::locale::classic());
+    const std::wstring failure = RunReader(*this, in, true, false);
+    if (failure.empty())
         return true;
-    ShowMessage(DamageMessage(*this, path, reader.Failure()));
+    ShowMessage(L"The file " + path + L" is damaged: " + failure +
+                L".\r\nReading stopped there. The structural model keeps what was read before: " +
+                DescribeContents() + L".");
     return false;
+}
+
+std::wstring FrameModel::ReadSections(std::wistream& in, bool modelExpected) {
+    return RunReader(*this, in, false, modelExpected);
 }

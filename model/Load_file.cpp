@@ -23,17 +23,12 @@ void DistributedLoad::WriteText(std::wostream& out) const {
         << xldright << L"  " << Direction << L"\r\n";
 }
 
-// A direction code the loads do not know is a damaged record.
+// Every direction code is read: the intensities and resultants give a meaning to any value.
 void DistributedLoad::ReadText(std::wistream& in) {
     for (double* value : {&distleft, &distl, &lleft, &lright, &xldleft, &xldright})
         ReadReal(in, *value);
-    int direction = Direction;
-    if (FileVersion() > 1.2 && ReadInt(in, direction)) {
-        if (direction < ElementAxes || direction > SystemGlobal)
-            in.setstate(std::ios::failbit);
-        else
-            Direction = direction;
-    }
+    if (FileVersion() > 1.2)
+        ReadInt(in, Direction);
 }
 
 void Imperfection::WriteText(std::wostream& out) const {

@@ -153,12 +153,4 @@ std::unique_ptr<Section> NewSectionOfType(int type) {
     }
 }
 
-ScopedFileVersion::ScopedFileVersion(double version) : previous(GetProgramPaths().GetFileVersion()) {
-    GetProgramPaths().SetFileVersion(version);
-}
-
-ScopedFileVersion::~ScopedFileVersion() {
-    GetProgramPaths().SetFileVersion(previous);
-}
-
 } // namespace ModelRecord

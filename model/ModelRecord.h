@@ -3,6 +3,7 @@
 // the file version the record readers test, and the section classes by type code.
 #pragma once
 
+#include "core/ProgramPaths.h"
 #include "core/TextStream.h"
 
 #include <iosfwd>
@@ -52,16 +53,7 @@ std::wstring ReadTag(std::wistream& in, std::size_t maxUnits = 32);
 // A new section of the class of a document type code (0, 2 to 10, 20, 22); null for any other code.
 std::unique_ptr<Section> NewSectionOfType(int type);
 
-// The file version in effect while it lives; the one before is restored afterwards.
-class ScopedFileVersion {
-public:
-    explicit ScopedFileVersion(double version);
-    ~ScopedFileVersion();
-    ScopedFileVersion(const ScopedFileVersion&) = delete;
-    ScopedFileVersion& operator=(const ScopedFileVersion&) = delete;
-
-private:
-    double previous;
-};
+// The file version in effect while it lives (core/ProgramPaths.h).
+using ::ScopedFileVersion;
 
 } // namespace ModelRecord

@@ -1,0 +1,63 @@
+// DocumentSections: the section reader of the document file, shared by reading and inserting. It finds the
+// sections in the file's order by their header lines, reads each count and then exactly that many records,
+// and keeps the first damage: what could not be read, and where the text was last known to be in order.
+#pragma once
+
+#include "drafting/Attribute.h"
+#include "drafting/DimensionStyle.h"
+#include "drafting/Layer.h"
+#include "drafting/TextStyle.h"
+
+#include <functional>
+#include <istream>
+#include <string>
+
+class DocumentSections {
+public:
+    explicit DocumentSections(std::wistream& in) : in(in) {}
+
+    // Finds the section from the stream's position on and skips its legend lines. False when reading has
+    // stopped or the section is missing; a text that ends before the section is damaged, while a section
+    // missing before "[END]" is not (its values keep their defaults). Either way no later section is found,
+    // since the search never goes back.
+    bool Find(const std::wstring& name, int legendLines = 1);
+
+    // Reads the section's count, then calls readRecord that many times. A count that cannot be read and a
+    // record after which the stream has failed are damage; reading stops there. False when it stopped.
+    bool ReadRecords(const std::function<void()>& readRecord);
+
+    // Damage when the stream has failed while reading the values of the current section.
+    bool Check(const std::wstring& what);
+
+    void Fail(const std::wstring& reason);
+    bool IsDamaged() const { return !failure.empty(); }
+    // Whether reading goes on: nothing damaged and no section missing.
+    bool IsReading() const { return !stopped; }
+    const std::wstring& Failure() const { return failure; }
+
+    // Where the text was last in order: the start of the search for the section that was missing or
+    // damaged, else the stream's position. The model's sections are sought from here.
+    std::streampos ResumePosition();
+
+    std::wistream& in;
+
+private:
+    std::wstring section;
+    std::streampos searchStart = 0;
+    bool stopped = false;
+    std::wstring failure;
+};
+
+// What a reader of the four table sections does with them: begin runs when a section is found, take with
+// each record read. The document replaces its tables; the insertion merges the records into them.
+template <class Record> struct TableSection {
+    std::function<void()> begin;
+    std::function<void(const Record&)> take;
+};
+
+struct TableReaders {
+    TableSection<Attribute> attributes;
+    TableSection<Layer> layers;
+    TableSection<TextStyle> textStyles;
+    TableSection<DimensionStyle> dimensionStyles;
+};

@@ -398,9 +398,9 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     const bool damaged = sections.IsDamaged() || !modelFailure.empty();
     if (damaged) {
         damagedSource = path;
-        std::wstring message = L"The file " + path + L" is damaged: " +
-                               (sections.IsDamaged() ? sections.Failure() : L"the structural model: " + modelFailure) +
-                               L".\r\n";
+        std::wstring message =
+            L"The file " + path + L" is damaged: " +
+            (sections.IsDamaged() ? sections.Failure() : L"the structural model: " + modelFailure) + L".\r\n";
         if (sections.IsDamaged())
             message += L"The drawing keeps what was read before the damage (" + Objects(GetObjectCount()) +
                        L"); the rest of the drawing is lost.";
@@ -409,8 +409,8 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
         if (modelRead && sections.IsDamaged() && !modelFailure.empty())
             message += L" The structural model is damaged too (" + modelFailure + L")";
         if (modelRead && !modelFailure.empty())
-            message += L" The structural model keeps what was read before the damage: " + model.DescribeContents() +
-                       L".";
+            message += L" The structural model keeps what was read before the damage: " +
+                       model.DescribeContents() + L".";
         else if (modelRead && version >= 1.3)
             message += L" The structural model was read completely: " + model.DescribeContents() + L".";
         message += L"\r\nSaving asks before it replaces this file.";

@@ -603,14 +603,14 @@ std::wstring FrameModel::DescribeContents() const {
         supports += node->GetSupport() ? 1 : 0;
         nodeLoads += static_cast<int>(node->NodeLoads.size());
     }
-    const int elementLoads = CountLoads(*this, &VexaBeam::DistributedLoads) +
-                             CountLoads(*this, &VexaBeam::Imperfections) +
-                             CountLoads(*this, &VexaBeam::PointLoads) + CountLoads(*this, &VexaBeam::TemperatureLoads);
+    const int elementLoads =
+        CountLoads(*this, &VexaBeam::DistributedLoads) + CountLoads(*this, &VexaBeam::Imperfections) +
+        CountLoads(*this, &VexaBeam::PointLoads) + CountLoads(*this, &VexaBeam::TemperatureLoads);
     auto n = [](int count) { return std::to_wstring(count); };
     return n(GetNodeCount()) + L" nodes, " + n(supports) + L" supports, " + n(GetMaterialCount()) +
-           L" materials, " + n(GetSectionCount()) + L" sections, " + n(GetBeamCount()) + L" frame elements, " +
-           n(GetLoadCaseCount()) + L" load cases, " + n(GetLoadCombinationCount()) + L" load combinations, " +
-           n(elementLoads) + L" element loads and " + n(nodeLoads) + L" node loads";
+           L" materials, " + n(GetSectionCount()) + L" sections, " + n(GetBeamCount()) +
+           L" frame elements, " + n(GetLoadCaseCount()) + L" load cases, " + n(GetLoadCombinationCount()) +
+           L" load combinations, " + n(elementLoads) + L" element loads and " + n(nodeLoads) + L" node loads";
 }
 
 void FrameModel::WriteText() {

@@ -87,6 +87,7 @@ void CDravDoc::DeleteContents() {
     currentAttribute = currentLayer = currentTextStyle = currentDimensionStyle = 0;
     pageSettings.SetDefaults();
     guiTexts.clear();
+    damagedSource.clear();
     model.Clear();
     SetModifiedFlag(true);
     model.SetResultsValid(false);

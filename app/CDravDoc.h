@@ -83,6 +83,8 @@ public:
 
     // GUI texts by number.
     void LoadGuiLanguageFile(int language);
+    // The GUI texts of languages 0 to 4 when none are loaded yet.
+    void LoadGuiTextsOnce();
     std::wstring GetGuiText(int number) const override;
 
     // Views: the program's view registers itself; tests register a stand-in.

@@ -19,12 +19,10 @@
 #include "drafting/DrawTxt.h"
 #include "drafting/RecordIO.h"
 #include "app/CDravDoc_sections.h"
-#include "platform/sys/Utf8.h"
+#include "platform/sys/FileSystem.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <typeinfo>
@@ -200,20 +198,15 @@ bool CDravDoc::WriteDocument(const std::wstring& path) {
     out << EndLine << L"[END]" << EndLine;
     documentText = out.str();
 
-    // The old file stays until the new text is complete on disk.
-    const std::wstring temporary = path + L".tmp";
-    std::wofstream file;
-    if (!OpenUtf16File(file, temporary)) {
+    // The file keeps its mode, links and owner, a symbolic link is written through, and the old contents
+    // stay until the new ones are complete on disk.
+    const PathKind kind = KindOfPath(path);
+    if (kind != PathKind::Missing && kind != PathKind::Regular) {
         ReportFileAccessError(path);
         return false;
     }
-    file << documentText;
-    file.flush();
-    const bool written = file.good();
-    file.close();
-    if (!written || file.fail() || std::rename(ToUtf8(temporary).c_str(), ToUtf8(path).c_str()) != 0) {
-        std::remove(ToUtf8(temporary).c_str());
-        ReportFileAccessError(path);
+    if (const int error = ReplaceFileContents(path, EncodeUtf16(documentText)); error != 0) {
+        ReportFileError(path, error);
         return false;
     }
     return true;
@@ -223,15 +216,7 @@ void ReadTextStyleRecord(std::wistream& in, TextStyle& style, double version) {
     style.Read(in);
     if (version > 1.01)
         ReadFlag(in, style.application);
-    std::wstring face = ReadLine(in);
-    std::erase(face, L'\t');
-    std::size_t blanks = 0;
-    while (blanks < face.size() && blanks < 512 && face[blanks] == L' ')
-        ++blanks;
-    face.erase(0, blanks);
-    if (face.size() > 31)
-        face.resize(31);
-    style.logFont.faceName = face;
+    style.logFont.faceName = TextStyle::StoredFaceName(ReadLine(in));
 }
 
 void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& frameDocument) {
@@ -347,10 +332,12 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
                 {[this] { textStyles.Clear(); }, [this](const TextStyle& style) { textStyles.Add(style); }},
                 {[this] { dimensionStyles.Clear(); },
                  [this](const DimensionStyle& style) { dimensionStyles.Add(style); }}});
-    // Files of 1.01 and older store no application flag.
+    ReadDrawingObjects(sections);
+    const int drawingObjects = GetObjectCount(); // before the structural objects are rebuilt
+    // Files of 1.01 and older store no application flag. Their objects name layers by index, so the marked
+    // entries move behind the others only once the objects hold the names.
     if (version <= 1.01)
         MarkApplicationLayers();
-    ReadDrawingObjects(sections);
 
     // The layout follows the drawing sections and is sought on from there, so that no record before it is
     // taken for its header; from the start only when an earlier section was missing.
@@ -402,7 +389,7 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
             L"The file " + path + L" is damaged: " +
             (sections.IsDamaged() ? sections.Failure() : L"the structural model: " + modelFailure) + L".\r\n";
         if (sections.IsDamaged())
-            message += L"The drawing keeps what was read before the damage (" + Objects(GetObjectCount()) +
+            message += L"The drawing keeps what was read before the damage (" + Objects(drawingObjects) +
                        L"); the rest of the drawing is lost.";
         else
             message += L"The drawing was read completely.";

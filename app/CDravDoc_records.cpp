@@ -15,17 +15,17 @@ void DevelopmentSettings::SetDefaults() {
 }
 
 void DevelopmentSettings::Write(std::wostream& out) const {
-    out << name << L"  ";
+    out << FileWord(name, L"DEFAULT") << L"  ";
     for (bool flag : {N, V, M, dx, dz, dyy, SigAs, TauAsw})
         out << Flag(flag) << L' ';
     // The distances in the default stream format, whatever notation the document stream is in.
     const auto oldFlags = out.flags();
     out.unsetf(std::ios::floatfield);
-    out << loadCase << L"  " << vertDist << L' ' << horDist << L' ';
+    out << FileWord(loadCase, L"LC01") << L"  " << vertDist << L' ' << horDist << L' ';
     out.flags(oldFlags);
     out << chain.size() << L"  ";
     for (const std::wstring& entry : chain)
-        out << entry << L"  ";
+        out << FileWord(entry, L"_") << L"  ";
     out << L"\r\n";
 }
 

@@ -2,18 +2,7 @@
 // objects that name them.
 #include "app/CDravDoc.h"
 
-#include <cwctype>
-#include <vector>
-
-namespace {
-// A table name as the document file can read it back: one word, white space replaced by "_".
-std::wstring OneWord(std::wstring name) {
-    for (wchar_t& c : name)
-        if (std::iswspace(static_cast<wint_t>(c)))
-            c = L'_';
-    return name;
-}
-} // namespace
+#include "core/TextStream.h"
 
 int CDravDoc::FindAttributeIndex(const Attribute& attribute) const {
     int i = 0;
@@ -82,7 +71,7 @@ void CDravDoc::DeleteDimensionStyle(const std::wstring& name) {
 
 bool CDravDoc::RenameLayer(const std::wstring& oldName, const std::wstring& typedName) {
     // An empty name could not be read back from the document file.
-    const std::wstring newName = OneWord(typedName);
+    const std::wstring newName = FileWord(typedName, L"");
     if (newName.empty())
         return false;
     Layer* layer = layers.FindByName(oldName);
@@ -97,7 +86,7 @@ bool CDravDoc::RenameLayer(const std::wstring& oldName, const std::wstring& type
 
 bool CDravDoc::RenameTextStyle(const std::wstring& oldName, const std::wstring& typedName) {
     // An empty name could not be read back from the document file.
-    const std::wstring newName = OneWord(typedName);
+    const std::wstring newName = FileWord(typedName, L"");
     if (newName.empty())
         return false;
     TextStyle* style = textStyles.FindByName(oldName);
@@ -112,7 +101,7 @@ bool CDravDoc::RenameTextStyle(const std::wstring& oldName, const std::wstring& 
 
 bool CDravDoc::RenameDimensionStyle(const std::wstring& oldName, const std::wstring& typedName) {
     // An empty name could not be read back from the document file.
-    const std::wstring newName = OneWord(typedName);
+    const std::wstring newName = FileWord(typedName, L"");
     if (newName.empty())
         return false;
     DimensionStyle* style = dimensionStyles.FindByName(oldName);

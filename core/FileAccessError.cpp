@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/MessageDlg.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 
 namespace {
@@ -20,6 +21,13 @@ constexpr std::size_t kMaxErrorText = 1024;
 std::wstring ProbeFailure(const std::wstring& path) {
     if (path.find(L'\0') != std::wstring::npos)
         return path + L": " + FromUtf8(std::strerror(EINVAL));
+    // The program opens regular files only. For a folder the system's reason says so; a pipe or a device
+    // would open.
+    const PathKind kind = KindOfPath(path);
+    if (kind == PathKind::Other)
+        return path + L": not a regular file";
+    if (kind != PathKind::Missing && kind != PathKind::Regular && kind != PathKind::Directory)
+        return path + L": " + DescribePathKind(kind) + L", not a regular file";
     // No creation; O_NONBLOCK keeps a FIFO or device from holding the probe up.
     const int fd = ::open(ToUtf8(path).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -42,4 +50,11 @@ void ReportFileAccessError(std::wstring path) {
     if (failure.size() > kMaxErrorText)
         failure.resize(kMaxErrorText);
     ShowMessage(std::move(failure));
+}
+
+void ReportFileError(const std::wstring& path, int error) {
+    std::wstring text = path + L": " + FromUtf8(std::strerror(error));
+    if (text.size() > kMaxErrorText)
+        text.resize(kMaxErrorText);
+    ShowMessage(std::move(text));
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "core/FileAccessError.h"
 #include "core/LanguageText.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 
 namespace {
@@ -34,6 +36,23 @@ std::uint32_t UnitAt(const char* p) {
 void PutUnit(char*& to, std::uint32_t unit) {
     *to++ = static_cast<char>(unit & 0xFF);
     *to++ = static_cast<char>(unit >> 8);
+}
+
+// The character as it is written: a value beyond U+10FFFF as U+FFFD.
+std::uint32_t Encodable(wchar_t character) {
+    const auto c = static_cast<std::uint32_t>(character);
+    return c > 0x10FFFF ? ReplacementCharacter : c;
+}
+
+// Puts the code units of an encodable character: one, or a surrogate pair above U+FFFF.
+void PutCharacter(char*& to, std::uint32_t c) {
+    if (c > 0xFFFF) {
+        c -= 0x10000;
+        PutUnit(to, 0xD800 + (c >> 10));
+        PutUnit(to, 0xDC00 + (c & 0x3FF));
+    } else {
+        PutUnit(to, c);
+    }
 }
 
 // The length in bytes of the character at from, and the character; 0 when the bytes up to end do not hold it
@@ -105,46 +124,40 @@ bool OpenWithCodecvt(Stream& stream, const std::wstring& path, std::ios::openmod
         stream.setstate(std::ios::failbit);
         return false;
     }
+    // Only regular files: a folder would be offered for conversion, a pipe or a device hold the open up or
+    // never end.
+    const PathKind kind = KindOfPath(path);
+    if (kind != PathKind::Missing && kind != PathKind::Regular) {
+        stream.setstate(std::ios::failbit);
+        return false;
+    }
     stream.imbue(Utf16FileLocale());
     stream.open(ToUtf8(path), mode | std::ios::binary);
     return stream.is_open();
 }
 
-// The bytes of an 8-bit file as text-mode reading gives them on Windows: each CR LF becomes LF.
-bool ReadAnsiTextFile(const std::wstring& path, std::string& text) {
-    text.clear();
-    if (path.find(L'\0') != std::wstring::npos)
+// The bytes of a regular file as they stand.
+bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
+    bytes.clear();
+    if (path.find(L'\0') != std::wstring::npos || KindOfPath(path) != PathKind::Regular)
         return false;
     std::ifstream in(ToUtf8(path), std::ios::binary);
     if (!in.is_open())
         return false;
-    std::string bytes;
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return false;
+    return !in.bad();
+}
+
+// 8-bit text as text-mode reading gives it on Windows: each CR LF becomes LF.
+std::string WithoutCarriageReturns(const std::string& bytes) {
+    std::string text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
             text.push_back(bytes[i]);
-    return true;
-}
-
-// Writes text in 8-bit text mode as on Windows: each LF as CR LF. True when all was written.
-bool WriteAnsiTextFile(const std::wstring& path, const std::string& text) {
-    if (path.find(L'\0') != std::wstring::npos)
-        return false;
-    std::ofstream out(ToUtf8(path), std::ios::binary | std::ios::trunc);
-    if (!out.is_open())
-        return false;
-    for (char c : text) {
-        if (c == '\n')
-            out.put('\r');
-        out.put(c);
-    }
-    out.close();
-    return !out.fail();
+    return text;
 }
 
 // Writes text unit by unit, each LF as CR LF when convertLineEnds is set.
@@ -194,21 +207,12 @@ std::codecvt_base::result Simple_codecvt::do_out(state_type&, const intern_type*
                                                  extern_type*& toNext) const {
     result r = ok;
     for (; from < fromEnd; ++from) {
-        std::uint32_t c = static_cast<std::uint32_t>(*from);
-        if (c > 0x10FFFF)
-            c = ReplacementCharacter;
-        const std::ptrdiff_t bytes = c > 0xFFFF ? 4 : 2;
-        if (toEnd - to < bytes) {
+        const std::uint32_t c = Encodable(*from);
+        if (toEnd - to < (c > 0xFFFF ? 4 : 2)) {
             r = partial;
             break;
         }
-        if (c > 0xFFFF) {
-            c -= 0x10000;
-            PutUnit(to, 0xD800 + (c >> 10));
-            PutUnit(to, 0xDC00 + (c & 0x3FF));
-        } else {
-            PutUnit(to, c);
-        }
+        PutCharacter(to, c);
     }
     fromNext = from;
     toNext = to;
@@ -277,6 +281,15 @@ bool OpenUtf16File(std::wofstream& stream, const std::wstring& path, std::ios::o
 
 bool OpenUtf16File(std::wfstream& stream, const std::wstring& path, std::ios::openmode mode) {
     return OpenWithCodecvt(stream, path, mode);
+}
+
+std::string EncodeUtf16(const std::wstring& text) {
+    std::string bytes(text.size() * 4, '\0');
+    char* to = bytes.data();
+    for (wchar_t c : text)
+        PutCharacter(to, Encodable(c));
+    bytes.resize(static_cast<std::size_t>(to - bytes.data()));
+    return bytes;
 }
 
 bool ReadUtf16File(const std::wstring& path, std::wstring& text) {
@@ -420,6 +433,18 @@ bool IsDxfFileNarrow(std::istream& in) {
     return HasDxfSections<char>(in, FindWordNarrow);
 }
 
+std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName) {
+    if (name.empty())
+        return emptyName;
+    // White space as the readers' streams see it: those of the classic locale.
+    const std::locale& classic = std::locale::classic();
+    std::wstring word = name;
+    for (wchar_t& c : word)
+        if (std::isspace(c, classic))
+            c = L'_';
+    return word;
+}
+
 bool IsUnicodeDataFile(std::wistream& in) {
     std::wstring word;
     in >> word;
@@ -428,7 +453,7 @@ bool IsUnicodeDataFile(std::wistream& in) {
 
 bool ConvertAnsiDocumentToUnicode(const std::wstring& path) {
     std::string bytes;
-    if (!ReadAnsiTextFile(path, bytes)) {
+    if (!ReadFileBytes(path, bytes)) {
         ReportFileAccessError(path);
         return false;
     }
@@ -436,23 +461,23 @@ bool ConvertAnsiDocumentToUnicode(const std::wstring& path) {
     std::wstring backup = path;
     for (std::size_t at = backup.find(L".vmd"); at != std::wstring::npos; at = backup.find(L".vmd", at + 8))
         backup.replace(at, 4, L".old.vmd");
-    if (!WriteAnsiTextFile(backup, bytes)) {
-        ReportFileAccessError(backup);
-        SetNumericLocale();
-        return false;
+    // The copy is the old file itself, byte for byte and with its mode; a name without ".vmd" has none.
+    if (backup != path) {
+        std::error_code error;
+        std::filesystem::copy_file(std::filesystem::u8path(ToUtf8(path)),
+                                   std::filesystem::u8path(ToUtf8(backup)),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            ReportFileError(backup, error.value());
+            SetNumericLocale();
+            return false;
+        }
     }
-    const std::wstring text = AnsiToWide(bytes);
-    std::wofstream out;
-    if (!OpenUtf16File(out, path)) {
-        ReportFileAccessError(path);
-        SetNumericLocale();
-        return false;
-    }
-    out << L"Unicode ";
-    WriteConvertingLineEnds(out, text, true);
-    out.close();
-    if (out.fail()) {
-        ReportFileAccessError(path);
+    std::wostringstream text;
+    text << L"Unicode ";
+    WriteConvertingLineEnds(text, AnsiToWide(WithoutCarriageReturns(bytes)), true);
+    if (const int error = ReplaceFileContents(path, EncodeUtf16(text.str())); error != 0) {
+        ReportFileError(path, error);
         SetNumericLocale();
         return false;
     }
@@ -461,10 +486,10 @@ bool ConvertAnsiDocumentToUnicode(const std::wstring& path) {
 
 bool CopyAnsiDxfToUnicode(const std::wstring& source, const std::wstring& target, bool convertLineEnds) {
     std::string bytes;
-    if (!ReadAnsiTextFile(source, bytes))
+    if (!ReadFileBytes(source, bytes))
         return false;
     SetFileNumericLocale();
-    const std::wstring text = AnsiToWide(bytes);
+    const std::wstring text = AnsiToWide(WithoutCarriageReturns(bytes));
     bool written = false;
     std::wofstream out;
     if (OpenUtf16File(out, target)) {

@@ -40,11 +40,15 @@ std::locale Utf16FileLocale();
 
 // Opens path (UTF-8 on the system side) as a UTF-16 text file: binary mode is added to mode and the stream is
 // imbued with Utf16FileLocale before opening, so numbers use the decimal point whatever the global locale.
-// True when the file is open; a stream that is open already is refused and failed.
+// True when the file is open; a stream that is open already, and a path that names anything but a regular
+// file (a folder, a pipe, a device), are refused and fail the stream.
 bool OpenUtf16File(std::wifstream& stream, const std::wstring& path, std::ios::openmode mode = std::ios::in);
 bool OpenUtf16File(std::wofstream& stream, const std::wstring& path,
                    std::ios::openmode mode = std::ios::out | std::ios::trunc);
 bool OpenUtf16File(std::wfstream& stream, const std::wstring& path, std::ios::openmode mode);
+
+// The bytes that a stream with Simple_codecvt writes for text.
+std::string EncodeUtf16(const std::wstring& text);
 
 // The whole text of the UTF-16 file at path, a leading byte-order mark dropped; a text cut inside a code unit
 // keeps what came before the cut. False when the file cannot be opened (OpenUtf16File).
@@ -100,16 +104,21 @@ bool FindWordNarrow(std::istream& in, const std::string& word);
 bool IsDxfFile(std::wistream& in);
 bool IsDxfFileNarrow(std::istream& in);
 
+// name as one word: every white-space character becomes "_", an empty name becomes emptyName. The readers
+// of the document file take names word by word, so a blank inside a name would shift every later value.
+std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName);
+
 // Reads the first word; true when it is exactly "Unicode", the first word of a UTF-16 document.
 // Reads a flag written as 0 or 1 into flag; any other value fails the stream. flag changes only on success.
 bool ReadFlag(std::wistream& in, bool& flag);
 bool IsUnicodeDataFile(std::wistream& in);
 
-// Rewrites the 8-bit document at path in the UTF-16 form after writing a copy to path with every ".vmd"
-// replaced by ".old.vmd": "Unicode " and then the old text, each line ended by CR LF. The numeric locale is
-// left at the one of files for the caller, who reads the converted file next. Shows the file-access message
-// when the document cannot be read, the copy cannot be written or the document cannot be rewritten; false
-// then, and the document is left as it was unless the rewrite itself failed.
+// Rewrites the 8-bit document at path in the UTF-16 form after copying it, byte for byte and with its mode,
+// to path with every ".vmd" replaced by ".old.vmd" (a path without ".vmd" gets no copy here): "Unicode " and
+// then the old text, each line ended by CR LF. The rewrite keeps the file's mode and links and never leaves
+// it half written. The numeric locale is left at the one of files for the caller, who reads the converted
+// file next. Shows the file-access message when the document cannot be read, the copy cannot be written or
+// the document cannot be rewritten; false then, and the document is left as it was.
 bool ConvertAnsiDocumentToUnicode(const std::wstring& path);
 
 // Writes a UTF-16 copy of the 8-bit file source to target; with convertLineEnds each line end becomes CR LF,

@@ -7,9 +7,9 @@
 #include <ostream>
 
 void DimensionStyle::Write(std::wostream& out) const {
-    out << Name << L"  " << Scale << L"  " << TickSize << L"  " << TickType << L"  " << DimLineExt << L"  "
-        << ExtLineExt << L"  " << ExtLineOffset << L"  " << TxtVertPos << L"  " << AutoTextScale << L"  "
-        << AutoTextDec << L"  " << TxtPos << L"  " << (AutoUnit ? 1 : 0);
+    out << FileWord(Name, L"_") << L"  " << Scale << L"  " << TickSize << L"  " << TickType << L"  "
+        << DimLineExt << L"  " << ExtLineExt << L"  " << ExtLineOffset << L"  " << TxtVertPos << L"  "
+        << AutoTextScale << L"  " << AutoTextDec << L"  " << TxtPos << L"  " << (AutoUnit ? 1 : 0);
 }
 
 void DimensionStyle::Read(std::wistream& in) {

@@ -338,9 +338,7 @@ void DrawLinearDimension::EditProperties(DrawView& view) {
 namespace {
 // A name that reads back as one word: the given one, else the resolved style's, else the default.
 std::wstring RecordName(const std::wstring& name, const std::wstring& resolved, const wchar_t* fallback) {
-    if (!name.empty())
-        return name;
-    return resolved.empty() ? fallback : resolved;
+    return FileWord(!name.empty() ? name : resolved, fallback);
 }
 } // namespace
 

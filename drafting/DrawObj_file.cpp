@@ -15,7 +15,7 @@ void DrawObj::Write(std::wostream& out) {
         if (const Layer* first = document->GetLayer(0))
             layerName = first->name;
     }
-    out << layerName << L"  " << attributeIndex;
+    out << FileWord(layerName, L"_") << L"  " << attributeIndex;
 }
 
 void DrawObj::Read(std::wistream& in) {
@@ -33,5 +33,5 @@ void DrawObj::Read(std::wistream& in) {
                 layerName = layer->name;
         }
     }
-    in >> attributeIndex;
+    ReadAttributeIndex(in, attributeIndex);
 }

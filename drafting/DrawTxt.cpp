@@ -284,7 +284,7 @@ void DrawTxt::Write(std::wostream& out) {
     if (const TextStyle* style = GetTextStyle(); style && textStyleName.empty())
         textStyleName = style->name;
     insertionPoint.Write(out);
-    out << textStyleName << L"  ";
+    out << FileWord(textStyleName, L"_") << L"  ";
     DrawObj::Write(out);
     // The text line must read back whole: real line breaks become the escape, and the line stays within the
     // reader's limit.

@@ -18,8 +18,8 @@ int Layer::GetThickness() const {
 }
 
 void Layer::Write(std::wostream& out) const {
-    out << name << L"  " << Flag(visible) << L"  " << Flag(locked) << L"  " << Flag(application) << L"  "
-        << attributeIndex << L"\r\n";
+    out << FileWord(name, L"_") << L"  " << Flag(visible) << L"  " << Flag(locked) << L"  "
+        << Flag(application) << L"  " << attributeIndex << L"\r\n";
 }
 
 void Layer::Read(std::wistream& in) {
@@ -32,5 +32,5 @@ void Layer::Read(std::wistream& in) {
         ReadFlag(in, application);
     else
         application = false;
-    in >> attributeIndex;
+    ReadAttributeIndex(in, attributeIndex);
 }

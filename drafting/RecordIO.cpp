@@ -2,6 +2,7 @@
 #include "drafting/RecordIO.h"
 
 #include "core/ProgramPaths.h"
+#include "core/ObjectVector.h"
 #include "core/TextStream.h"
 
 #include <cstdint>
@@ -24,4 +25,15 @@ std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits) {
 std::wstring ReadNextLine(std::wistream& in) {
     in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
     return ReadLine(in);
+}
+
+void ReadAttributeIndex(std::wistream& in, int& index) {
+    int value = 0;
+    if (!(in >> value))
+        return;
+    if (value < 0 || value >= ObjectVector<int>::MaxCount) {
+        in.setstate(std::ios::failbit);
+        return;
+    }
+    index = value;
 }

@@ -21,3 +21,7 @@ std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits = Ma
 
 // The rest of the current line is dropped, then the next line is read with ReadLine.
 std::wstring ReadNextLine(std::wistream& in);
+
+// Reads an attribute index: one that no attribute table can reach (negative, or beyond the tables' room)
+// fails the stream, so that no index read from a file can overflow when an offset is added to it.
+void ReadAttributeIndex(std::wistream& in, int& index);

@@ -123,9 +123,18 @@ bool TextStyle::CreateFont(DrawView& view, gfx::DeviceContext& dc) {
 }
 
 void TextStyle::Write(std::wostream& out) const {
-    out << name << L"  " << height << L"  " << width << L"  " << angle << L"  " << colour << L"  " << weight
-        << L"  " << Flag(italic) << L"  " << Flag(underline) << L"  " << Flag(modelSpace) << L"  "
-        << Flag(application) << L"  " << logFont.faceName << L"\r\n";
+    out << FileWord(name, L"_") << L"  " << height << L"  " << width << L"  " << angle << L"  " << colour
+        << L"  " << weight << L"  " << Flag(italic) << L"  " << Flag(underline) << L"  " << Flag(modelSpace)
+        << L"  " << Flag(application) << L"  " << StoredFaceName(logFont.faceName) << L"\r\n";
+}
+
+std::wstring TextStyle::StoredFaceName(const std::wstring& faceName) {
+    std::wstring face = faceName;
+    std::erase_if(face, [](wchar_t c) { return c == L'\t' || c == L'\r' || c == L'\n'; });
+    face.erase(0, std::min(face.find_first_not_of(L' '), face.size()));
+    if (face.size() > 31)
+        face.resize(31);
+    return face;
 }
 
 void TextStyle::Read(std::wistream& in) {

@@ -42,6 +42,9 @@ public:
     void Write(std::wostream& out) const;
     // The first nine values (up to the model-space flag); the document reader takes the rest.
     void Read(std::wistream& in);
+    // A face name as the file keeps it, written and read alike: tabs and line breaks removed, leading blanks
+    // dropped, cut to 31 characters.
+    static std::wstring StoredFaceName(const std::wstring& faceName);
 
     std::wstring name = L"TextStyle";
     double height = 0.0025;  // metres on paper

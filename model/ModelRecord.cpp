@@ -27,18 +27,6 @@ double FileVersion() {
     return GetProgramPaths().GetFileVersion();
 }
 
-std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName) {
-    if (name.empty())
-        return emptyName;
-    // White space as the readers' streams see it: those of the classic locale.
-    const std::locale& classic = std::locale::classic();
-    std::wstring word = name;
-    for (wchar_t& c : word)
-        if (std::isspace(c, classic))
-            c = L'_';
-    return word;
-}
-
 std::wstring LineText(const std::wstring& text) {
     // ReadLine takes ReadLineMaxUnits code units up to the LF, the CR included.
     constexpr std::size_t maxContent = ReadLineMaxUnits - 1;

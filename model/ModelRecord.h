@@ -26,9 +26,8 @@ inline constexpr wchar_t EmptySectionName[] = L"null";
 // The version of the file being read (the program paths' file version).
 double FileVersion();
 
-// name as one word: every white-space character becomes "_", an empty name becomes emptyName. Readers take
-// values word by word, so a blank inside a name would shift every later value.
-std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName);
+// name as one word (core/TextStream.h).
+using ::FileWord;
 
 // text as one line that ReadLine takes back whole: line breaks become blanks, and the text is cut to the
 // line limit (never inside a surrogate pair).

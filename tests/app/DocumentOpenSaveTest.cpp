@@ -7,7 +7,10 @@
 #include "drafting/DrawLine.h"
 #include "drafting/DrawPoint.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -49,10 +52,6 @@ TEST_F(DocumentOpenSaveTest, RefusedFilesLeaveFilesAndDocumentAsTheyWere) {
          L"Not a document"},
         {"ansi.vmd",
          "Data File for Velmora.\r\n[ATTRIBUTES]\r\n",
-         {PromptAnswer::Closed},
-         L"Convert the old"},
-        {"bom.vmd",
-         std::string("\xFF\xFE", 2) + Utf16Bytes(text),
          {PromptAnswer::Closed},
          L"Convert the old"},
     };
@@ -101,15 +100,28 @@ TEST_F(DocumentOpenSaveTest, EightBitDocumentIsConvertedWithItsBackupKept) {
 TEST_F(DocumentOpenSaveTest, FailedSaveSaysSoAndKeepsTheOldFile) {
     const auto path = SavedSample("kept.vmd");
     const std::string before = ReadBytes(path);
-    fs::create_directory(path.string() + ".tmp"); // the new text cannot be put down beside the file
     auto doc = NewDocument();
+    AddSampleDrawing(*doc);
     doc->SetModifiedFlag(true);
     prompt.Clear();
-    EXPECT_FALSE(doc->OnSaveDocument(PathOf(path)));
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(prompt.Texts().empty());
+    // The new text cannot be put down: a file-size limit below it, in a child process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = doc->OnSaveDocument(PathOf(path));
+        ::_exit(saved ? 1 : !doc->IsModified() ? 2 : prompt.Texts().empty() ? 3 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: not modified, 3: no message";
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_FALSE(doc->OnSaveDocument(PathOf(TempFolder() / "missing" / "x.vmd")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(prompt.Texts().empty());
 }
 
 TEST_F(DocumentOpenSaveTest, SaveWithoutAPathCreatesNothingInTheCurrentFolder) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "TemporaryFolderTest.h"
+#include "Unprivileged.h"
 #include "core/FileAccessError.h"
 #include "platform/sys/Prompt.h"
 #include "platform/sys/Utf8.h"
@@ -61,12 +62,22 @@ TEST_F(FileAccessErrorTest, FailuresShowThePathAndTheSystemReason) {
     EXPECT_EQ(Shown(L""), L": " + SystemText(ENOENT));
 }
 
+// Run as an unprivileged user where the tests run as root.
 TEST_F(FileAccessErrorTest, AFileWithoutPermissionIsDenied) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     const std::wstring path = MakeFile("unreadable.vmd");
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(ToUtf8(path).c_str(), 0), 0);
-    EXPECT_EQ(Shown(path), path + L": " + SystemText(EACCES));
+    const auto failures = RunUnprivileged([&] {
+        ScriptedPrompt script;
+        ReportFileAccessError(path);
+        const std::wstring expected = path + L": " + SystemText(EACCES);
+        if (script.Texts().size() != 1 || script.Texts()[0] != expected)
+            return std::string("not the permission message");
+        return std::string();
+    });
+    if (!failures)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*failures, "");
 }
 
 TEST_F(FileAccessErrorTest, AFileLockedByAnotherOpenIsASharingViolation) {
@@ -86,11 +97,12 @@ TEST_F(FileAccessErrorTest, AnEmbeddedNulIsNotCutShort) {
     EXPECT_EQ(Shown(path), path + L": " + SystemText(EINVAL));
 }
 
-TEST_F(FileAccessErrorTest, ProbingAFifoDoesNotBlock) {
+TEST_F(FileAccessErrorTest, ProbingAFifoOrADeviceDoesNotBlock) {
     const std::string fifo = dir + "/pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::wstring path = FromUtf8(fifo);
-    EXPECT_EQ(Shown(path), L"Could not access " + path + L"!");
+    EXPECT_EQ(Shown(path), path + L": a named pipe, not a regular file");
+    EXPECT_EQ(Shown(L"/dev/zero"), L"/dev/zero: a device, not a regular file");
 }
 
 TEST_F(FileAccessErrorTest, TheSystemTextIsCutAt1024Characters) {

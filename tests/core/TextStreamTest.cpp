@@ -359,7 +359,8 @@ TEST_F(TextStreamTest, ConvertAnsiDocumentWritesLineFeedsAsCrLf) {
     WriteBytes("lf.vmd", "VMD 210\n[END]\n");
     ScriptedPrompt script;
     ASSERT_TRUE(ConvertAnsiDocumentToUnicode(PathOf("lf.vmd")));
-    EXPECT_EQ(ReadBytes("lf.old.vmd"), "VMD 210\r\n[END]\r\n");
+    // The copy is the old file byte for byte: bare line feeds stay bare.
+    EXPECT_EQ(ReadBytes("lf.old.vmd"), "VMD 210\n[END]\n");
     EXPECT_EQ(ReadBytes("lf.vmd"), Utf16Bytes(u"Unicode VMD 210\r\n[END]\r\n"));
 }
 

@@ -141,3 +141,70 @@ TEST_F(DamagedFile, ElementWithAbsurdNumberOfPlaces) {
                 L"record 1 of 3 of section [BEAMS]");
     EXPECT_EQ(model.GetBeamCount(), 0);
 }
+
+// A drawing text on a line of its own that reads like a header is no header: the model's sections are those
+// after it, and the reading takes the whole model.
+TEST_F(DamagedFile, HeaderLinesOfTheDrawingAreNoHeaders) {
+    FrameModel sample;
+    BuildSampleModel(sample);
+    sample.WriteText();
+    for (const wchar_t* line :
+         {L"[END]", L"[END] of the notes", L"[PROJECT]", L"[PROJECT] phase 2", L"[NODES]"}) {
+        SCOPED_TRACE(std::string(line, line + std::wcslen(line)));
+        prompt.Clear();
+        FrameModel model;
+        EXPECT_TRUE(model.ReadText(WriteDocument(DocumentAround(sample.WriteBuffer, 218, line))));
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(model.GetNodeCount(), 4);
+        EXPECT_EQ(model.GetBeamCount(), 3);
+        EXPECT_EQ(model.GetNode(3)->NodeLoads.size(), 1u);
+    }
+}
+
+// A document that ends before its model's sections says so; one that ends properly holds no model.
+TEST_F(DamagedFile, TextEndingBeforeTheModel) {
+    const std::wstring text = SampleDocument();
+    FrameModel model;
+    ReadDamaged(model, text.substr(0, text.find(L"\r\n\r\n\r\n[PROJECT]")),
+                L"the text ends before section [PROJECT]");
+    EXPECT_EQ(model.GetNodeCount(), 0);
+    prompt.Clear();
+    FrameModel none;
+    EXPECT_TRUE(none.ReadText(WriteDocument(DocumentAround(L""))));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(none.GetNodeCount(), 0);
+}
+
+// Values the model accepts are read as they stand, and everything after them too: any number of passes (at
+// least one runs), any number of places (one at least is used) and any direction code of a distributed
+// load (codes other than 0, 1 and 2 act like 0).
+TEST_F(DamagedFile, AcceptedValuesAreNoDamage) {
+    struct Case {
+        const wchar_t* from;
+        const wchar_t* to;
+        int numIt;
+        int places;
+        int direction;
+    } cases[] = {
+        {L"0.01  3  1  1  10", L"0.01  0  1  1  0", 0, 0, 2},
+        {L"0.01  3  1  1  10", L"0.01  -2  1  1  -3", -2, -3, 2},
+        {L"0.01  3  1  1  10", L"0.01  5000  1  1  10", 5000, 10, 2},
+        {L"0.250000  0.500000  2\r\n", L"0.250000  0.500000  5\r\n", 3, 10, 5},
+        {L"0.250000  0.500000  2\r\n", L"0.250000  0.500000  -1\r\n", 3, 10, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.to, c.to + std::wcslen(c.to)));
+        prompt.Clear();
+        Globals.GraficsPlaces = 10;
+        FrameModel model;
+        EXPECT_TRUE(model.ReadText(WriteDocument(SampleDocument(c.from, c.to))));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(model.NumIt, c.numIt);
+        EXPECT_EQ(Globals.GraficsPlaces, c.places);
+        ASSERT_EQ(model.GetBeamCount(), 3);
+        ASSERT_EQ(model.GetBeam(1)->DistributedLoads.GetCount(), 3);
+        EXPECT_EQ(model.GetBeam(1)->DistributedLoads.GetAt(0)->Direction, c.direction);
+        ASSERT_EQ(model.GetNodeCount(), 4);
+        EXPECT_EQ(model.GetNode(3)->NodeLoads.size(), 1u);
+    }
+}

@@ -290,7 +290,7 @@ void CDravDoc::ReadOwnSettings(DocumentSections& sections, double version) {
 }
 
 namespace {
-// The names of the kinds of drawing objects in messages.
+// A number of drawing objects as the messages write it.
 std::wstring Objects(int count) {
     return std::to_wstring(count) + (count == 1 ? L" drawing object" : L" drawing objects");
 }
@@ -362,13 +362,14 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     // sections were last in order.
     std::wstring modelFailure;
     const bool modelRead = version >= 1.3 || frameDocument;
+    bool companionDamaged = false; // told by the model reader itself
     if (modelRead) {
         CreateStandardLayers();
         ShowStructureLayers(true);
     }
     if (version < 1.3) {
         if (frameDocument)
-            model.ReadText(ReplaceLastThree(path, L"txt"));
+            companionDamaged = !model.ReadText(ReplaceLastThree(path, L"txt"));
     } else {
         in.clear();
         in.seekg(modelStart);
@@ -393,18 +394,19 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
                        L"); the rest of the drawing is lost.";
         else
             message += L"The drawing was read completely.";
-        if (modelRead && sections.IsDamaged() && !modelFailure.empty())
-            message += L" The structural model is damaged too (" + modelFailure + L")";
-        if (modelRead && !modelFailure.empty())
+        if (!modelFailure.empty() && sections.IsDamaged())
+            message += L" The structural model is damaged too: " + modelFailure +
+                       L"; it keeps what was read before the damage: " + model.DescribeContents() + L".";
+        else if (!modelFailure.empty())
             message += L" The structural model keeps what was read before the damage: " +
                        model.DescribeContents() + L".";
-        else if (modelRead && version >= 1.3)
+        else if (version >= 1.3)
             message += L" The structural model was read completely: " + model.DescribeContents() + L".";
         message += L"\r\nSaving asks before it replaces this file.";
         ShowMessage(message);
     }
     SetNumericLocale();
-    return damaged ? ReadResult::Damaged : ReadResult::Read;
+    return damaged || companionDamaged ? ReadResult::Damaged : ReadResult::Read;
 }
 
 void CDravDoc::ReadTables(DocumentSections& sections, double version, const TableReaders& readers) {

@@ -125,9 +125,7 @@ void CDravDoc::SetupDefaultDocument() {
     developmentSettings.owner = this;
     model.Reset();
     CreateLoadCaseLayers();
-    // Every text language, Spanish included: English first, since its file decides which texts exist.
-    for (int language = 0; language < TextLanguageCount; ++language)
-        LoadGuiLanguageFile(language);
+    LoadGuiLanguageFiles();
     pageSettings.SetDefaults();
     pageSettings.company = GetProgramPaths().GetCompanyName();
     drawOptions.Reset();
@@ -470,6 +468,12 @@ bool CDravDoc::SavePicture(DrawView& view) {
     const double r = static_cast<double>(width) / static_cast<double>(height);
     model.Report.ImageWidth = r > 1.66667 ? 600 : static_cast<int>(360.0 * r);
     return true;
+}
+
+void CDravDoc::LoadGuiLanguageFiles() {
+    // Every text language, Spanish included: English first, since its file decides which texts exist.
+    for (int language = 0; language < TextLanguageCount; ++language)
+        LoadGuiLanguageFile(language);
 }
 
 void CDravDoc::LoadGuiLanguageFile(int language) {

@@ -83,7 +83,8 @@ public:
 
     // GUI texts by number.
     void LoadGuiLanguageFile(int language);
-    // The GUI texts of languages 0 to 4 when none are loaded yet.
+    // The files of every text language; LoadGuiTextsOnce only when no texts are loaded yet.
+    void LoadGuiLanguageFiles();
     void LoadGuiTextsOnce();
     std::wstring GetGuiText(int number) const override;
 

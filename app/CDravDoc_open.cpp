@@ -30,10 +30,8 @@ bool IsUtf16File(const std::wstring& path) {
 } // namespace
 
 void CDravDoc::LoadGuiTextsOnce() {
-    if (!guiTexts.empty())
-        return;
-    for (int language = 0; language <= 4; ++language)
-        LoadGuiLanguageFile(language);
+    if (guiTexts.empty())
+        LoadGuiLanguageFiles();
 }
 
 bool CDravDoc::OnOpenDocument(const std::wstring& path) {

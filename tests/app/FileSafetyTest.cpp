@@ -38,8 +38,10 @@ fs::path CopyOf(const std::string& name) {
 
 template <class T> int CountOf(const CDravDoc& doc) {
     int n = 0;
-    for (int i = 0; i < doc.GetObjectCount(); ++i)
-        n += typeid(*doc.GetObject(i)) == typeid(T) ? 1 : 0;
+    for (int i = 0; i < doc.GetObjectCount(); ++i) {
+        const DrawObj& object = *doc.GetObject(i);
+        n += typeid(object) == typeid(T) ? 1 : 0;
+    }
     return n;
 }
 
@@ -630,11 +632,13 @@ TEST_F(FileSafetyTest, AutomaticDimensionsSurviveSaveAndRun) {
     ASSERT_TRUE(doc->OnOpenDocument(PathOf(path)));
     auto onAutoDim = [](CDravDoc& d) {
         int n = 0;
-        for (int i = 0; i < d.GetObjectCount(); ++i)
-            if (typeid(*d.GetObject(i)) == typeid(DrawLinearDimension)) {
-                EXPECT_EQ(d.GetObject(i)->GetLayerName(), L"AutoDim");
+        for (int i = 0; i < d.GetObjectCount(); ++i) {
+            const DrawObj& object = *d.GetObject(i);
+            if (typeid(object) == typeid(DrawLinearDimension)) {
+                EXPECT_EQ(object.GetLayerName(), L"AutoDim");
                 ++n;
             }
+        }
         return n;
     };
     doc->AutoDimension();

@@ -441,6 +441,53 @@ TEST_F(FileSafetyTest, WithoutPermissionNothingIsReadOrReplaced) {
     EXPECT_EQ(ReadBytes(protectedFile), "protected");
 }
 
+// A file that may be written in a folder that may not gets no temporary file beside it: it is written in
+// place, and a save that cannot be completed (a file-size limit below the new text) leaves it as it was.
+TEST_F(FileSafetyTest, AWritableFileInAClosedFolderIsWrittenInPlace) {
+    auto doc = NewDocument();
+    ASSERT_TRUE(doc->OnOpenDocument(PathOf(CopyOf("text-like-headers.vmd"))));
+    const fs::path folder = TempFolder() / ("closed-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const bool root = ::geteuid() == 0;
+    const fs::path file = folder / "open.vmd";
+    WriteBytes(file, "the old contents");
+    if (root) {
+        ASSERT_EQ(::chown(file.c_str(), UnprivilegedUser, UnprivilegedGroup), 0);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), root ? 0755 : 0555), 0);
+    struct stat before;
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const auto failures = RunUnprivileged([&] {
+        std::string failed;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (doc->OnSaveDocument(PathOf(file)) || ReadBytes(file) != "the old contents")
+            failed += "a save beyond the size limit changed the file; ";
+        limit.rlim_cur = RLIM_INFINITY;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        prompt.Clear();
+        if (!doc->OnSaveDocument(PathOf(file)))
+            failed += "not saved: " + Messages();
+        auto back = std::make_unique<CDravDoc>();
+        back->OnNewDocument();
+        if (!back->OnOpenDocument(PathOf(file)) || back->GetObjectCount() != 7)
+            failed += "not read back; ";
+        return failed;
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (!failures)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*failures, "");
+    struct stat after;
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
 // Only regular files are opened: a folder, a named pipe and a device give a message at once, are never
 // offered for conversion, and nothing is read, inserted or written.
 TEST_F(FileSafetyTest, OnlyRegularFilesAreOpened) {

@@ -688,7 +688,11 @@ TEST_F(FileSafetyTest, AutomaticDimensionsSurviveSaveAndRun) {
         }
         return n;
     };
+    // The layer may be gone (deleted by the user): the command makes it again.
+    doc->DeleteLayer(L"AutoDim");
+    ASSERT_FALSE(doc->HasLayer(L"AutoDim"));
     doc->AutoDimension();
+    EXPECT_TRUE(doc->HasLayer(L"AutoDim"));
     EXPECT_EQ(onAutoDim(*doc), 2);
     ASSERT_TRUE(doc->OnSaveDocument(PathOf(path)));
     doc->AutoDimension();

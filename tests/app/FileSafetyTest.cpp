@@ -448,6 +448,7 @@ TEST_F(FileSafetyTest, AWritableFileInAClosedFolderIsWrittenInPlace) {
     ASSERT_TRUE(doc->OnOpenDocument(PathOf(CopyOf("text-like-headers.vmd"))));
     const fs::path folder = TempFolder() / ("closed-" + std::to_string(::getpid()));
     fs::create_directories(folder);
+    ASSERT_EQ(::chmod(TempFolder().c_str(), 0755), 0); // the unprivileged user passes through
     const bool root = ::geteuid() == 0;
     const fs::path file = folder / "open.vmd";
     WriteBytes(file, "the old contents");

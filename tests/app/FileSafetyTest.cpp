@@ -472,7 +472,7 @@ TEST_F(FileSafetyTest, AWritableFileInAClosedFolderIsWrittenInPlace) {
             failed += "not saved: " + Messages();
         auto back = std::make_unique<CDravDoc>();
         back->OnNewDocument();
-        if (!back->OnOpenDocument(PathOf(file)) || back->GetObjectCount() != 7)
+        if (!back->OnOpenDocument(PathOf(file)) || DrawingObjects(*back) != 7)
             failed += "not read back; ";
         return failed;
     });

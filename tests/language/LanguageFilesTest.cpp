@@ -471,6 +471,19 @@ TEST_P(TranslationTest, WrittenInTheLanguagesScriptWithoutConversionDamage) {
     });
 }
 
+// No word written twice in a row ("una sezione in legno legno"), what an ellipsis edited halfway leaves
+// behind; a word repeated after a comma ("de madera, madera,") is an ellipsis and stays.
+TEST_P(TranslationTest, NoWordWrittenTwiceInARow) {
+    ForEachText([](int, const std::wstring&, const std::wstring& text) {
+        const auto words = Split(text, L' ');
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            const std::wstring& word = words[i];
+            const bool punctuated = !word.empty() && std::wcschr(L",;:.!?()-/", word.back()) != nullptr;
+            EXPECT_FALSE(word.size() >= 3 && !punctuated && word == words[i + 1]) << ToUtf8(word) << " twice";
+        }
+    });
+}
+
 // Wherever the English text holds a glossary term, the translation holds that term's translation (one of the
 // stems of its inflected forms); a stacked report heading counts as one text.
 TEST_P(TranslationTest, UsesTheGlossaryTerms) {

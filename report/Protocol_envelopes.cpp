@@ -284,9 +284,9 @@ void Protocol::WriteReinforcementEnvelope() {
         const double li = beam->GetBucklingLength(true), d = section->GetEffectiveDepth();
         const double slender = li / d, squared = li * li / d;
         out << HtmlRowBegin << L"<td colspan=6>" << GetText(366) << L": " << HtmlNewLine << L"l<sub>i</sub> / d = "
-            << li << L" / " << d << L" = " << slender << (slender < 35.0 ? L" < 35" : L" > 35!") << HtmlNewLine
+            << li << L" / " << d << L" = " << slender << (slender < 35.0 ? L" &lt; 35" : L" > 35!") << HtmlNewLine
             << L"; l<sub>i</sub><sup>2</sup> / d = " << li * li << L" / " << d << L" = " << squared
-            << (squared < 150.0 ? L" < 150" : L" > 150!") << HtmlCellEnd << HtmlRowEnd;
+            << (squared < 150.0 ? L" &lt; 150" : L" > 150!") << HtmlCellEnd << HtmlRowEnd;
         EndEnvelopeTable(out);
     }
     anchor.Close(out);

@@ -267,16 +267,16 @@ void Protocol::WriteModelColumnText(std::wostream& out, int r, VexaBeam& beam, i
     if (lambda > 140.0)
         out << GetText(350) << L" " << lambda << L" > " << 140.0;
     else if (lambda < lambdaLim)
-        out << GetText(347) << L" " << lambda << L" < " << lambdaLim;
+        out << GetText(347) << L" " << lambda << L" &lt; " << lambdaLim;
     else
-        out << GetText(348) << L": " << lambdaLim << L" < " << lambda << L" < 140";
+        out << GetText(348) << L": " << lambdaLim << L" &lt; " << lambda << L" &lt; 140";
     out << HtmlBreak << HtmlNewLine << GetText(340);
     if (section->GetReinforcementFlag() || beam.HasLoads())
         out << L": e<sub>0</sub> = " << L"M<sub>Sd</sub>/N<sub>Sd</sub> ";
     else
         out << L" (" << GetText(352) << L")" << L": e<sub>0</sub> = "
             << L"0.6 * e<sub>02</sub> + 0.4 * e<sub>01</sub> > 0.4 * e<sub>02</sub> ";
-    out << L" = " << e0 * 100.0 << L" cm " << (e0 > 0.1 * h ? L" > 0.1 * h = " : L" < 0.1 * h = ")
+    out << L" = " << e0 * 100.0 << L" cm " << (e0 > 0.1 * h ? L" > 0.1 * h = " : L" &lt; 0.1 * h = ")
         << 0.1 * h * 100.0 << L" cm;";
     if (e0 > 0.2 * h)
         out << HtmlNewLine << HtmlBreak << L"e<sub>0</sub> > 0.2 * h = " << 0.2 * h * 100.0 << L" cm; "

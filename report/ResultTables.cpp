@@ -72,5 +72,5 @@ const std::wstring& SteelCheckMark(double sectionClass, double check) {
 }
 
 std::wstring Verdict(double ratio) {
-    return ratio < 1.0 + 1e-9 ? L" < 1.00 " + CheckMark(true) : L" > 1.00 " + CheckMark(false);
+    return ratio < 1.0 + 1e-9 ? L" &lt; 1.00 " + CheckMark(true) : L" > 1.00 " + CheckMark(false);
 }

@@ -25,11 +25,11 @@ struct MatrixChapter {
 
     ReportStream out;
     FrameModel& model;
-    int P;                  // the report's decimals
-    double f;               // force factor: 1 in kN, 1000 in N
-    bool axialOnly;         // every element a truss, compression-only or tension-only member
-    std::vector<int> rows;  // the printed result rows: load cases and combinations, no envelope row
-    std::vector<int> dofs;  // the element DOFs shown: all six, or without the rotations
+    int P;                 // the report's decimals
+    double f;              // force factor: 1 in kN, 1000 in N
+    bool axialOnly;        // every element a truss, compression-only or tension-only member
+    std::vector<int> rows; // the printed result rows: load cases and combinations, no envelope row
+    std::vector<int> dofs; // the element DOFs shown: all six, or without the rotations
     std::vector<Element> elements;
     std::wstring unitLabel; // "[kN],[kNm]" or "[N],[Nm]"
 };

@@ -97,7 +97,8 @@ public:
     // The result-row part of a title cell.
     void WriteMinMaxCaption(std::wostream& out, int row);
     void WriteSteelUtilisation(std::wostream& out, int row, VexaBeam& beam, SetAnchor& anchor);
-    void WriteSteelUtilisationAtSpecificPoints(std::wostream& out, int row, VexaBeam& beam, SetAnchor& anchor);
+    void WriteSteelUtilisationAtSpecificPoints(std::wostream& out, int row, VexaBeam& beam,
+                                               SetAnchor& anchor);
     void WriteSteelUtilisationEnvelope(std::wostream& out, VexaBeam& beam, SetAnchor& anchor);
     void WriteDesignParameters(std::wostream& out, int row, VexaBeam& beam, int columns);
     void WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& beam, int columns);

@@ -42,9 +42,11 @@ void WriteBeamDisplacementHeads(std::wostream& out, const Protocol& report, bool
     out << HtmlRowEnd << HtmlNewLine << HtmlNewLine;
 }
 
-void BeginBeamDisplacementTable(std::wostream& out, SetAnchor& anchor, int columns, const std::wstring& title) {
+void BeginBeamDisplacementTable(std::wostream& out, SetAnchor& anchor, int columns,
+                                const std::wstring& title) {
     out << HtmlNewLine << L"<table cellspacing=0>" << HtmlNewLine << anchor.Caption() << HtmlRowBegin
-        << L"<th align=left colspan=" << columns << L">" << title << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine;
+        << L"<th align=left colspan=" << columns << L">" << title << HtmlHeadCellEnd << HtmlRowEnd
+        << HtmlNewLine;
 }
 
 void EndBeamDisplacementTable(std::wostream& out) {
@@ -92,9 +94,10 @@ void Protocol::WriteBeamDisplacementsAtSpecificPoints(int row) {
         BeginBeamDisplacementTable(out, anchor, 7, BeamDisplacementTitle(row, *beam));
         const double lengthening =
             beam->GetDeformedLength(row) - beam->GetImposedAxialDisplacement(row) - beam->GetLength();
-        if ((beam->IsCompressionOnly() && lengthening > 0.0) || (beam->IsTensionOnly() && lengthening < 0.0)) {
-            out << L"<tr>" << L"<td colspan=7 align=left>" << GetText(beam->IsCompressionOnly() ? 23 : 22) << L" "
-                << GetText(115) << HtmlCellEnd << L"</tr>";
+        if ((beam->IsCompressionOnly() && lengthening > 0.0) ||
+            (beam->IsTensionOnly() && lengthening < 0.0)) {
+            out << L"<tr>" << L"<td colspan=7 align=left>" << GetText(beam->IsCompressionOnly() ? 23 : 22)
+                << L" " << GetText(115) << HtmlCellEnd << L"</tr>";
             out << HtmlTableEnd << HtmlBreak << HtmlNewLine << HtmlNewLine;
             continue;
         }

@@ -72,12 +72,12 @@ void Protocol::WriteInternalForceEnvelope(bool minimum) {
             out << HtmlRowBegin;
             HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
             const std::wstring lead = label + HtmlBreak;
-            HeadCell(out, HtmlHeadCellCenter, q == 0 ? lead : L"", GetText(116), HtmlBreak, GetText(117), HtmlBreak,
-                     L"N<sub>x</sub>");
-            HeadCell(out, HtmlHeadCellCenter, q == 1 ? lead : L"", GetText(118), HtmlBreak, GetText(119), HtmlBreak,
-                     L"V<sub>z</sub>");
-            HeadCell(out, HtmlHeadCellCenter, q == 2 ? lead : L"", GetText(120), HtmlBreak, GetText(121), HtmlBreak,
-                     L"M<sub>yy</sub>");
+            HeadCell(out, HtmlHeadCellCenter, q == 0 ? lead : L"", GetText(116), HtmlBreak, GetText(117),
+                     HtmlBreak, L"N<sub>x</sub>");
+            HeadCell(out, HtmlHeadCellCenter, q == 1 ? lead : L"", GetText(118), HtmlBreak, GetText(119),
+                     HtmlBreak, L"V<sub>z</sub>");
+            HeadCell(out, HtmlHeadCellCenter, q == 2 ? lead : L"", GetText(120), HtmlBreak, GetText(121),
+                     HtmlBreak, L"M<sub>yy</sub>");
             out << HtmlRowEnd << HtmlRowBegin;
             for (const std::wstring& unit :
                  {std::wstring(L"[m]"), ForceUnitLabel(), ForceUnitLabel(), MomentUnitLabel()})
@@ -97,8 +97,8 @@ void Protocol::WriteInternalForceEnvelope(bool minimum) {
     if (!minimum && Model.CountSpecialMembers() > 0) {
         out << L"<table cellspacing=0>" << HtmlNewLine << L"<caption align=left>" << HtmlNbsp << L"</caption>"
             << HtmlNewLine << HtmlRowBegin << L"<th align=left colspan=10>" << GetText(250)
-            << L": min N<sub>x.Sd</sub> " << ForceUnitLabel() << L", max N<sub>x.Sd</sub> " << ForceUnitLabel()
-            << L", " << HtmlHeadCellEnd << HtmlRowEnd;
+            << L": min N<sub>x.Sd</sub> " << ForceUnitLabel() << L", max N<sub>x.Sd</sub> "
+            << ForceUnitLabel() << L", " << HtmlHeadCellEnd << HtmlRowEnd;
         TenPerRow cells(out);
         for (const VexaBeam* beam : Model.Beams) {
             if (!beam->IsSpecialMember())
@@ -137,30 +137,32 @@ void Protocol::WriteStressEnvelope() {
             << EscapeMarkup(beam->Name) << L" (" << EscapeMarkup(beam->SectionSeries) << L" "
             << EscapeMarkup(beam->SectionName) << L"; " << EscapeMarkup(beam->MaterialName) << L")"
             << HtmlHeadCellEnd << HtmlRowEnd;
-        const std::wstring ratio = GetText(126) + HtmlBreak + GetText(127) + HtmlBreak + L"S<sub>d</sub>/R<sub>d</sub>";
+        const std::wstring ratio =
+            GetText(126) + HtmlBreak + GetText(127) + HtmlBreak + L"S<sub>d</sub>/R<sub>d</sub>";
         const std::wstring sum = L"\u03C3<sub>Nx</sub>+\u03C3<sub>Myy</sub>";
         out << HtmlRowBegin;
         HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
         HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(28), HtmlBreak, GetText(125), HtmlBreak,
                  L"\u03C4<sub>Vz</sub>");
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(128), L"+", HtmlBreak, GetText(120), L" ", GetText(125),
-                 HtmlBreak, sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(128), L"+", HtmlBreak, GetText(120), L" ",
+                 GetText(125), HtmlBreak, sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(128), L"+", HtmlBreak, GetText(129), L" ", GetText(125),
-                 HtmlBreak, sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(128), L"+", HtmlBreak, GetText(129), L" ",
+                 GetText(125), HtmlBreak, sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
         HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(28), HtmlBreak, GetText(125), HtmlBreak,
                  L"\u03C4<sub>Vz</sub>");
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(128), L"+", HtmlBreak, GetText(129), L" ", GetText(125),
-                 HtmlBreak, sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(128), L"+", HtmlBreak, GetText(129), L" ",
+                 GetText(125), HtmlBreak, sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(128), L"+", HtmlBreak, GetText(129), L" ", GetText(125),
-                 L"<br>", sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(128), L"+", HtmlBreak, GetText(129), L" ",
+                 GetText(125), L"<br>", sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
         out << HtmlEmptyHeadCell << HtmlRowEnd;
-        const std::wstring bottom = GetText(102) + L" [N/mm<sup>2</sup>]", top = GetText(101) + L" [N/mm<sup>2</sup>]";
+        const std::wstring bottom = GetText(102) + L" [N/mm<sup>2</sup>]",
+                           top = GetText(101) + L" [N/mm<sup>2</sup>]";
         out << HtmlRowBegin;
         for (const std::wstring& unit :
              {std::wstring(L"[m]"), std::wstring(L"[N/mm<sup>2</sup>]"), std::wstring(L"[%]"), bottom,
@@ -192,11 +194,13 @@ void Protocol::WriteStressEnvelope() {
         out << L"<table cellspacing=0>" << HtmlNewLine << anchor.Caption() << HtmlNewLine << HtmlRowBegin
             << L"<th align=left colspan=10>" << GetText(250);
         if (ee)
-            out << L": min \u03C3<sub>Nx.Sd</sub> [N/mm<sup>2</sup>], max \u03C3<sub>Nx.Sd</sub> [N/mm<sup>2</sup>], "
+            out << L": min \u03C3<sub>Nx.Sd</sub> [N/mm<sup>2</sup>], max \u03C3<sub>Nx.Sd</sub> "
+                   L"[N/mm<sup>2</sup>], "
                 << L"min Sd / Rd [%], max Sd / Rd [%] ";
         else
             out << L": min N<sub>x.Sd</sub> [kN], max N<sub>x.Sd</sub> [kN], "
-                << L"min N<sub>x.Sd</sub> / N<sub>pl.Rd</sub> [%], max N<sub>x.Sd</sub> / N<sub>pl.Rd</sub> [%] ";
+                << L"min N<sub>x.Sd</sub> / N<sub>pl.Rd</sub> [%], max N<sub>x.Sd</sub> / N<sub>pl.Rd</sub> "
+                   L"[%] ";
         out << HtmlHeadCellEnd << HtmlRowEnd;
         TenPerRow cells(out);
         for (const VexaBeam* beam : Model.Beams) {
@@ -205,8 +209,9 @@ void Protocol::WriteStressEnvelope() {
             cells.Next();
             const Matrix& normal = ee ? beam->EnvelopeSigmaN : beam->EnvelopeN;
             DataCell(out, HtmlCellCenter, HtmlBold, EscapeMarkup(beam->Name), HtmlBreak, HtmlBoldEnd,
-                     normal.Get(0, 0), HtmlBreak, normal.Get(3, 0), HtmlBreak, beam->EnvelopeRatioBottom.Get(0, 0),
-                     HtmlBreak, beam->EnvelopeRatioBottom.Get(1, 0), HtmlBreak);
+                     normal.Get(0, 0), HtmlBreak, normal.Get(3, 0), HtmlBreak,
+                     beam->EnvelopeRatioBottom.Get(0, 0), HtmlBreak, beam->EnvelopeRatioBottom.Get(1, 0),
+                     HtmlBreak);
         }
         cells.End();
         out << HtmlTableEnd;
@@ -239,7 +244,8 @@ void Protocol::WriteReinforcementEnvelope() {
         HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
         HeadCell(out, L"<th align=center colspan=4>", GetText(122), HtmlBreak, GetText(130), L" ",
                  Model.DesignCodeLabel());
-        HeadCell(out, HtmlHeadCellCenter, GetText(124), HtmlBreak, GetText(130), HtmlBreak, L"(", GetText(322), L")");
+        HeadCell(out, HtmlHeadCellCenter, GetText(124), HtmlBreak, GetText(130), HtmlBreak, L"(",
+                 GetText(322), L")");
         out << HtmlRowEnd << HtmlRowBegin;
         HeadCell(out, HtmlHeadCellCenter, L"[m]");
         HeadCell(out, HtmlHeadCellCenter, L"A<sub>sl</sub> [cm<sup>2</sup>] (", GetText(102), L")");
@@ -283,8 +289,9 @@ void Protocol::WriteReinforcementEnvelope() {
         out << HtmlNewLine << HtmlCellEnd << HtmlRowEnd;
         const double li = beam->GetBucklingLength(true), d = section->GetEffectiveDepth();
         const double slender = li / d, squared = li * li / d;
-        out << HtmlRowBegin << L"<td colspan=6>" << GetText(366) << L": " << HtmlNewLine << L"l<sub>i</sub> / d = "
-            << li << L" / " << d << L" = " << slender << (slender < 35.0 ? L" &lt; 35" : L" > 35!") << HtmlNewLine
+        out << HtmlRowBegin << L"<td colspan=6>" << GetText(366) << L": " << HtmlNewLine
+            << L"l<sub>i</sub> / d = " << li << L" / " << d << L" = " << slender
+            << (slender < 35.0 ? L" &lt; 35" : L" > 35!") << HtmlNewLine
             << L"; l<sub>i</sub><sup>2</sup> / d = " << li * li << L" / " << d << L" = " << squared
             << (squared < 150.0 ? L" &lt; 150" : L" > 150!") << HtmlCellEnd << HtmlRowEnd;
         EndEnvelopeTable(out);

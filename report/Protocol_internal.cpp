@@ -38,11 +38,13 @@ void WriteForceHeads(std::wostream& out, const Protocol& p) {
     HeadCell(out, HtmlHeadCellCenter, p.GetText(87), HtmlBreak, p.GetText(16));
     HeadCell(out, HtmlHeadCellCenter, p.GetText(116), HtmlBreak, p.GetText(117), HtmlBreak, L"N<sub>x</sub>");
     HeadCell(out, HtmlHeadCellCenter, p.GetText(118), HtmlBreak, p.GetText(119), HtmlBreak, L"V<sub>z</sub>");
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(121), HtmlBreak, L"M<sub>yy</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(121), HtmlBreak,
+             L"M<sub>yy</sub>");
 }
 
 void WriteForceUnits(std::wostream& out) {
-    for (const std::wstring& unit : {std::wstring(L"[m]"), ForceUnitLabel(), ForceUnitLabel(), MomentUnitLabel()})
+    for (const std::wstring& unit :
+         {std::wstring(L"[m]"), ForceUnitLabel(), ForceUnitLabel(), MomentUnitLabel()})
         HeadCell(out, HtmlHeadCellCenter, unit);
 }
 
@@ -60,24 +62,24 @@ void WriteStressHeads(std::wostream& out, const Protocol& p, bool allPlaces) {
              HtmlBreak, sigmaM);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(125), HtmlBreak, p.GetText(101),
              HtmlBreak, allPlaces ? L"<br>" + sigmaM : sigmaM);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), L"+", HtmlBreak, p.GetText(120), HtmlBreak, p.GetText(102),
-             HtmlBreak, sum);
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), L"+", HtmlBreak, p.GetText(120), HtmlBreak,
+             p.GetText(102), HtmlBreak, sum);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(126), HtmlBreak, p.GetText(127), HtmlBreak, SdRd);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), L"+", HtmlBreak, p.GetText(120), HtmlBreak, p.GetText(101),
-             HtmlBreak, sum);
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), L"+", HtmlBreak, p.GetText(120), HtmlBreak,
+             p.GetText(101), HtmlBreak, sum);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(126), HtmlBreak, p.GetText(127), HtmlBreak, SdRd);
 }
 
 void WriteStressUnits(std::wostream& out) {
-    for (const wchar_t* unit : {StressUnit, StressUnit, L"[%]", StressUnit, StressUnit, StressUnit, L"[%]",
-                                StressUnit, L"[%]"})
+    for (const wchar_t* unit :
+         {StressUnit, StressUnit, L"[%]", StressUnit, StressUnit, StressUnit, L"[%]", StressUnit, L"[%]"})
         HeadCell(out, HtmlHeadCellCenter, unit);
 }
 
 void WriteStressValues(std::wostream& out, const VexaBeam& b, int r, int i) {
-    for (const Matrix* m : Matrices{&b.DesignSigmaN, &b.DesignTau, &b.DesignTauRatio, &b.DesignSigmaMBottom,
-                            &b.DesignSigmaMTop, &b.DesignSigmaBottom, &b.DesignRatioBottom, &b.DesignSigmaTop,
-                            &b.DesignRatioTop})
+    for (const Matrix* m :
+         Matrices{&b.DesignSigmaN, &b.DesignTau, &b.DesignTauRatio, &b.DesignSigmaMBottom, &b.DesignSigmaMTop,
+                  &b.DesignSigmaBottom, &b.DesignRatioBottom, &b.DesignSigmaTop, &b.DesignRatioTop})
         DataCell(out, HtmlCellCenter, m->Get(r, i));
 }
 
@@ -92,31 +94,36 @@ void WriteConcreteGroupHeads(std::wostream& out, const Protocol& p, const FrameM
         if (!section.IsColumn())
             layout = p.GetText(section.IsSlab() ? 368 : 362);
         else
-            layout = p.GetText(beam.DesignCompression.Get(row, 0) >= 0.0 && beam.GetMaxTension(row) > 1e-9 ? 364
-                                                                                                          : 363) +
-                     L" A<sub>s1</sub>=A<sub>s2</sub>";
+            layout =
+                p.GetText(beam.DesignCompression.Get(row, 0) >= 0.0 && beam.GetMaxTension(row) > 1e-9 ? 364
+                                                                                                      : 363) +
+                L" A<sub>s1</sub>=A<sub>s2</sub>";
         out << HtmlBreak << layout;
     }
     out << HtmlHeadCellEnd;
     out << L"<th align=center colspan = 4>" << p.GetText(123) << HtmlHeadCellEnd;
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(124), HtmlBreak, p.GetText(130), HtmlBreak, L"(", p.GetText(322),
-             L")");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(124), HtmlBreak, p.GetText(130), HtmlBreak, L"(",
+             p.GetText(322), L")");
 }
 
 void WriteConcreteSubHeads(std::wostream& out, const Protocol& p, bool allPlaces) {
     const bool eurocode = IsEurocode();
-    HeadCell(out, HtmlHeadCellCenter, L"A<sub>sl</sub> [cm<sup>2</sup>]", HtmlBreak, L"(", p.GetText(102), L")");
+    HeadCell(out, HtmlHeadCellCenter, L"A<sub>sl</sub> [cm<sup>2</sup>]", HtmlBreak, L"(", p.GetText(102),
+             L")");
     HeadCell(out, HtmlHeadCellCenter, L"a<sub>l</sub><br>[m]");
-    HeadCell(out, HtmlHeadCellCenter, L"A<sub>sl</sub> [cm<sup>2</sup>]", HtmlBreak, L"(", p.GetText(101), L")");
+    HeadCell(out, HtmlHeadCellCenter, L"A<sub>sl</sub> [cm<sup>2</sup>]", HtmlBreak, L"(", p.GetText(101),
+             L")");
     HeadCell(out, HtmlHeadCellCenter, L"a<sub>l</sub><br>[m]");
     if (allPlaces)
         HeadCell(out, HtmlHeadCellCenter, HtmlOmega);
     HeadCell(out, HtmlHeadCellCenter, L"x<br>[cm]");
     HeadCell(out, HtmlHeadCellCenter, L"cot<br>(", HtmlThetaSymbol, L")");
-    HeadCell(out, HtmlHeadCellCenter, eurocode ? L"V<sub>Rd1</sub>" : L"V<sub>Rd,ct</sub>", HtmlBreak, L"[kN]");
+    HeadCell(out, HtmlHeadCellCenter, eurocode ? L"V<sub>Rd1</sub>" : L"V<sub>Rd,ct</sub>", HtmlBreak,
+             L"[kN]");
     HeadCell(out, HtmlHeadCellCenter, eurocode ? L"V<sub>Rd2</sub>" : L"V<sub>Rd,max</sub>", HtmlBreak,
              L"<br>[kN]");
-    HeadCell(out, HtmlHeadCellCenter, eurocode ? L"V<sub>Rd3</sub>" : L"V<sub>Rd,sy</sub>", HtmlBreak, L"[kN]");
+    HeadCell(out, HtmlHeadCellCenter, eurocode ? L"V<sub>Rd3</sub>" : L"V<sub>Rd,sy</sub>", HtmlBreak,
+             L"[kN]");
     HeadCell(out, HtmlHeadCellCenter, L"a<sub>sw</sub>", HtmlBreak, L"[cm<sup>2</sup>/m]");
 }
 
@@ -135,13 +142,13 @@ void EndElementTable(std::wostream& out) {
 }
 
 SetAnchor InternalForcesAnchor(const FrameModel& model, int row) {
-    return SetAnchor(RowAnchorName(model, row, ReportAnchor::LoadCaseInternal, ReportAnchor::CombinationInternal,
-                                   ReportAnchor::EnvelopeInternal));
+    return SetAnchor(RowAnchorName(model, row, ReportAnchor::LoadCaseInternal,
+                                   ReportAnchor::CombinationInternal, ReportAnchor::EnvelopeInternal));
 }
 } // namespace
 
-void Protocol::WriteInternalForcesCaption(std::wostream& out, int row, int span, const std::wstring& elementName,
-                                          SetAnchor& anchor) {
+void Protocol::WriteInternalForcesCaption(std::wostream& out, int row, int span,
+                                          const std::wstring& elementName, SetAnchor& anchor) {
     out << HtmlNewLine << L"<table cellspacing=0>" << HtmlNewLine;
     if (row >= 0)
         out << anchor.Caption();
@@ -209,14 +216,16 @@ void Protocol::WriteInternalForces(int row) {
                 WriteStressValues(out, b, row, i);
                 DataCell(out, HtmlCellCenter, CheckMark(b.DesignCheck.Get(row, i) > 1e-9));
             } else if (kind == TableKind::Concrete) {
-                for (const Matrix* m : Matrices{&b.DesignAslBottom, &b.DesignAlBottom, &b.DesignAslTop, &b.DesignAlTop})
+                for (const Matrix* m :
+                     Matrices{&b.DesignAslBottom, &b.DesignAlBottom, &b.DesignAslTop, &b.DesignAlTop})
                     DataCell(out, HtmlCellCenter, m->Get(row, i));
                 {
                     const DecimalsScope omega(out, decimals + 1);
                     DataCell(out, HtmlCellCenter, b.DesignOmega.Get(row, i));
                 }
                 DataCell(out, HtmlCellCenter, b.DesignCompressionZone.Get(row, i) * 100.0);
-                for (const Matrix* m : Matrices{&b.DesignCotTheta, &b.DesignVRd1, &b.DesignVRd2, &b.DesignVRd3, &b.DesignAsw})
+                for (const Matrix* m :
+                     Matrices{&b.DesignCotTheta, &b.DesignVRd1, &b.DesignVRd2, &b.DesignVRd3, &b.DesignAsw})
                     DataCell(out, HtmlCellCenter, m->Get(row, i));
             }
             out << HtmlRowEnd << HtmlNewLine;
@@ -259,8 +268,8 @@ void Protocol::WriteModelColumnText(std::wostream& out, int r, VexaBeam& beam, i
     out << HtmlRowBegin << HtmlNewLine << L"<th align=center colspan=" << columns << L">" << HtmlNewLine
         << GetText(337) << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine;
     out << HtmlRowBegin << HtmlNewLine << L"<td align=left colspan=" << columns << L">";
-    out << GetText(349) << L": " << L"L<sub>0</sub> = \u03B2<sub>y</sub> * L = " << beam.GetBetaY() << L" * " << L
-        << L" = " << L0 << L" m; ";
+    out << GetText(349) << L": " << L"L<sub>0</sub> = \u03B2<sub>y</sub> * L = " << beam.GetBetaY() << L" * "
+        << L << L" = " << L0 << L" m; ";
     out << GetText(338) << L": " << L"\u03BB = L<sub>0</sub> / i<sub>yy</sub> = " << L0 * 100.0 << L" cm / "
         << i * 100.0 << L" cm = " << lambda << L"; " << HtmlBreak;
     out << GetText(339) << L": \u03BB<sub>lim</sub> = " << lambdaLim << L"; " << HtmlNewLine;
@@ -295,18 +304,18 @@ void Protocol::WriteModelColumnText(std::wostream& out, int r, VexaBeam& beam, i
         out << beam.DesignCurvature.Get(r, 0) / 100.0;
     }
     out << L" 1/cm" << HtmlNewLine << HtmlBreak;
-    out << GetText(343) << L": e<sub>tot</sub> = e<sub>0</sub> + e<sub>a</sub> + e<sub>2</sub> = " << e0 * 100.0
-        << L" + " << ea * 100.0 << L" + " << e2 * 100.0 << L" = " << etot * 100.0 << L" cm (> h/20); "
-        << GetText(351) << L";" << HtmlNewLine << HtmlBreak;
+    out << GetText(343) << L": e<sub>tot</sub> = e<sub>0</sub> + e<sub>a</sub> + e<sub>2</sub> = "
+        << e0 * 100.0 << L" + " << ea * 100.0 << L" + " << e2 * 100.0 << L" = " << etot * 100.0
+        << L" cm (> h/20); " << GetText(351) << L";" << HtmlNewLine << HtmlBreak;
     out << GetText(344) << L": N<sub>Sd</sub> = " << NSd << L" kN; "
         << L"M<sub>Sd</sub> = e<sub>tot</sub> * N<sub>Sd</sub> = " << etot << L" * " << -NSd << L" = " << MSd
         << L" kNm;";
     {
         const DecimalsScope finer(out, decimals + 1);
         out << L" d<sub>1</sub>/h = " << (h != 0.0 ? section->d1 / h : 0.0) << L";" << HtmlBreak
-            << L"m<sub>Sd</sub> = " << section->GetRelativeMoment(ci, MSd)
-            << L"; n<sub>Sd</sub> = " << section->GetRelativeAxialForce(ci, NSd) << L"; omega = "
-            << beam.DesignColumnOmega.Get(r, 0) << L";" << HtmlBreak << GetText(361) << L".";
+            << L"m<sub>Sd</sub> = " << section->GetRelativeMoment(ci, MSd) << L"; n<sub>Sd</sub> = "
+            << section->GetRelativeAxialForce(ci, NSd) << L"; omega = " << beam.DesignColumnOmega.Get(r, 0)
+            << L";" << HtmlBreak << GetText(361) << L".";
     }
     out << HtmlCellEnd << HtmlRowEnd << HtmlNewLine;
 }
@@ -318,8 +327,9 @@ void Protocol::WriteSpecialMemberTable(std::wostream& out, int row, SetAnchor& a
         out << anchor.Caption();
     out << HtmlRowBegin << L"<th align=left colspan=10>" << GetText(250) << L": N<sub>x.Sd</sub> "
         << ForceUnitLabel() << L", \u03C3<sub>Nx.Sd</sub> [N/mm<sup>2</sup>], "
-        << (IsElasticElastic() ? L"Sd / Rd [%]" : L"N<sub>x.Sd</sub> / N<sub>pl.Rd</sub> [%]") << L", dx [mm], "
-        << RowLabel(row, L"", L" Min:", L" Max:") << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine << HtmlRowBegin;
+        << (IsElasticElastic() ? L"Sd / Rd [%]" : L"N<sub>x.Sd</sub> / N<sub>pl.Rd</sub> [%]")
+        << L", dx [mm], " << RowLabel(row, L"", L" Min:", L" Max:") << HtmlHeadCellEnd << HtmlRowEnd
+        << HtmlNewLine << HtmlRowBegin;
     int cells = 0;
     for (const VexaBeam* beam : Model.Beams) {
         if (!beam->IsSpecialMember())
@@ -421,7 +431,8 @@ void Protocol::WriteInternalForcesAtSpecificPoints(int row) {
                 WriteDesignedValue(out, b.DesignVRd3.Get(row, k));
                 WriteDesignedValue(out, b.DesignAsw.Get(row, k));
             }
-            DataCell(out, HtmlCellCenter, extreme.label, HtmlNbsp, CheckMark(b.DesignCheck.Get(row, k) > 1e-9));
+            DataCell(out, HtmlCellCenter, extreme.label, HtmlNbsp,
+                     CheckMark(b.DesignCheck.Get(row, k) > 1e-9));
             out << HtmlRowEnd;
         }
         if (kind == TableKind::Stress) {

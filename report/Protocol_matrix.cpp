@@ -47,8 +47,8 @@ namespace {
 // A symbolic stiffness or transformation matrix of six rows.
 void WriteSymbolMatrix(std::wostream& out, const wchar_t* symbol, const wchar_t* const (&cells)[6][6],
                        bool labels) {
-    out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr><th colspan=6 align=left>" << symbol << HtmlNewLine
-        << L"</th></tr>" << HtmlNewLine;
+    out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr><th colspan=6 align=left>" << symbol
+        << HtmlNewLine << L"</th></tr>" << HtmlNewLine;
     if (labels) {
         out << L"<tr>";
         for (int i = 0; i < 2; ++i)
@@ -79,28 +79,27 @@ const wchar_t* const M1 = L"-k<sub>1</sub>";
 const wchar_t* const M2 = L"-k<sub>2</sub>";
 const wchar_t* const Z = L"0";
 
-const wchar_t* const ConnectedMatrix[6][6] = {
-    {K0, Z, Z, M0, Z, Z}, {Z, K1, K2, Z, M1, K2}, {Z, K2, K3, Z, M2, K4},
-    {M0, Z, Z, K0, Z, Z}, {Z, M1, M2, Z, K1, M2}, {Z, K2, K4, Z, M2, K3}};
-const wchar_t* const StartHingeMatrix[6][6] = {
-    {K0, Z, Z, M0, Z, Z}, {Z, K1, Z, Z, M1, K2}, {Z, Z, Z, Z, Z, Z},
-    {M0, Z, Z, K0, Z, Z}, {Z, M1, Z, Z, K1, M2}, {Z, K2, Z, Z, M2, K3}};
-const wchar_t* const EndHingeMatrix[6][6] = {
-    {K0, Z, Z, M0, Z, Z}, {Z, K1, K2, Z, M1, Z}, {Z, K2, K3, Z, M2, Z},
-    {M0, Z, Z, K0, Z, Z}, {Z, M1, M2, Z, K1, Z}, {Z, Z, Z, Z, Z, Z}};
-const wchar_t* const BothHingesMatrix[6][6] = {
-    {K0, Z, Z, M0, Z, Z}, {Z, Z, Z, Z, Z, Z}, {Z, Z, K1, Z, Z, Z},
-    {M0, Z, Z, K0, Z, Z}, {Z, Z, Z, Z, Z, Z}, {Z, Z, Z, Z, Z, Z}};
-const wchar_t* const TransformationMatrix[6][6] = {
-    {L"c", L"s", Z, Z, Z, Z}, {L"-s", L"c", Z, Z, Z, Z}, {Z, Z, L"1", Z, Z, Z},
-    {Z, Z, Z, L"c", L"s", Z}, {Z, Z, Z, L"-s", L"c", Z}, {Z, Z, Z, Z, Z, L"1"}};
+const wchar_t* const ConnectedMatrix[6][6] = {{K0, Z, Z, M0, Z, Z},   {Z, K1, K2, Z, M1, K2},
+                                              {Z, K2, K3, Z, M2, K4}, {M0, Z, Z, K0, Z, Z},
+                                              {Z, M1, M2, Z, K1, M2}, {Z, K2, K4, Z, M2, K3}};
+const wchar_t* const StartHingeMatrix[6][6] = {{K0, Z, Z, M0, Z, Z},  {Z, K1, Z, Z, M1, K2},
+                                               {Z, Z, Z, Z, Z, Z},    {M0, Z, Z, K0, Z, Z},
+                                               {Z, M1, Z, Z, K1, M2}, {Z, K2, Z, Z, M2, K3}};
+const wchar_t* const EndHingeMatrix[6][6] = {{K0, Z, Z, M0, Z, Z},  {Z, K1, K2, Z, M1, Z},
+                                             {Z, K2, K3, Z, M2, Z}, {M0, Z, Z, K0, Z, Z},
+                                             {Z, M1, M2, Z, K1, Z}, {Z, Z, Z, Z, Z, Z}};
+const wchar_t* const BothHingesMatrix[6][6] = {{K0, Z, Z, M0, Z, Z}, {Z, Z, Z, Z, Z, Z}, {Z, Z, K1, Z, Z, Z},
+                                               {M0, Z, Z, K0, Z, Z}, {Z, Z, Z, Z, Z, Z}, {Z, Z, Z, Z, Z, Z}};
+const wchar_t* const TransformationMatrix[6][6] = {{L"c", L"s", Z, Z, Z, Z},  {L"-s", L"c", Z, Z, Z, Z},
+                                                   {Z, Z, L"1", Z, Z, Z},     {Z, Z, Z, L"c", L"s", Z},
+                                                   {Z, Z, Z, L"-s", L"c", Z}, {Z, Z, Z, Z, Z, L"1"}};
 } // namespace
 
 void Protocol::WriteMatrixDisplacementMethod() {
     MatrixChapter chapter(Model, Settings.GetDecimals());
     std::wostream& out = chapter.out;
-    out << HtmlNewLine << HtmlNewLine << L"<a name=\"" << ReportAnchor::MatrixMethod << L"\"><h4>" << GetText(170)
-        << L":</h4></a>" << HtmlNewLine << L"<a name=\"mdmused\">" << L"</a>";
+    out << HtmlNewLine << HtmlNewLine << L"<a name=\"" << ReportAnchor::MatrixMethod << L"\"><h4>"
+        << GetText(170) << L":</h4></a>" << HtmlNewLine << L"<a name=\"mdmused\">" << L"</a>";
     // The system matrices are those of the last row analysed, which the partial factor, shear deformation
     // and second order make differ from row to row.
     const int nLCB = Model.GetLoadCombinationCount();
@@ -130,19 +129,22 @@ void Protocol::WriteMdmExplanation(MatrixChapter& chapter) {
     out << L"</table>" << L"<br><br>" << HtmlNewLine;
     out << L"<p>" << HtmlNewLine;
     const std::pair<int, const wchar_t*> sets[] = {
-        {183, L"k<sub>0</sub> = E*Ax/L, k<sub>1</sub> = 12*E*Iyy/L<sup>3</sup>, k<sub>2</sub> = 6*E*Iyy/L<sup>2</sup>, "
+        {183, L"k<sub>0</sub> = E*Ax/L, k<sub>1</sub> = 12*E*Iyy/L<sup>3</sup>, k<sub>2</sub> = "
+              L"6*E*Iyy/L<sup>2</sup>, "
               L"k<sub>3</sub> = 4*E*Iyy/L, k<sub>4</sub> = 2*E*Iyy/L.<br>"},
-        {184, L"k<sub>0</sub> = 0, k<sub>1</sub> = 12*E*Iyy/L<sup>3</sup>, k<sub>2</sub> = 6*E*Iyy/L<sup>2</sup>, "
-              L"k<sub>3</sub> = 4*E*Iyy/L, k<sub>4</sub> = 2*E*Iyy/L.<br>"},
+        {184,
+         L"k<sub>0</sub> = 0, k<sub>1</sub> = 12*E*Iyy/L<sup>3</sup>, k<sub>2</sub> = 6*E*Iyy/L<sup>2</sup>, "
+         L"k<sub>3</sub> = 4*E*Iyy/L, k<sub>4</sub> = 2*E*Iyy/L.<br>"},
         {185, L"k<sub>0</sub> = E*Ax/L, k<sub>1</sub> = 0, k<sub>2</sub> = 0, k<sub>3</sub> = E*Iyy/L, "
               L"k<sub>4</sub> = -E*Iyy/L<br>"},
-        {186, L"k<sub>0</sub> = E*Ax/L, k<sub>1</sub> = 0, k<sub>2</sub> = 0, k<sub>3</sub> = 0, k<sub>4</sub> = 0<br>"},
+        {186, L"k<sub>0</sub> = E*Ax/L, k<sub>1</sub> = 0, k<sub>2</sub> = 0, k<sub>3</sub> = 0, "
+              L"k<sub>4</sub> = 0<br>"},
     };
     for (const auto& [label, definitions] : sets)
         out << GetText(label) << L":<br>" << definitions << L"<br>" << HtmlNewLine;
     out << L"</p>" << HtmlNewLine;
     WriteSymbolMatrix(out, L"k<sub>i,loc</sub>", ConnectedMatrix, true);
-    const auto hinged = [&](int text, const wchar_t* const (&cells)[6][6]) {
+    const auto hinged = [&](int text, const wchar_t* const(&cells)[6][6]) {
         out << L"<p>" << HtmlNewLine << GetText(187) << L" " << GetText(text) << L":<br>"
             << L"k<sub>0</sub> = E*Ax/L, " << HtmlNewLine << L"k<sub>1</sub> = 3*E*Iyy/L<sup>3</sup>, "
             << L"k<sub>2</sub> = 3*E*Iyy/L<sup>2</sup>, " << L"k<sub>3</sub> = 3*E*Iyy/L<br>" << HtmlNewLine
@@ -198,9 +200,11 @@ void WriteElementMatrix(MatrixChapter& c, const Protocol& p, const VexaBeam& bea
 void WriteFixedEndForces(MatrixChapter& c, const Protocol& p, const VexaBeam& beam, int b,
                          const MatrixChapter::Element& e, bool global) {
     std::wostream& out = c.out;
-    const std::wstring start = EscapeMarkup(beam.StartNodeName) + L", ", end = EscapeMarkup(beam.EndNodeName) + L", ";
-    out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr><th colspan=8 align=left>" << p.GetText(90) << L": "
-        << EscapeMarkup(beam.Name) << L", f" << L"<sub>" << b << (global ? L",n,glob,fixed</sub>" : L",n,loc,fixed</sub>")
+    const std::wstring start = EscapeMarkup(beam.StartNodeName) + L", ",
+                       end = EscapeMarkup(beam.EndNodeName) + L", ";
+    out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr><th colspan=8 align=left>" << p.GetText(90)
+        << L": " << EscapeMarkup(beam.Name) << L", f" << L"<sub>" << b
+        << (global ? L",n,glob,fixed</sub>" : L",n,loc,fixed</sub>")
         << (ForcesInKN() ? L" [kN], [kNm]" : L" [N], [Nm]") << HtmlNewLine << L"</th></tr>" << HtmlNewLine;
     out << L"<tr>" << L"<td align=left>" << p.GetText(81) << L"/<br>" << p.GetText(114) << L"</td>"
         << L"<td align=center>n</td>";
@@ -234,7 +238,8 @@ void WriteFixedEndForces(MatrixChapter& c, const Protocol& p, const VexaBeam& be
 
 void Protocol::WriteMdmElements(MatrixChapter& c) {
     std::wostream& out = c.out;
-    out << L"<a name=\"" << ReportAnchor::MatrixMethodElement << L"\"></a>" << L"<h5>" << GetText(223) << L"</h5>";
+    out << L"<a name=\"" << ReportAnchor::MatrixMethodElement << L"\"></a>" << L"<h5>" << GetText(223)
+        << L"</h5>";
     for (int b = 0; b < Model.GetBeamCount(); ++b) {
         const VexaBeam& beam = *Model.GetBeam(b);
         const MatrixChapter::Element& e = c.elements[b];
@@ -267,18 +272,20 @@ void Protocol::WriteMdmElements(MatrixChapter& c) {
         out.precision(c.P + 3);
         const double phi = beam.GetAngle();
         out << L"<p>" << HtmlNewLine << L"phi: " << phi * 180.0 / 3.1415926535897 << L"<sup>o</sup>, "
-            << L"sin(phi): " << std::sin(phi) << L" ," << L"cos(phi): " << std::cos(phi) << L"</p>" << HtmlNewLine;
+            << L"sin(phi): " << std::sin(phi) << L" ," << L"cos(phi): " << std::cos(phi) << L"</p>"
+            << HtmlNewLine;
         const std::wstring axisLabels[6] = {L"x", L"z", L"yy", L"x", L"z", L"yy"};
         WriteElementMatrix(c, *this, beam, L", t<sub>" + index + L"</sub>", axisLabels, e.transformation);
 
         out.precision(c.P);
         const std::wstring start = EscapeMarkup(beam.StartNodeName), end = EscapeMarkup(beam.EndNodeName);
-        const std::wstring globalLabels[6] = {start + L", x<sub>glob</sub>", start + L", z<sub>glob</sub>",
+        const std::wstring globalLabels[6] = {start + L", x<sub>glob</sub>",  start + L", z<sub>glob</sub>",
                                               start + L", yy<sub>glob</sub>", end + L", x<sub>glob</sub>",
-                                              end + L", z<sub>glob</sub>", end + L", yy<sub>glob</sub>"};
+                                              end + L", z<sub>glob</sub>",    end + L", yy<sub>glob</sub>"};
         WriteElementMatrix(c, *this, beam,
-                           L", k<sub>" + index + L",glob</sub> = t<sub>" + index + L"</sub><sup>T</sup> * k<sub>" +
-                               index + L",loc</sub> * t<sub>" + index + L"</sub>",
+                           L", k<sub>" + index + L",glob</sub> = t<sub>" + index +
+                               L"</sub><sup>T</sup> * k<sub>" + index + L",loc</sub> * t<sub>" + index +
+                               L"</sub>",
                            globalLabels, e.global);
         if (!c.axialOnly) {
             WriteFixedEndForces(c, *this, beam, b, e, false);

@@ -40,7 +40,8 @@ bool HasNumbering(const FrameModel& model) {
 void Protocol::WriteMdmGlobalSystem(MatrixChapter& c) {
     std::wostream& out = c.out;
     const int m = static_cast<int>(c.rows.size());
-    out << L"<a name=\"" << ReportAnchor::MatrixMethodGlobal << L"\"></a>" << L"<h5>" << GetText(197) << L"</h5>";
+    out << L"<a name=\"" << ReportAnchor::MatrixMethodGlobal << L"\"></a>" << L"<h5>" << GetText(197)
+        << L"</h5>";
     BeginLegend(out);
     LegendRow(out, L"K", GetText(198) + L" " + GetText(199));
     LegendRow(out, L"F", GetText(200) + L" " + GetText(199));
@@ -83,7 +84,8 @@ void Protocol::WriteMdmGlobalSystem(MatrixChapter& c) {
         out << HtmlRowEnd;
     }
     out.precision(c.P);
-    out << HtmlRowBegin << L"<th align=center colspan=" << ndof << L">K " << L"<br>[kN/m], ...</th>" << HtmlEmptyCell;
+    out << HtmlRowBegin << L"<th align=center colspan=" << ndof << L">K " << L"<br>[kN/m], ...</th>"
+        << HtmlEmptyCell;
     for (int k = 0; k < m; ++k)
         out << L"<th align=center>F<sub>" << k << L"</sub><br>" << c.unitLabel << L"</th>";
     out << HtmlRowEnd;
@@ -96,10 +98,13 @@ void Protocol::WriteMdmGlobalSystem(MatrixChapter& c) {
     for (int r = 0; r < ndof; ++r) {
         out << L"<tr>" << HtmlNewLine << L"<td align=center>" << r << HtmlCellEnd;
         for (int col = 0; col < ndof; ++col)
-            out << (!IsFree(Model, col) ? PlainCell : IsFree(Model, r) ? FreeCell : CouplingCell)
+            out << (!IsFree(Model, col) ? PlainCell
+                    : IsFree(Model, r)  ? FreeCell
+                                        : CouplingCell)
                 << Model.SystemStiffness.Get(r, col) << L"</td>";
         for (const int row : c.rows)
-            out << (IsFree(Model, r) ? FreeCell : PlainCell) << Model.LoadVectors.Get(row, r) * c.f << L"</td>";
+            out << (IsFree(Model, r) ? FreeCell : PlainCell) << Model.LoadVectors.Get(row, r) * c.f
+                << L"</td>";
         out << L"</tr>" << HtmlNewLine;
     }
     out << L"</table><br>" << HtmlNewLine << HtmlNewLine;
@@ -151,8 +156,9 @@ void Protocol::WriteMdmGlobalSystem(MatrixChapter& c) {
     out.precision(5);
     const Matrix& inverse = Model.ReducedStiffnessInverse;
     const int n = inverse.GetRowCount();
-    out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr>" << L"<th colspan=" << n + 1 << L">" << GetText(210)
-        << L" (" << GetText(211) << L"): " << L"K<sub>red</sub><sup>-1</sup> [1.0E-6]" << L"</th>" << L"</tr>";
+    out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr>" << L"<th colspan=" << n + 1 << L">"
+        << GetText(210) << L" (" << GetText(211) << L"): " << L"K<sub>red</sub><sup>-1</sup> [1.0E-6]"
+        << L"</th>" << L"</tr>";
     out << HtmlRowBegin << HtmlEmptyCell;
     for (int col = 0; col < n; ++col)
         out << L"<td align=center>" << col << HtmlCellEnd;
@@ -189,8 +195,8 @@ void Protocol::WriteMdmSupportForces(MatrixChapter& c) {
     out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr>" << L"<th colspan=" << nFree << L" rowspan="
         << nFree + 1 << L">" << L"F'<sub>n,sup</sub> = K<sub>sup</sub> * D<sub>n,red</sub>" << L"</th>";
     for (int k = 0; k < m; ++k)
-        out << L"<th align=center>" << L"D<sub>" << k << L",red</sub><br>[mm]" << (c.axialOnly ? L"" : L",[mrad]")
-            << L"</th>";
+        out << L"<th align=center>" << L"D<sub>" << k << L",red</sub><br>[mm]"
+            << (c.axialOnly ? L"" : L",[mrad]") << L"</th>";
     out << L"</tr>";
     out.precision(std::max(c.P, 5));
     for (int r = 0; r < nFree; ++r) {
@@ -204,7 +210,10 @@ void Protocol::WriteMdmSupportForces(MatrixChapter& c) {
     out << L"<tr>" << L"<th align=center colspan=" << nFree << L">K<sub>sup</sub></th>";
     for (int k = 0; k < m; ++k)
         out << L"<th align=center>F'<sub>" << k << L",sup</sub><br>" << (kN ? L"[kN]" : L"[N]")
-            << (c.axialOnly ? L"" : kN ? L",[kNm]" : L",[Nm]") << L"</th>";
+            << (c.axialOnly ? L""
+                : kN        ? L",[kNm]"
+                            : L",[Nm]")
+            << L"</th>";
     out << L"</tr>";
     for (int r = 0; r < nFixed; ++r) {
         out << L"<tr>" << HtmlNewLine;
@@ -223,8 +232,8 @@ void Protocol::WriteMdmSupportForces(MatrixChapter& c) {
         << L"</tr>" << L"<tr>";
     for (int k = 0; k < m; ++k)
         out << L"<th align=center>F'<sub>" << k << L",sup</sub></th>" << L"<th align=center>F<sub>" << k
-            << L",node</sub> + F<sub>" << k << L",fixed</sub>" << L"</th>" << L"<th align=center bgcolor=#F0F0F0>F<sub>"
-            << k << L",sup</sub>" << L"</th>";
+            << L",node</sub> + F<sub>" << k << L",fixed</sub>" << L"</th>"
+            << L"<th align=center bgcolor=#F0F0F0>F<sub>" << k << L",sup</sub>" << L"</th>";
     out << L"</tr>";
     for (int r = 0; r < Model.GetDofCount(); ++r) {
         const int fixed = Model.ConstrainedIndex[r];
@@ -234,8 +243,8 @@ void Protocol::WriteMdmSupportForces(MatrixChapter& c) {
         for (const int row : c.rows) {
             const double p = Model.ConstrainedForces.Get(row, fixed) * c.f;
             const double q = Model.LoadVectors.Get(row, r) * c.f;
-            out << PlainCell << p << L"</td>" << PlainCell << q << L"</td>" << L"<td align=right bgcolor=#F0F0F0>"
-                << p - q << L"</td>";
+            out << PlainCell << p << L"</td>" << PlainCell << q << L"</td>"
+                << L"<td align=right bgcolor=#F0F0F0>" << p - q << L"</td>";
         }
         out << L"</tr>";
     }
@@ -246,7 +255,8 @@ void Protocol::WriteMdmElementForces(MatrixChapter& c) {
     std::wostream& out = c.out;
     const int m = static_cast<int>(c.rows.size());
     const int shown = static_cast<int>(c.dofs.size());
-    out << L"<a name=\"" << ReportAnchor::MatrixMethodElementForces << L"\"><h5>" << GetText(217) << L"</h5></a>";
+    out << L"<a name=\"" << ReportAnchor::MatrixMethodElementForces << L"\"><h5>" << GetText(217)
+        << L"</h5></a>";
     BeginLegend(out);
     LegendRow(out, L"k<sub>i,loc</sub>", GetText(171) + L", " + GetText(174));
     LegendRow(out, L"f'", GetText(218));
@@ -302,19 +312,22 @@ void Protocol::WriteMdmElementForces(MatrixChapter& c) {
 
         if (c.axialOnly || m == 0)
             continue;
-        out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr>" << L"<th align=center colspan=" << 4 * m << L">"
-            << L"f<sub>n</sub> = f'<sub>n</sub> + f<sub>n,fixed</sub>" << L"</th>" << L"</tr>" << L"<tr>";
+        out << L"<table cellspacing=0>" << HtmlNewLine << L"<tr>" << L"<th align=center colspan=" << 4 * m
+            << L">" << L"f<sub>n</sub> = f'<sub>n</sub> + f<sub>n,fixed</sub>" << L"</th>" << L"</tr>"
+            << L"<tr>";
         for (int k = 0; k < m; ++k)
             out << L"<th align=center>f'<sub>" << k << L"</sub><br>" << c.unitLabel << L"</th>"
-                << L"<th align=center>f<sub>" << k << L",fixed</sub></th>" << L"<th align=center bgcolor=#F0F0F0>f<sub>"
-                << k << L"</sub></th>" << L"<th align=center>" << GetText(221) << L"<br>" << GetText(222) << L"</th>";
+                << L"<th align=center>f<sub>" << k << L",fixed</sub></th>"
+                << L"<th align=center bgcolor=#F0F0F0>f<sub>" << k << L"</sub></th>" << L"<th align=center>"
+                << GetText(221) << L"<br>" << GetText(222) << L"</th>";
         out << L"</tr>";
         // End forces into internal forces: the label and the sign of each element DOF.
         const struct {
             const wchar_t* label;
             double sign;
-        } internal[] = {{L"N<sub>x,l</sub> = ", -1.0}, {L"V<sub>z,l</sub> = ", 1.0},  {L"M<sub>yy,l</sub> = ", -1.0},
-                        {L"N<sub>x,r</sub> = ", 1.0},  {L"V<sub>z,r</sub> = ", -1.0}, {L"M<sub>yy,r</sub> = ", 1.0}};
+        } internal[] = {{L"N<sub>x,l</sub> = ", -1.0},  {L"V<sub>z,l</sub> = ", 1.0},
+                        {L"M<sub>yy,l</sub> = ", -1.0}, {L"N<sub>x,r</sub> = ", 1.0},
+                        {L"V<sub>z,r</sub> = ", -1.0},  {L"M<sub>yy,r</sub> = ", 1.0}};
         for (int i = 0; i < 6; ++i) {
             out << L"<tr>";
             for (int k = 0; k < m; ++k) {

@@ -19,21 +19,22 @@ void Protocol::WriteBillOfMaterials() {
     ReportStream out;
     SetNumberFormat(out, Settings.GetDecimals());
     out << HtmlNewLine << HtmlNewLine << L"<a name=\"" << ReportAnchor::BillOfMaterials << L"\"><h4>"
-        << GetText(248) << L":</h4></a>" << HtmlNewLine << HtmlNewLine << L"<table cellspacing=0>" << HtmlNewLine
-        << L"<tr>" << HtmlNewLine;
+        << GetText(248) << L":</h4></a>" << HtmlNewLine << HtmlNewLine << L"<table cellspacing=0>"
+        << HtmlNewLine << L"<tr>" << HtmlNewLine;
     out << L"<th align=left>" << GetText(15) << L":</th>" << L"<th align=center>" << GetText(88) << L"</th>"
         << L"<th colspan=2 align=center>" << GetText(18) << L"</th>" << L"<th align=center>" << GetText(26)
         << L"<br>" << GetText(27) << L"</th>" << L"<th align=center>" << GetText(19) << L"</th>"
-        << L"<th align=center>" << GetText(68) << L"</th>" << L"<th>" << GetText(246) << L"<br>" << GetText(247)
-        << HtmlHeadCellEnd;
+        << L"<th align=center>" << GetText(68) << L"</th>" << L"<th>" << GetText(246) << L"<br>"
+        << GetText(247) << HtmlHeadCellEnd;
     HeadCell(out, HtmlHeadCellCenter, GetText(245), HtmlBreak, L"A<sub>L</sub>");
     HeadCell(out, HtmlHeadCellCenter, GetText(389), HtmlBreak, GetText(390));
     out << HtmlRowEnd << HtmlNewLine;
-    out << HtmlRowBegin << HtmlEmptyHeadCell << L"<th align=center>[m]</th>" << L"<th align=center>&#160;</th>"
-        << L"<th align=center>&#160;</th>" << L"<th align=center>[cm<sup>2</sup>]</th>"
-        << L"<th align=center>&#160;</th>" << L"<th align=center>[kg/m<sup>3</sup>]</th>"
-        << L"<th align=center>[kg]</th>" << L"<th align=center>[m<sup>2</sup>/m]</th>"
-        << L"<th align=center>[m<sup>2</sup>]</th>" << L"</tr>" << HtmlNewLine;
+    out << HtmlRowBegin << HtmlEmptyHeadCell << L"<th align=center>[m]</th>"
+        << L"<th align=center>&#160;</th>" << L"<th align=center>&#160;</th>"
+        << L"<th align=center>[cm<sup>2</sup>]</th>" << L"<th align=center>&#160;</th>"
+        << L"<th align=center>[kg/m<sup>3</sup>]</th>" << L"<th align=center>[kg]</th>"
+        << L"<th align=center>[m<sup>2</sup>/m]</th>" << L"<th align=center>[m<sup>2</sup>]</th>" << L"</tr>"
+        << HtmlNewLine;
     out.precision(2);
     double totalWeight = 0.0, totalSurface = 0.0;
     const auto value = [&](const wchar_t* start, bool known, double v, const wchar_t* end) {
@@ -54,8 +55,9 @@ void Protocol::WriteBillOfMaterials() {
         const double weight = L * A * rho, surface = L * U;
         out << HtmlNewLine << L"<tr>" << HtmlCellLeft << EscapeMarkup(beam->Name) << L"</td>";
         value(L"<td align=center>", true, L, L"</td>");
-        out << HtmlCellCenter << EscapeMarkup(section ? section->GetSeries() : beam->SectionSeries) << L"</td>"
-            << HtmlCellCenter << EscapeMarkup(section ? section->GetName() : beam->SectionName) << L"</td>";
+        out << HtmlCellCenter << EscapeMarkup(section ? section->GetSeries() : beam->SectionSeries)
+            << L"</td>" << HtmlCellCenter << EscapeMarkup(section ? section->GetName() : beam->SectionName)
+            << L"</td>";
         value(L"<td align=center>", section, A * 10000.0, L"</td>");
         out << HtmlCellCenter << EscapeMarkup(beam->MaterialName) << HtmlCellEnd;
         value(L"<td align=right>", material, rho, L"</td>\r\n");
@@ -87,8 +89,9 @@ void Protocol::WritePlasticSectionTable() {
     for (const wchar_t* label :
          {L"Name", L"N<sub>pl,d</sub><br>[kN]", L"\u03B1<sub>pl,y</sub>", L"M<sub>pl,y,d</sub><br>[kNm]",
           L"V<sub>pl,z,d</sub><br>[kN]", L"\u03B1<sub>pl,z</sub>", L"M<sub>pl,z,d</sub><br>[kNm]",
-          L"V<sub>pl,y,d</sub><br>[kN]", L"W<sub>pl,y</sub><br>[cm<sup>3</sup>]", L"A<sub>vz</sub><br>[cm<sup>2</sup>]",
-          L"W<sub>pl,z</sub><br>[cm<sup>3</sup>]", L"A<sub>vy</sub><br>[cm<sup>2</sup>]"})
+          L"V<sub>pl,y,d</sub><br>[kN]", L"W<sub>pl,y</sub><br>[cm<sup>3</sup>]",
+          L"A<sub>vz</sub><br>[cm<sup>2</sup>]", L"W<sub>pl,z</sub><br>[cm<sup>3</sup>]",
+          L"A<sub>vy</sub><br>[cm<sup>2</sup>]"})
         HeadCell(out, HtmlHeadCell, label);
     out << HtmlRowEnd;
     for (int i = 0; i < Model.GetLibrarySectionCount(); ++i) {
@@ -97,10 +100,10 @@ void Protocol::WritePlasticSectionTable() {
         HeadCell(out, HtmlHeadCell, EscapeMarkup(s->GetSeries()), L" ", EscapeMarkup(s->GetName()));
         const double Mply = s->GetMply(fd), Mplz = s->GetMplz(fd);
         const std::pair<double, int> values[] = {
-            {s->GetNpl(fd), 1},          {Mply / s->GetMely(fd), 3},  {Mply, 2},
-            {s->GetVplz(fv), 2},         {Mplz / s->GetMelz(fd), 3},  {Mplz, 2},
-            {s->GetVply(fv), 2},         {Mply / fd * 1e6, 2},        {s->GetAvz() * 1e4, 2},
-            {Mplz / fd * 1e6, 2},        {s->GetAvy() * 1e4, 2},
+            {s->GetNpl(fd), 1},   {Mply / s->GetMely(fd), 3}, {Mply, 2},
+            {s->GetVplz(fv), 2},  {Mplz / s->GetMelz(fd), 3}, {Mplz, 2},
+            {s->GetVply(fv), 2},  {Mply / fd * 1e6, 2},       {s->GetAvz() * 1e4, 2},
+            {Mplz / fd * 1e6, 2}, {s->GetAvy() * 1e4, 2},
         };
         for (const auto& [v, decimals] : values) {
             out.precision(decimals);
@@ -135,14 +138,13 @@ void Protocol::WriteConcreteSectionDesign() {
     ReportStream out;
     SetNumberFormat(out, Settings.GetDecimals());
     out << L"<table cellspacing=0>" << HtmlNewLine << HtmlRowBegin << L"<th colspan=13>" << L"h = " << h
-        << L", d1 = " << d1 << L", b = " << b << L", Md = " << Md << L" kNm, Nd = " << Nd << L" kN, fcd = " << fcd
-        << L" MN/m<sup>2</sup>, " << L"md = " << md << L", nd = " << nd << L", md/nd = " << mdnd
+        << L", d1 = " << d1 << L", b = " << b << L", Md = " << Md << L" kNm, Nd = " << Nd << L" kN, fcd = "
+        << fcd << L" MN/m<sup>2</sup>, " << L"md = " << md << L", nd = " << nd << L", md/nd = " << mdnd
         << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine;
     out << HtmlRowBegin;
-    for (const wchar_t* head :
-         {L"Num", L"As<br>[cm<sup>2</sup>]", L"epsc2<br>[1/1000]", L"epss1<br>[1/1000]", L"epss2<br>[1/1000]",
-          L"epsc1<br>[1/1000]", L"x<br>[cm]", L"Strain Area", L"Mu<br>[kNm]", L"mu", L"Nu<br>[kN]", L"nu",
-          L"mu/nu"})
+    for (const wchar_t* head : {L"Num", L"As<br>[cm<sup>2</sup>]", L"epsc2<br>[1/1000]", L"epss1<br>[1/1000]",
+                                L"epss2<br>[1/1000]", L"epsc1<br>[1/1000]", L"x<br>[cm]", L"Strain Area",
+                                L"Mu<br>[kNm]", L"mu", L"Nu<br>[kN]", L"nu", L"mu/nu"})
         HeadCell(out, HtmlHeadCellCenter, head);
     out << HtmlRowEnd << HtmlNewLine;
 
@@ -152,10 +154,12 @@ void Protocol::WriteConcreteSectionDesign() {
         double epsS = epsS1, x = 0.0, eps2 = 0.0, epsC1 = 0.0;
         const int area = section->ClassifyStrainState(epsS, x, epsC2, eps2, epsC1, steelAtLimit);
         double mu = 0.0, nu = 0.0, Nu = 0.0;
-        const double Mu = section->ComputeStrainStateResistance(cls, As, epsS1, epsC2, steelAtLimit, mu, nu, Nu);
+        const double Mu =
+            section->ComputeStrainStateResistance(cls, As, epsS1, epsC2, steelAtLimit, mu, nu, Nu);
         out << HtmlRowBegin;
         DataCell(out, HtmlCellCenter, num++);
-        for (const double v : {As * 10000.0, epsC2 * 1000.0, epsS1 * 1000.0, eps2 * 1000.0, epsC1 * 1000.0, x * 100.0})
+        for (const double v :
+             {As * 10000.0, epsC2 * 1000.0, epsS1 * 1000.0, eps2 * 1000.0, epsC1 * 1000.0, x * 100.0})
             DataCell(out, HtmlCellCenter, v);
         DataCell(out, HtmlCellCenter, area >= 0 && area <= 6 ? areas[area] : areas[0]);
         for (const double v : {Mu, mu, Nu, nu})

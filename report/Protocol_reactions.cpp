@@ -39,12 +39,14 @@ void Protocol::WriteReactions(int row) {
     out << HtmlNewLine << L"<table cellspacing=0>" << HtmlNewLine << anchor.Caption() << HtmlRowBegin;
     HeadCell(out, HtmlHeadCellLeft, GetText(110),
              RowLabel(row, L", ", L", Min (" + GetText(321) + L"):", L", Max (" + GetText(321) + L"):"));
-    for (const std::wstring& head : {std::wstring(L"X"), std::wstring(L"Z"), std::wstring(L"YY"), GetText(302)})
+    for (const std::wstring& head :
+         {std::wstring(L"X"), std::wstring(L"Z"), std::wstring(L"YY"), GetText(302)})
         HeadCell(out, HtmlHeadCellCenter, head);
     out << HtmlRowEnd << HtmlNewLine;
     out << HtmlRowBegin;
     HeadCell(out, HtmlHeadCellLeft, GetText(105));
-    for (const std::wstring& unit : {ForceUnitLabel(), ForceUnitLabel(), MomentUnitLabel(), std::wstring(L"[\u00B0]")})
+    for (const std::wstring& unit :
+         {ForceUnitLabel(), ForceUnitLabel(), MomentUnitLabel(), std::wstring(L"[\u00B0]")})
         HeadCell(out, HtmlHeadCellCenter, unit);
     out << HtmlRowEnd << HtmlNewLine;
     for (const Node* node : Model.Nodes) {

@@ -60,8 +60,8 @@ void Protocol::WriteLoadCaseResponses() {
     const RowTables tables{Settings.LCaseReac, Settings.LCaseMom, Settings.LCaseBdisp, Settings.LCaseNdisp};
     for (int i = 0; i < Model.GetLoadCaseCount(); ++i) {
         const LoadCase* loadCase = Model.GetLoadCase(i);
-        Settings.DocumentText += HeadingAnchor(ReportAnchor::LoadCaseResponse + loadCase->Name) + GetText(108) +
-                                 L" - " + loadCase->GetTypeLabel() + L"</h4></a>";
+        Settings.DocumentText += HeadingAnchor(ReportAnchor::LoadCaseResponse + loadCase->Name) +
+                                 GetText(108) + L" - " + loadCase->GetTypeLabel() + L"</h4></a>";
         WriteRowTables(*this, i, tables, Settings.SpecificPoints);
         Settings.DocumentText += HtmlRule;
     }
@@ -73,8 +73,8 @@ void Protocol::WriteCombinationResponses() {
     for (int k = 0; k < Model.GetLoadCombinationCount(); ++k) {
         const LoadCombination* combination = Model.GetLoadCombination(k);
         Settings.DocumentText += HeadingAnchor(ReportAnchor::CombinationResponse + combination->Name) +
-                                 GetText(108) + L" - " + EscapeMarkup(combination->Name) + L" <sub>d</sub> = " +
-                                 EscapeMarkup(combination->GetFormula()) + L"</h4></a>";
+                                 GetText(108) + L" - " + EscapeMarkup(combination->Name) +
+                                 L" <sub>d</sub> = " + EscapeMarkup(combination->GetFormula()) + L"</h4></a>";
         WriteRowTables(*this, nLC + 2 + k, tables, Settings.SpecificPoints);
         Settings.DocumentText += HtmlRule;
     }
@@ -90,8 +90,8 @@ std::wstring Protocol::PartialFactorLine() const {
         line += L", " + g + L"G,sup</sub> = " + v(G_sup) + L", " + g + L"G,inf</sub> = " + v(G_inf);
     line += HtmlNewLine;
     line += L", " + g + L"Q</sub> = " + v(Q) + L", " + g + L"W</sub> = " + v(W) + L", " + g + L"S</sub> = " +
-            HtmlNewLine + v(S) + L", " + g + L"A</sub> = " + v(A) + L", " + g + L"T</sub> = " + v(T) + L", " + g +
-            L"Settl</sub> = " + v(Settl) + HtmlNewLine;
+            HtmlNewLine + v(S) + L", " + g + L"A</sub> = " + v(A) + L", " + g + L"T</sub> = " + v(T) + L", " +
+            g + L"Settl</sub> = " + v(Settl) + HtmlNewLine;
     line += L", " + g + L"O</sub> = " + v(O) + L", " + g + L"Ms</sub> = " + v(gammaMs) + L", " + g +
             L"Mt</sub> = " + HtmlNewLine + v(gammaMt);
     line += L", k<sub>mod,g</sub> = " + v(kmod_G) + L", k<sub>mod,q</sub> = " + v(kmod_Q) +

@@ -96,9 +96,9 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
     if (Nc > t) {
         BeginCheckRow(out, *this, 392, columns);
         out.precision(P);
-        out << L" l<sub>y</sub> = \u03B2<sub>y</sub> * L = " << beam.beta << L" * " << L << L" = " << ly << L" m; "
-            << L"\u03BB<sub>y</sub> = l<sub>y</sub> / i<sub>y</sub> = " << ly * 100.0 << L" cm / " << iy * 100.0
-            << L" cm = " << beam.GetSlenderness(true);
+        out << L" l<sub>y</sub> = \u03B2<sub>y</sub> * L = " << beam.beta << L" * " << L << L" = " << ly
+            << L" m; " << L"\u03BB<sub>y</sub> = l<sub>y</sub> / i<sub>y</sub> = " << ly * 100.0 << L" cm / "
+            << iy * 100.0 << L" cm = " << beam.GetSlenderness(true);
         out.precision(P3);
         out << L"; " << L"\u03BB<sub>1</sub> = " << m->GetLambda1() << L"; " << HtmlUnderline << L"\u03BB"
             << HtmlUnderlineEnd << L"<sub>y</sub> = " << beam.GetRelativeSlenderness(true) << L"; "
@@ -107,13 +107,14 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
             << L"N<sub>y.b.Rd</sub> = \u03C7<sub>y</sub>*\u03B2<sub>A</sub>*A<sub>x</sub>*f<sub>yd</sub> = "
             << chiY;
         out.precision(P);
-        out << L" * 1.0 * " << A * 1e4 << L"*10<sup>-4</sup> * " << fyd << L"*10<sup>3</sup>" << L" = " << NbRdY
-            << L" kN; " << L"N<sub>x.Sd</sub>/N<sub>y.b.Rd</sub> = " << Nc << L"/" << NbRdY << L" = ";
+        out << L" * 1.0 * " << A * 1e4 << L"*10<sup>-4</sup> * " << fyd << L"*10<sup>3</sup>" << L" = "
+            << NbRdY << L" kN; " << L"N<sub>x.Sd</sub>/N<sub>y.b.Rd</sub> = " << Nc << L"/" << NbRdY
+            << L" = ";
         out.precision(P3);
         out << Ratio(Nc, NbRdY) << Verdict(Ratio(Nc, NbRdY));
         out.precision(P);
-        out << HtmlBreak << HtmlNbsp << L"l<sub>z</sub> = \u03B2<sub>z</sub> * L = " << beam.betaz << L" * " << L
-            << L" = " << lz << L" m; " << L"\u03BB" << L"<sub>z</sub> = l<sub>z</sub> / i<sub>z</sub> = "
+        out << HtmlBreak << HtmlNbsp << L"l<sub>z</sub> = \u03B2<sub>z</sub> * L = " << beam.betaz << L" * "
+            << L << L" = " << lz << L" m; " << L"\u03BB" << L"<sub>z</sub> = l<sub>z</sub> / i<sub>z</sub> = "
             << lz * 100.0 << L" cm / " << iz * 100.0 << L" cm = " << beam.GetSlenderness(false) << L"; ";
         out.precision(P3);
         out << HtmlUnderline << L"\u03BB" << HtmlUnderlineEnd << L"<sub>z</sub> = "
@@ -122,8 +123,9 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
             << L"N<sub>z.b.Rd</sub> = \u03C7<sub>z</sub>*\u03B2<sub>A</sub>*A<sub>x</sub>*f<sub>yd</sub> = "
             << chiZ;
         out.precision(P);
-        out << L" * 1.0 * " << A * 1e4 << L"*10<sup>-4</sup> * " << fyd << L"*10<sup>3</sup>" << L" = " << NbRdZ
-            << L" kN; " << L"N<sub>x.Sd</sub>/N<sub>z.b.Rd</sub> = " << Nc << L"/" << NbRdZ << L" = ";
+        out << L" * 1.0 * " << A * 1e4 << L"*10<sup>-4</sup> * " << fyd << L"*10<sup>3</sup>" << L" = "
+            << NbRdZ << L" kN; " << L"N<sub>x.Sd</sub>/N<sub>z.b.Rd</sub> = " << Nc << L"/" << NbRdZ
+            << L" = ";
         out.precision(P3);
         out << Ratio(Nc, NbRdZ) << Verdict(Ratio(Nc, NbRdZ));
         out.precision(P);
@@ -132,11 +134,12 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
             out << HtmlBreak << HtmlNbsp << L"N<sub>cr.y</sub> = "
                 << L"\u03C0<sup>2</sup>*E*I<sub>y</sub>/l<sub>y</sub><sup>2</sup> = " << beam.GetNcr(true);
             out.precision(P4);
-            out << L" kN;" << L" \u03B2<sub>M</sub> = " << beam.GetBetaM(row, true) << L"; \u03BC<sub>y</sub> = "
-                << beam.GetMu(row, true, false) << L"; k<sub>y</sub> = " << ky;
+            out << L" kN;" << L" \u03B2<sub>M</sub> = " << beam.GetBetaM(row, true)
+                << L"; \u03BC<sub>y</sub> = " << beam.GetMu(row, true, false) << L"; k<sub>y</sub> = " << ky;
             out.precision(P);
             out << HtmlBreak << HtmlNbsp
-                << L"N<sub>x.Sd</sub> / (\u03C7<sub>y</sub>*A<sub>x</sub>*f<sub>yd</sub>)+(k<sub>y</sub>*M<sub>yy.Sd</sub>) "
+                << L"N<sub>x.Sd</sub> / "
+                   L"(\u03C7<sub>y</sub>*A<sub>x</sub>*f<sub>yd</sub>)+(k<sub>y</sub>*M<sub>yy.Sd</sub>) "
                    L"/ (W<sub>"
                 << modulus << L".y</sub>*f<sub>yd</sub>) = " << Nc << L"/" << NbRdY << L"+";
             out.precision(P3);
@@ -173,30 +176,34 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
     BeginCheckRow(out, *this, 393, columns);
     out.precision(P);
     if (restrained)
-        out << L" c<sub>\u03C5,\u03BA</sub> = " << cTheta << L" kNm/m; " << L" I<sub>xx.id</sub> = I<sub>xx</sub> +"
-            << L"c<sub>\u03C5,\u03BA</sub>*l<sub>z</sub><sup>2</sup>/(\u03C0<sup>2</sup>*G) = " << s->GetIt() * 1e8
-            << L" + " << beam.GetRestraintTorsionTerm(true) * 1e8 << L" = " << beam.GetEffectiveIt(true) * 1e8
-            << L" cm<sup>4</sup>;" << HtmlBreak;
-    out << HtmlNbsp << L"c<sup>2</sup>=" << L"I<sub>w</sub>/I<sub>z</sub>" << L"+l<sub>z</sub><sup>2</sup>*G*I<sub>xx"
-        << (restrained ? L".id" : L"") << L"</sub>/(\u03C0<sup>2</sup>E*I<sub>z</sub>)=" << c * c * 1e4
-        << L" cm<sup>2</sup>; " << L"c=" << c * 100.0 << L" cm; " << L"z<sub>g</sub>=" << zg * 100.0 << L" cm; ";
-    out << L"N<sub>cr.z</sub>=\u03C0<sup>2</sup>*E*I<sub>z</sub>/l<sub>z</sub><sup>2</sup>=" << NcrZ << L" kN; "
-        << L"C<sub>1</sub>=";
+        out << L" c<sub>\u03C5,\u03BA</sub> = " << cTheta << L" kNm/m; "
+            << L" I<sub>xx.id</sub> = I<sub>xx</sub> +"
+            << L"c<sub>\u03C5,\u03BA</sub>*l<sub>z</sub><sup>2</sup>/(\u03C0<sup>2</sup>*G) = "
+            << s->GetIt() * 1e8 << L" + " << beam.GetRestraintTorsionTerm(true) * 1e8 << L" = "
+            << beam.GetEffectiveIt(true) * 1e8 << L" cm<sup>4</sup>;" << HtmlBreak;
+    out << HtmlNbsp << L"c<sup>2</sup>=" << L"I<sub>w</sub>/I<sub>z</sub>"
+        << L"+l<sub>z</sub><sup>2</sup>*G*I<sub>xx" << (restrained ? L".id" : L"")
+        << L"</sub>/(\u03C0<sup>2</sup>E*I<sub>z</sub>)=" << c * c * 1e4 << L" cm<sup>2</sup>; " << L"c="
+        << c * 100.0 << L" cm; " << L"z<sub>g</sub>=" << zg * 100.0 << L" cm; ";
+    out << L"N<sub>cr.z</sub>=\u03C0<sup>2</sup>*E*I<sub>z</sub>/l<sub>z</sub><sup>2</sup>=" << NcrZ
+        << L" kN; " << L"C<sub>1</sub>=";
     out.precision(P3);
     out << C1 << L";" << L"C<sub>2</sub>=" << C2 << L";";
     out << HtmlBreak << HtmlNbsp << L"M<sub>cr</sub> = C<sub>1</sub> * N<sub>cr.z</sub> * (" << HtmlSquareRoot
-        << L"(c<sup>2</sup> + (C<sub>2</sub>*z<sub>g</sub>)<sup>2</sup>)" << L" - C<sub>2</sub>*z<sub>g</sub>)"
-        << L" = " << C1 << L"*";
+        << L"(c<sup>2</sup> + (C<sub>2</sub>*z<sub>g</sub>)<sup>2</sup>)"
+        << L" - C<sub>2</sub>*z<sub>g</sub>)" << L" = " << C1 << L"*";
     out.precision(P);
-    out << NcrZ << L"*(" << HtmlSquareRoot << L"(" << c * c * 1e4 << L"*10<sup>-4</sup>+" << C2 * C2 * zg * zg * 1e4
-        << L"*10<sup>-4</sup>)-" << C2 << L"*" << zg * 100.0 << L"*10<sup>-2</sup>) = " << Mcr << L" kNm;";
-    out << HtmlBreak << HtmlNbsp << HtmlUnderline << HtmlLambda << HtmlUnderlineEnd << L"<sub>LT</sub>" << L" = "
-        << HtmlSquareRoot << L"(\u03B2<sub>w</sub>W<sub>pl.y</sub>*f<sub>y</sub>/M<sub>cr</sub>) = " << HtmlSquareRoot
-        << L"(" << W * 1e6 << L"*10<sup>-6</sup>*" << fy << L"*10<sup>3</sup>/" << Mcr << L")=";
+    out << NcrZ << L"*(" << HtmlSquareRoot << L"(" << c * c * 1e4 << L"*10<sup>-4</sup>+"
+        << C2 * C2 * zg * zg * 1e4 << L"*10<sup>-4</sup>)-" << C2 << L"*" << zg * 100.0
+        << L"*10<sup>-2</sup>) = " << Mcr << L" kNm;";
+    out << HtmlBreak << HtmlNbsp << HtmlUnderline << HtmlLambda << HtmlUnderlineEnd << L"<sub>LT</sub>"
+        << L" = " << HtmlSquareRoot << L"(\u03B2<sub>w</sub>W<sub>pl.y</sub>*f<sub>y</sub>/M<sub>cr</sub>) = "
+        << HtmlSquareRoot << L"(" << W * 1e6 << L"*10<sup>-6</sup>*" << fy << L"*10<sup>3</sup>/" << Mcr
+        << L")=";
     out.precision(P3);
     out << beam.GetRelativeSlendernessLT(row) << L" ; " << L" \u03C7<sub>LT</sub>=" << chiLT << L";";
-    out << HtmlBreak << HtmlNbsp << L"M<sub>b.Rd</sub> = \u03C7<sub>LT</sub>*W<sub>" << (elastic ? L"el.y" : L"pl.y")
-        << L"</sub>*f<sub>yd</sub> = " << chiLT << L"*";
+    out << HtmlBreak << HtmlNbsp << L"M<sub>b.Rd</sub> = \u03C7<sub>LT</sub>*W<sub>"
+        << (elastic ? L"el.y" : L"pl.y") << L"</sub>*f<sub>yd</sub> = " << chiLT << L"*";
     out.precision(P);
     out << W * 1e6 << L"*10<sup>-6</sup>*" << fyd << L"*10<sup>3</sup> = " << MbRd << L" kNm; ";
     if (Nc > -t) {
@@ -208,13 +215,15 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
         const double kLT = beam.GetBucklingK(row, true, true);
         out << HtmlBreak << HtmlNbsp;
         out.precision(P3);
-        out << L"\u03B2<sub>M.LT</sub> = " << beam.GetBetaM(row, true) << L"; " << L"\u03BC<sub>LT</sub> = 0.15*"
-            << HtmlUnderline << L"\u03BB" << HtmlUnderlineEnd << L"<sub>z</sub>*\u03B2<sub>M.LT</sub>-0.15 = "
-            << beam.GetMu(row, true, true) << L"; k<sub>LT</sub> = " << kLT;
+        out << L"\u03B2<sub>M.LT</sub> = " << beam.GetBetaM(row, true) << L"; "
+            << L"\u03BC<sub>LT</sub> = 0.15*" << HtmlUnderline << L"\u03BB" << HtmlUnderlineEnd
+            << L"<sub>z</sub>*\u03B2<sub>M.LT</sub>-0.15 = " << beam.GetMu(row, true, true)
+            << L"; k<sub>LT</sub> = " << kLT;
         out.precision(P);
         out << L"; N<sub>x.Sd</sub> / (\u03C7<sub>z</sub>*A<sub>x</sub>*f<sub>yd</sub>) + "
             << L"(k<sub>LT</sub>*M<sub>yy.Sd</sub>) / (\u03C7<sub>LT</sub>*W<sub>" << modulus
-            << L".y</sub>*f<sub>yd</sub>)" << HtmlBreak << HtmlNbsp << L"= " << Nc << L"/" << NbRdZ << L" + (";
+            << L".y</sub>*f<sub>yd</sub>)" << HtmlBreak << HtmlNbsp << L"= " << Nc << L"/" << NbRdZ
+            << L" + (";
         out.precision(P3);
         out << kLT << L"*";
         out.precision(P);
@@ -235,10 +244,11 @@ void Protocol::WriteSteelStabilityCheck(std::wostream& out, int row, VexaBeam& b
             << L"M<sub>Sd</sub>/W<sub>com</sub>-\u03C8<sub>vec</sub>*N<sub>t.Sd</sub>/A<sub>xx</sub> = " << Md
             << L"*10<sup>-3</sup>/" << Wel * 1e6 << L"*10<sup>-6</sup>-" << 0.8 << L"*" << std::fabs(Nc)
             << L"*10<sup>-3</sup>/" << A * 1e4 << L"*10<sup>-4</sup> = " << sigmaM << L"-" << sigmaN << L"="
-            << sigmaCom << L" MN/m<sup>2</sup>; " << HtmlBreak << HtmlNbsp << L"M<sub>eff.Sd</sub>=W<sub>com</sub>*"
-            << L"\u03C3<sub>com.Ed</sub> = " << Wel * 1e6 << L"*10<sup>-6</sup>*" << sigmaCom << L"*10<sup>3</sup>="
-            << Meff << L" kNm; " << L"M<sub>eff.Sd</sub>/M<sub>b.Rd</sub>=" << Meff << L"/" << MbRd << L"="
-            << Ratio(Meff, MbRd) << Verdict(Ratio(Meff, MbRd));
+            << sigmaCom << L" MN/m<sup>2</sup>; " << HtmlBreak << HtmlNbsp
+            << L"M<sub>eff.Sd</sub>=W<sub>com</sub>*" << L"\u03C3<sub>com.Ed</sub> = " << Wel * 1e6
+            << L"*10<sup>-6</sup>*" << sigmaCom << L"*10<sup>3</sup>=" << Meff << L" kNm; "
+            << L"M<sub>eff.Sd</sub>/M<sub>b.Rd</sub>=" << Meff << L"/" << MbRd << L"=" << Ratio(Meff, MbRd)
+            << Verdict(Ratio(Meff, MbRd));
     }
     out.precision(P);
     out << HtmlCellEnd << HtmlRowEnd << HtmlNewLine;
@@ -266,15 +276,16 @@ void Protocol::WriteTimberStabilityCheck(std::wostream& out, int row, VexaBeam& 
     WriteStabilityHeading(out, *this, beam, columns);
     out.precision(P);
     if (Nc > t) {
-        const double kcy = beam.GetTimberBucklingFactor(true, false), kcz = beam.GetTimberBucklingFactor(false, false);
+        const double kcy = beam.GetTimberBucklingFactor(true, false),
+                     kcz = beam.GetTimberBucklingFactor(false, false);
         BeginCheckRow(out, *this, 392, columns);
         out << L" l<sub>y</sub> = \u03B2<sub>y</sub> * L = " << beam.beta << L"*" << L << L"=" << ly << L"m; "
             << L"\u03BB<sub>y</sub> = l<sub>y</sub> / i<sub>y</sub> = " << ly * 100.0 << L"cm/"
             << s->GetRadiusY() * 100.0 << L"cm=" << beam.GetSlenderness(true);
         out.precision(P3);
-        out << L"; " << L"\u03BB" << L"<sub>y,rel</sub>=" << beam.GetRelativeSlenderness(true) << L"; " << L"\u03B2"
-            << L"<sub>c</sub>=" << m->betaM << L"; " << L"k" << L"<sub>y</sub>=" << beam.GetBucklingK(row, true, false)
-            << L"; " << L"k" << L"<sub>c,y</sub>=" << kcy << L"; ";
+        out << L"; " << L"\u03BB" << L"<sub>y,rel</sub>=" << beam.GetRelativeSlenderness(true) << L"; "
+            << L"\u03B2" << L"<sub>c</sub>=" << m->betaM << L"; " << L"k" << L"<sub>y</sub>="
+            << beam.GetBucklingK(row, true, false) << L"; " << L"k" << L"<sub>c,y</sub>=" << kcy << L"; ";
         const double r1 = Ratio(sigmaC, kcy * fc0d), r2 = Ratio(sigmaM, kcrit * fmd);
         out << HtmlBreak << HtmlNbsp << L"\u03C3<sub>c,0,d</sub>/(k<sub>c,y</sub> * f<sub>c,0,d</sub>)";
         if (r2 > t)
@@ -287,15 +298,15 @@ void Protocol::WriteTimberStabilityCheck(std::wostream& out, int row, VexaBeam& 
             out << L"+" << r2 << L"=" << r1 + r2;
         out << Verdict(r1 + r2);
         out.precision(P);
-        out << HtmlBreak << HtmlNbsp << L"l<sub>z</sub> = \u03B2<sub>z</sub> * L = " << beam.betaz << L"*" << L << L"="
-            << lz << L"m; " << L"\u03BB<sub>z</sub> = l<sub>z</sub> / i<sub>z</sub> = " << lz * 100.0 << L"cm/"
-            << s->GetRadiusZ() * 100.0 << L"cm=" << beam.GetSlenderness(false);
+        out << HtmlBreak << HtmlNbsp << L"l<sub>z</sub> = \u03B2<sub>z</sub> * L = " << beam.betaz << L"*"
+            << L << L"=" << lz << L"m; " << L"\u03BB<sub>z</sub> = l<sub>z</sub> / i<sub>z</sub> = "
+            << lz * 100.0 << L"cm/" << s->GetRadiusZ() * 100.0 << L"cm=" << beam.GetSlenderness(false);
         out.precision(P3);
-        out << L"; " << L"\u03BB" << L"<sub>z,rel</sub>=" << beam.GetRelativeSlenderness(false) << L"; " << L"k"
-            << L"<sub>z</sub>=" << beam.GetBucklingK(row, false, false) << L"; " << L"k" << L"<sub>c,z</sub>=" << kcz
-            << L"; " << HtmlBreak << HtmlNbsp
-            << L"\u03C3<sub>c,0,d</sub>/(k<sub>c,z</sub> * f<sub>c,0,d</sub>) = " << sigmaC << L"/(" << kcz << L"*"
-            << fc0d << L") = " << Ratio(sigmaC, kcz * fc0d) << Verdict(Ratio(sigmaC, kcz * fc0d));
+        out << L"; " << L"\u03BB" << L"<sub>z,rel</sub>=" << beam.GetRelativeSlenderness(false) << L"; "
+            << L"k" << L"<sub>z</sub>=" << beam.GetBucklingK(row, false, false) << L"; " << L"k"
+            << L"<sub>c,z</sub>=" << kcz << L"; " << HtmlBreak << HtmlNbsp
+            << L"\u03C3<sub>c,0,d</sub>/(k<sub>c,z</sub> * f<sub>c,0,d</sub>) = " << sigmaC << L"/(" << kcz
+            << L"*" << fc0d << L") = " << Ratio(sigmaC, kcz * fc0d) << Verdict(Ratio(sigmaC, kcz * fc0d));
         out.precision(P);
         EndCheckRow(out);
     }
@@ -306,27 +317,29 @@ void Protocol::WriteTimberStabilityCheck(std::wostream& out, int row, VexaBeam& 
         out << L" l<sub>ef</sub>=l<sub>z</sub>=\u03B2<sub>z</sub>*L=" << lz << L"m; ";
         if (restrained) {
             const double delta = beam.GetRestraintTorsionTerm(true);
-            out << L" c<sub>\u03C5,\u03BA</sub>=" << beam.cThetak << L"kNm/m; " << L" I<sub>xx.id</sub>=I<sub>xx</sub>+"
+            out << L" c<sub>\u03C5,\u03BA</sub>=" << beam.cThetak << L"kNm/m; "
+                << L" I<sub>xx.id</sub>=I<sub>xx</sub>+"
                 << L"c<sub>\u03C5,\u03BA</sub>*l<sub>z</sub><sup>2</sup>/(\u03C0<sup>2</sup>*G<sub>05</sub>)="
-                << Ixx * 1e8 << L"+" << delta * 1e8 << L"=" << beam.GetEffectiveIt(true) * 1e8 << L"cm<sup>4</sup>;"
-                << HtmlBreak << HtmlNbsp;
+                << Ixx * 1e8 << L"+" << delta * 1e8 << L"=" << beam.GetEffectiveIt(true) * 1e8
+                << L"cm<sup>4</sup>;" << HtmlBreak << HtmlNbsp;
             Ixx += delta;
         }
         const double im = std::sqrt(Iz * Ixx) / Wy;
         const double sigmaCrit = beam.GetTimberCriticalBendingStress();
-        out << L"i<sub>m</sub>=" << HtmlSquareRoot << L"(I<sub>zz</sub>*I<sub>xx" << (restrained ? L".id" : L"")
-            << L"</sub>)/W<sub>yy</sub> = " << HtmlSquareRoot << L"(" << Iz * 1e8 << L"*" << Ixx * 1e8 << L")/"
-            << Wy * 1e6 << L"=" << im * 100.0 << L"*1/cm";
+        out << L"i<sub>m</sub>=" << HtmlSquareRoot << L"(I<sub>zz</sub>*I<sub>xx"
+            << (restrained ? L".id" : L"") << L"</sub>)/W<sub>yy</sub> = " << HtmlSquareRoot << L"("
+            << Iz * 1e8 << L"*" << Ixx * 1e8 << L")/" << Wy * 1e6 << L"=" << im * 100.0 << L"*1/cm";
         out << HtmlBreak << HtmlNbsp << L"\u03C3<sub>m,crit</sub> = \u03C0*i<sub>m</sub>*E<sub>0,05</sub>*"
-            << HtmlSquareRoot << L"(G<sub>05</sub>/E<sub>0,05</sub>)/l<sub>ef</sub>=" << L"\u03C0*" << im * 100.0
-            << L"*10<sup>-2</sup>*" << E005 << L"*" << HtmlSquareRoot << L"(" << G05 << L"/" << E005 << L")/" << lz
-            << L"=" << sigmaCrit << L"MN/m<sup>2</sup>";
+            << HtmlSquareRoot << L"(G<sub>05</sub>/E<sub>0,05</sub>)/l<sub>ef</sub>=" << L"\u03C0*"
+            << im * 100.0 << L"*10<sup>-2</sup>*" << E005 << L"*" << HtmlSquareRoot << L"(" << G05 << L"/"
+            << E005 << L")/" << lz << L"=" << sigmaCrit << L"MN/m<sup>2</sup>";
         out.precision(P3);
         out << HtmlBreak << HtmlNbsp << L"\u03BB<sub>rel,m</sub> = " << HtmlSquareRoot
-            << L"(f<sub>m,k</sub>/\u03C3<sub>m,crit</sub>)=" << HtmlSquareRoot << L"(" << fmk << L"/" << sigmaCrit
-            << L")=" << beam.GetTimberRelativeSlendernessM() << L"; k<sub>crit</sub> = " << kcrit
+            << L"(f<sub>m,k</sub>/\u03C3<sub>m,crit</sub>)=" << HtmlSquareRoot << L"(" << fmk << L"/"
+            << sigmaCrit << L")=" << beam.GetTimberRelativeSlendernessM() << L"; k<sub>crit</sub> = " << kcrit
             << L"; \u03C3<sub>m,d</sub>/(k<sub>crit</sub> * f<sub>m,d</sub>) = " << std::fabs(sigmaM) << L"/("
-            << kcrit << L"*" << fmd << L") = " << Ratio(sigmaM, kcrit * fmd) << Verdict(Ratio(sigmaM, kcrit * fmd));
+            << kcrit << L"*" << fmd << L") = " << Ratio(sigmaM, kcrit * fmd)
+            << Verdict(Ratio(sigmaM, kcrit * fmd));
         out.precision(P);
         EndCheckRow(out);
     }

@@ -33,11 +33,13 @@ void WriteSteelUtilisationTable(Protocol& p, std::wostream& out, int row, VexaBe
 
     out << HtmlRowBegin;
     HeadCell(out, HtmlHeadCellCenter, p.GetText(87), HtmlBreak, p.GetText(16));
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(116), HtmlBreak, p.GetText(117), HtmlBreak, L"N<sub>x.Sd</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(116), HtmlBreak, p.GetText(117), HtmlBreak,
+             L"N<sub>x.Sd</sub>");
     HeadCell(out, HtmlHeadCellCenter, L"N<sub>V.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, AxialRatioHead, HtmlBreak, L" N<sub>x.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, L"(1-n) /<br> (1-0.5*a)");
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(118), HtmlBreak, p.GetText(119), HtmlBreak, L"V<sub>z.Sd</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(118), HtmlBreak, p.GetText(119), HtmlBreak,
+             L"V<sub>z.Sd</sub>");
     HeadCell(out, HtmlHeadCellCenter, ShearRatioHead, HtmlBreak, L" V<sub>pl.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, HtmlRho);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(121), HtmlBreak,
@@ -88,7 +90,8 @@ void WriteSteelUtilisationTable(Protocol& p, std::wostream& out, int row, VexaBe
         DataCell(out, HtmlCellCenter, b.DesignRatioBottom.Get(row, k));
         {
             const DecimalsScope finer(out, std::max(decimals, 4));
-            DataCell(out, HtmlCellCenter, (1.0 - b.DesignN.Get(row, k)) / (1.0 - 0.5 * b.DesignA.Get(row, k)));
+            DataCell(out, HtmlCellCenter,
+                     (1.0 - b.DesignN.Get(row, k)) / (1.0 - 0.5 * b.DesignA.Get(row, k)));
         }
         DataCell(out, HtmlCellCenter, forceValue(2, b.ResultV));
         DataCell(out, HtmlCellCenter, b.DesignTauRatio.Get(row, k));
@@ -102,8 +105,9 @@ void WriteSteelUtilisationTable(Protocol& p, std::wostream& out, int row, VexaBe
         DataCell(out, HtmlCellCenter, b.DesignRatioTop.Get(row, k));
         DataCell(out, HtmlCellCenter, b.DesignUtilisation.Get(row, k));
         DataCell(out, HtmlCellCenter,
-                 specificPoints ? std::fabs(b.DesignUtilisation.Get(row, k)) + std::fabs(b.DesignRatioBottom.Get(row, k))
-                                : b.DesignEquivalentTop.Get(row, k));
+                 specificPoints
+                     ? std::fabs(b.DesignUtilisation.Get(row, k)) + std::fabs(b.DesignRatioBottom.Get(row, k))
+                     : b.DesignEquivalentTop.Get(row, k));
         const double sectionClass = b.DesignClass.Get(row, k);
         DataCell(out, HtmlCellCenter, static_cast<int>(sectionClass));
         DataCell(out, HtmlCellCenter, SteelCheckMark(sectionClass, b.DesignCheck.Get(row, k)));
@@ -152,8 +156,8 @@ void Protocol::WriteSteelUtilisationEnvelope(std::wostream& out, VexaBeam& beam,
         return;
     const int L = Model.GetLoadCaseCount();
     out << L"<table cellspacing=0>" << HtmlNewLine << anchor.Caption() << HtmlNewLine << HtmlRowBegin
-        << L"<th align=left colspan=15>" << GetText(137) << L", " << GetText(90) << L": " << EscapeMarkup(beam.Name)
-        << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine;
+        << L"<th align=left colspan=15>" << GetText(137) << L", " << GetText(90) << L": "
+        << EscapeMarkup(beam.Name) << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine;
     out << HtmlRowBegin;
     HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
     const std::wstring axial = AxialRatioHead + HtmlBreak + L" N<sub>x.Rd</sub>";
@@ -161,8 +165,8 @@ void Protocol::WriteSteelUtilisationEnvelope(std::wostream& out, VexaBeam& beam,
     const std::wstring bending = BendingRatioHead + HtmlBreak + L" M<sub>yy.Rd</sub>";
     for (const wchar_t* bound : {L"min", L"max"})
         for (const std::wstring& head :
-             {std::wstring(bound) + L" N<sub>x.Sd</sub>", axial, std::wstring(bound) + L" V<sub>z.Sd</sub>", shear,
-              std::wstring(bound) + L" M<sub>yy.Sd</sub>", bending}) {
+             {std::wstring(bound) + L" N<sub>x.Sd</sub>", axial, std::wstring(bound) + L" V<sub>z.Sd</sub>",
+              shear, std::wstring(bound) + L" M<sub>yy.Sd</sub>", bending}) {
             HeadCell(out, HtmlHeadCellCenter, head);
             out << HtmlNewLine;
         }
@@ -212,8 +216,8 @@ void Protocol::WriteDesignParameters(std::wostream& out, int row, VexaBeam& beam
     const double ft0d = design(material->ftk), fc0d = design(material->fck);
     const bool timber = section->IsTimber();
 
-    out << HtmlRowBegin << L"<td colspan=" << columns << L">" << HtmlNbsp << L"\u03B3<sub>M</sub> = " << gammaM
-        << L"; " << L"k<sub>mod</sub> = " << kmod << L"; ";
+    out << HtmlRowBegin << L"<td colspan=" << columns << L">" << HtmlNbsp << L"\u03B3<sub>M</sub> = "
+        << gammaM << L"; " << L"k<sub>mod</sub> = " << kmod << L"; ";
     if (!timber)
         out << L"f<sub>yd</sub> = " << fd << L" MN/m<sup>2</sup>; " << L"f<sub>vd</sub> = " << fvd
             << L" MN/m<sup>2</sup>; ";
@@ -225,8 +229,8 @@ void Protocol::WriteDesignParameters(std::wostream& out, int row, VexaBeam& beam
             out << L"S<sub>d</sub> / R<sub>d</sub> = " << L"\u03C4<sub>d</sub> / f<sub>vd</sub>; "
                 << L"S<sub>d</sub> / R<sub>d</sub> = " << L"\u03C3<sub>d</sub> / f<sub>yd</sub>; ";
         else
-            out << HtmlBreak << HtmlNbsp << L"N<sub>pl.Rd</sub> = " << section->GetNpl(fd * 1000.0) << L" kN; "
-                << L"V<sub>pl.Rd</sub> = " << section->GetVplz(fvd * 1000.0) << L" kN; "
+            out << HtmlBreak << HtmlNbsp << L"N<sub>pl.Rd</sub> = " << section->GetNpl(fd * 1000.0)
+                << L" kN; " << L"V<sub>pl.Rd</sub> = " << section->GetVplz(fvd * 1000.0) << L" kN; "
                 << L"M<sub>pl.Rd</sub> = " << section->GetMply(fd * 1000.0) << L" kNm; "
                 << L"M<sub>el.Rd</sub> = " << section->GetMely(fd * 1000.0) << L" kNm";
     } else if (timber) {

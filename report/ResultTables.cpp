@@ -20,7 +20,8 @@ std::wstring RowName(const FrameModel& model, int row) {
     const int nLC = model.GetLoadCaseCount();
     if (row >= 0 && row < nLC)
         return model.GetLoadCase(row)->Name;
-    if (const LoadCombination* combination = model.GetLoadCombination(row - nLC - 2); row > nLC + 1 && combination)
+    if (const LoadCombination* combination = model.GetLoadCombination(row - nLC - 2);
+        row > nLC + 1 && combination)
         return combination->Name;
     return {};
 }

@@ -517,8 +517,9 @@ TEST_F(BrowserEngineTest, AnalysedReportShowsItsResultChaptersAndEveryLinkHasOne
     QString shown;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            shown = RunJs(page, "window.frames[1].document.body ? window.frames[1].document.body.innerText : ''")
-                        .toString();
+            shown =
+                RunJs(page, "window.frames[1].document.body ? window.frames[1].document.body.innerText : ''")
+                    .toString();
             return shown.contains("Support reactions") && shown.contains("Matrix displacement method");
         },
         kLoadTimeoutMs))
@@ -526,12 +527,13 @@ TEST_F(BrowserEngineTest, AnalysedReportShowsItsResultChaptersAndEveryLinkHasOne
     EXPECT_TRUE(shown.contains("Element displacements")) << shown.toStdString();
     // Every link's fragment names one element of the report frame; the answer lists those that do not,
     // then the number of links.
-    const QString check = "(function() { var menu = window.frames[0], doc = window.frames[1].document, bad = [];"
-                          "  for (var i = 0; i < menu.linksource.length; i++) {"
-                          "    var name = decodeURIComponent(menu.linksource[i].split('#')[1] || '');"
-                          "    if (doc.getElementsByName(name).length != 1) bad.push(name);"
-                          "  }"
-                          "  return bad.join(',') + '|' + menu.linksource.length; })()";
+    const QString check =
+        "(function() { var menu = window.frames[0], doc = window.frames[1].document, bad = [];"
+        "  for (var i = 0; i < menu.linksource.length; i++) {"
+        "    var name = decodeURIComponent(menu.linksource[i].split('#')[1] || '');"
+        "    if (doc.getElementsByName(name).length != 1) bad.push(name);"
+        "  }"
+        "  return bad.join(',') + '|' + menu.linksource.length; })()";
     const QString answer = RunJs(page, check).toString();
     EXPECT_TRUE(answer.startsWith("|")) << answer.toStdString();
     EXPECT_GT(answer.mid(1).toInt(), 20) << answer.toStdString();

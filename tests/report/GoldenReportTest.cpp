@@ -19,7 +19,8 @@ TEST_F(ReportTest, TwoBayFrameStaticLoadsChapterIsTheGoldenChapter) {
 TEST_F(ReportTest, ResultChapterTablesAreTheGoldenFragments) {
     BuildCantilever();
     ASSERT_TRUE(model.Analyse(true));
-    ExpectSameLines(WithLf(Chapter([](Protocol& p) { p.WriteReactions(0); })), ReadGolden("cantilever_reactions.htm"));
+    ExpectSameLines(WithLf(Chapter([](Protocol& p) { p.WriteReactions(0); })),
+                    ReadGolden("cantilever_reactions.htm"));
     ExpectSameLines(WithLf(Chapter([](Protocol& p) { p.WriteNodeDisplacements(0); })),
                     ReadGolden("cantilever_node_displacements.htm"));
     ExpectSameLines(WithLf(Chapter([](Protocol& p) { p.WriteBillOfMaterials(); })),

@@ -146,9 +146,10 @@ TEST_F(ReportHtmlTest, DesignedFrameWithEveryChapterParsesWithWholeTablesAndOneT
     };
     const bool savedEE = Globals::EE, savedEquilibrium = DesignFactors::StaticEquilibrium;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "EE " << c.elasticElastic << ", specific points " << c.specificPoints
-                                        << ", kN " << c.kN << ", envelopes over load cases "
-                                        << c.loadCaseEnvelopes << ", hostile names " << c.hostileNames);
+        SCOPED_TRACE(testing::Message()
+                     << "EE " << c.elasticElastic << ", specific points " << c.specificPoints << ", kN "
+                     << c.kN << ", envelopes over load cases " << c.loadCaseEnvelopes << ", hostile names "
+                     << c.hostileNames);
         model.Clear();
         model.Reset();
         LoadNumberedTexts(model.Report, 0, L"T");

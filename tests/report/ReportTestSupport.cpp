@@ -271,7 +271,8 @@ void ReportTest::BuildTwoBayFrame() {
 }
 
 bool ReportTest::BuildDesignedFrame() {
-    GetProgramPaths().SetRCDesignFile(FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
+    GetProgramPaths().SetRCDesignFile(
+        FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
     model.ReadDesignTables();
     GetProgramPaths().SetRCDesignFile(L"");
     if (RCSettings::ConcreteClasses.GetColumnCount() < 9)

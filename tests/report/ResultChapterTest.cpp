@@ -51,7 +51,8 @@ std::vector<double> NumbersOf(const std::wstring& text) {
     static const std::regex number(R"(-?\d+\.\d*)");
     const std::string bytes = ToUtf8(text);
     std::vector<double> numbers;
-    for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), number); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), number); it != std::sregex_iterator();
+         ++it)
         numbers.push_back(std::stod((*it)[0]));
     return numbers;
 }
@@ -112,7 +113,8 @@ protected:
         return model.AddLoadCombination(std::move(combination));
     }
     bool ReadConcreteTables() {
-        GetProgramPaths().SetRCDesignFile(FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
+        GetProgramPaths().SetRCDesignFile(
+            FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
         model.ReadDesignTables();
         GetProgramPaths().SetRCDesignFile(L"");
         return RCSettings::ConcreteClasses.GetColumnCount() >= 9;
@@ -161,11 +163,13 @@ TEST_F(ResultChapterTest, CantileverMatrixMethodIsTheHandCalculation) {
 
     // Support forces: F'_sup, the node loads with the fixed-end forces, and F_sup, per rigid DOF.
     const std::wstring support = Between(text, L"F<sub>n,sup</sub> = F'<sub>n,sup</sub>", L"</table>");
-    ExpectNumbers(CellNumbers(support), {0, 0, 0, q * L / 2 + P, -q * L / 2, P + q * L, q * L * L / 2 + P * L - q * L * L / 12,
-                                         -q * L * L / 12, P * L + q * L * L / 2},
+    ExpectNumbers(CellNumbers(support),
+                  {0, 0, 0, q * L / 2 + P, -q * L / 2, P + q * L, q * L * L / 2 + P * L - q * L * L / 12,
+                   -q * L * L / 12, P * L + q * L * L / 2},
                   0.006);
     // The internal forces of the element's ends.
-    const std::wstring ends = Between(text, L"f<sub>n</sub> = f'<sub>n</sub> + f<sub>n,fixed</sub>", L"</table>");
+    const std::wstring ends =
+        Between(text, L"f<sub>n</sub> = f'<sub>n</sub> + f<sub>n,fixed</sub>", L"</table>");
     EXPECT_NEAR(After(ends, L"V<sub>z,l</sub> = "), P + q * L, 0.006);
     EXPECT_NEAR(After(ends, L"M<sub>yy,l</sub> = "), -(P * L + q * L * L / 2), 0.006);
     EXPECT_NEAR(After(ends, L"N<sub>x,r</sub> = "), 0.0, 0.006);
@@ -247,8 +251,10 @@ TEST_F(ResultChapterTest, EnvelopesOverTwoCombinations) {
     // The moment tables: the label stands in the moment column; midspan is place 5 of 10 tiles.
     const std::wstring minimumM = Between(text, L"\r\nMin\r\n<br>\r\nT120", L"</table>");
     const std::wstring maximumM = Between(text, L"\r\nMax\r\n<br>\r\nT120", L"</table>");
-    const std::vector<double> minRow = CellNumbers(Between(minimumM, L"<td align=center>3.00</td>", L"</tr>"));
-    const std::vector<double> maxRow = CellNumbers(Between(maximumM, L"<td align=center>3.00</td>", L"</tr>"));
+    const std::vector<double> minRow =
+        CellNumbers(Between(minimumM, L"<td align=center>3.00</td>", L"</tr>"));
+    const std::vector<double> maxRow =
+        CellNumbers(Between(maximumM, L"<td align=center>3.00</td>", L"</tr>"));
     ExpectNumbers(minRow, {3.0, 0.0, 0.0, 45.0}, 0.006);
     ExpectNumbers(maxRow, {3.0, 0.0, 0.0, 60.75}, 0.006);
     EXPECT_EQ(Count(text, L"name=\"minmaxinternal\""), 1u);
@@ -271,7 +277,8 @@ TEST_F(ResultChapterTest, EnvelopesOverTwoCombinations) {
     // Over the load cases the partial factors are listed; gammaG with two blanks before its digits.
     DesignFactors::LCEnvelopes = true;
     const std::wstring factors = Chapter([](Protocol& p) { p.WriteEnvelopeResponses(); });
-    EXPECT_TRUE(Holds(factors, L"<p>T109 - T71\r\n: \u03C8<sub>0</sub> = 1 , \u03B3<sub>G</sub> =  1.350\r\n"));
+    EXPECT_TRUE(
+        Holds(factors, L"<p>T109 - T71\r\n: \u03C8<sub>0</sub> = 1 , \u03B3<sub>G</sub> =  1.350\r\n"));
     EXPECT_TRUE(Holds(factors, L", \u03B3<sub>S</sub> = \r\n 1.500"));
 }
 
@@ -407,8 +414,8 @@ TEST_F(ResultChapterTest, TimberColumnStabilityLineIsTheHandCase) {
     EXPECT_NEAR(After(flexural, L"<sub>y</sub>="), k, 0.0006);
     EXPECT_NEAR(After(flexural, L"<sub>c,y</sub>="), kc, 0.0006);
     // sigma_c,0,d / (kc fc,0,d): 2.000 / (0.289 * 21.000) = 0.330, the moment term below the threshold.
-    const std::wstring line = Between(flexural, L"\u03C3<sub>c,0,d</sub>/(k<sub>c,y</sub> * f<sub>c,0,d</sub>) = ",
-                                      L"&#10003;");
+    const std::wstring line =
+        Between(flexural, L"\u03C3<sub>c,0,d</sub>/(k<sub>c,y</sub> * f<sub>c,0,d</sub>) = ", L"&#10003;");
     EXPECT_NEAR(After(line, L" = "), 2.0, 0.0006);
     EXPECT_NEAR(After(line, L")="), 2.0 / (kc * 21.0), 0.0006);
     EXPECT_NEAR(After(line, L")="), beam->DesignBuckling[0][0], 0.0006);
@@ -517,10 +524,12 @@ TEST_F(ResultChapterTest, EveryTableSetHasOneTarget) {
         {L"minmaxinternal", [](Protocol& p, int) { p.WriteInternalForceEnvelope(true); }, 0},
         {L"minmaxstress", [](Protocol& p, int) { p.WriteStressEnvelope(); }, 0},
         {L"minmaxas", [](Protocol& p, int) { p.WriteReinforcementEnvelope(); }, 0},
-        {L"reactionsLC01", [](Protocol& p, int r) {
+        {L"reactionsLC01",
+         [](Protocol& p, int r) {
              p.WriteReactions(r);
              p.WriteFoundations(r);
-         }, 0},
+         },
+         0},
     };
     for (const bool firstIsTruss : {false, true}) {
         model.GetBeam(0)->Truss = firstIsTruss;

@@ -99,7 +99,8 @@ void Protocol::WriteMatrixDisplacementMethod() {
     MatrixChapter chapter(Model, Settings.GetDecimals());
     std::wostream& out = chapter.out;
     out << HtmlNewLine << HtmlNewLine << L"<a name=\"" << ReportAnchor::MatrixMethod << L"\"><h4>"
-        << GetText(170) << L":</h4></a>" << HtmlNewLine << L"<a name=\"mdmused\">" << L"</a>";
+        << GetText(170) << L":</h4></a>" << HtmlNewLine << L"<a name=\"" << ReportAnchor::MatrixMethodUsed
+        << L"\">" << L"</a>";
     // The system matrices are those of the last row analysed, which the partial factor, shear deformation
     // and second order make differ from row to row.
     const int nLCB = Model.GetLoadCombinationCount();

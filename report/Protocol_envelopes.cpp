@@ -230,7 +230,7 @@ void Protocol::WriteReinforcementEnvelope() {
         return;
     }
     const int maxRow = Model.GetLoadCaseCount() + 1;
-    const bool minimumOn = RCSettings::MinAs;
+    const bool minimumOn = Globals.RC.MinAs;
     out << HtmlNewLine;
     for (VexaBeam* beam : Model.Beams) {
         auto* section = dynamic_cast<ConcreteSection*>(beam->GetSection());

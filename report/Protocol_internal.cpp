@@ -263,7 +263,7 @@ void Protocol::WriteModelColumnText(std::wostream& out, int r, VexaBeam& beam, i
     const double e0 = beam.DesignEccentricity.Get(r, 0), ea = beam.DesignEccentricity.Get(r, 3);
     const double e2 = beam.DesignEccentricity.Get(r, 4), etot = beam.DesignEccentricity.Get(r, 5);
     const double NSd = beam.DesignCompression.Get(r, 0), MSd = beam.DesignMoment.Get(r, 0);
-    const double fyd = GetReinforcementFyd(), Es = RCSettings::Es;
+    const double fyd = GetReinforcementFyd(), Es = Globals.RC.Es;
 
     out << HtmlRowBegin << HtmlNewLine << L"<th align=center colspan=" << columns << L">" << HtmlNewLine
         << GetText(337) << HtmlHeadCellEnd << HtmlRowEnd << HtmlNewLine;

@@ -4,6 +4,7 @@
 
 #include "core/Escape.h"
 #include "core/Format.h"
+#include "core/Pi.h"
 #include "model/FrameModel.h"
 #include "report/HtmlFragments.h"
 #include "report/MatrixChapter.h"
@@ -272,9 +273,8 @@ void Protocol::WriteMdmElements(MatrixChapter& c) {
 
         out.precision(c.P + 3);
         const double phi = beam.GetAngle();
-        out << L"<p>" << HtmlNewLine << L"phi: " << phi * 180.0 / 3.1415926535897 << L"<sup>o</sup>, "
-            << L"sin(phi): " << std::sin(phi) << L" ," << L"cos(phi): " << std::cos(phi) << L"</p>"
-            << HtmlNewLine;
+        out << L"<p>" << HtmlNewLine << L"phi: " << phi * 180.0 / Pi13 << L"<sup>o</sup>, " << L"sin(phi): "
+            << std::sin(phi) << L" ," << L"cos(phi): " << std::cos(phi) << L"</p>" << HtmlNewLine;
         const std::wstring axisLabels[6] = {L"x", L"z", L"yy", L"x", L"z", L"yy"};
         WriteElementMatrix(c, *this, beam, L", t<sub>" + index + L"</sub>", axisLabels, e.transformation);
 

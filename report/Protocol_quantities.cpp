@@ -122,9 +122,9 @@ void Protocol::WriteConcreteSectionDesign() {
         return;
     const int cls = 2;
     const double h = section->GetHeight(), b = section->GetWidth(), d1 = section->d1;
-    const double fck = RCSettings::ConcreteClasses.Get(0, cls);
-    const double fcd = fck * RCSettings::Alpha / RCSettings::gammaConcrete;
-    const double fyd = RCSettings::fyk / RCSettings::gammaSteel;
+    const double fck = DesignTables.ConcreteClasses.Get(0, cls);
+    const double fcd = fck * Globals.RC.Alpha / Globals.RC.gammaConcrete;
+    const double fyd = Globals.RC.fyk / Globals.RC.gammaSteel;
     const double Md = beam->ResultM.rows > 0 ? beam->ResultM.RowMax(0) : 0.0;
     const double Nd = beam->ResultN.rows > 0 ? beam->ResultN.RowMin(0) : 0.0;
     const double md = Md * 0.001 / (b * h * h * fcd), nd = Nd * 0.001 / (b * h * fcd);

@@ -81,21 +81,21 @@ void Protocol::WriteCombinationResponses() {
 }
 
 std::wstring Protocol::PartialFactorLine() const {
-    using namespace DesignFactors;
+    const DesignFactorSettings& d = Globals.Factors;
     const auto v = [](double factor) { return FormatNumber(factor, 3); };
     const std::wstring g = L"\u03B3<sub>";
     std::wstring line = GetText(71) + HtmlNewLine + L": \u03C8<sub>0</sub> = 1 ";
-    line += L", " + g + L"G</sub> = " + v(gammaG_sup) + HtmlNewLine;
-    if (StaticEquilibrium)
-        line += L", " + g + L"G,sup</sub> = " + v(G_sup) + L", " + g + L"G,inf</sub> = " + v(G_inf);
+    line += L", " + g + L"G</sub> = " + v(d.gammaG_sup) + HtmlNewLine;
+    if (d.StaticEquilibrium)
+        line += L", " + g + L"G,sup</sub> = " + v(d.G_sup) + L", " + g + L"G,inf</sub> = " + v(d.G_inf);
     line += HtmlNewLine;
-    line += L", " + g + L"Q</sub> = " + v(Q) + L", " + g + L"W</sub> = " + v(W) + L", " + g + L"S</sub> = " +
-            HtmlNewLine + v(S) + L", " + g + L"A</sub> = " + v(A) + L", " + g + L"T</sub> = " + v(T) + L", " +
-            g + L"Settl</sub> = " + v(Settl) + HtmlNewLine;
-    line += L", " + g + L"O</sub> = " + v(O) + L", " + g + L"Ms</sub> = " + v(gammaMs) + L", " + g +
-            L"Mt</sub> = " + HtmlNewLine + v(gammaMt);
-    line += L", k<sub>mod,g</sub> = " + v(kmod_G) + L", k<sub>mod,q</sub> = " + v(kmod_Q) +
-            L", k<sub>mod,s</sub> = " + v(kmod_S);
+    line += L", " + g + L"Q</sub> = " + v(d.Q) + L", " + g + L"W</sub> = " + v(d.W) + L", " + g +
+            L"S</sub> = " + HtmlNewLine + v(d.S) + L", " + g + L"A</sub> = " + v(d.A) + L", " + g +
+            L"T</sub> = " + v(d.T) + L", " + g + L"Settl</sub> = " + v(d.Settl) + HtmlNewLine;
+    line += L", " + g + L"O</sub> = " + v(d.O) + L", " + g + L"Ms</sub> = " + v(d.gammaMs) + L", " + g +
+            L"Mt</sub> = " + HtmlNewLine + v(d.gammaMt);
+    line += L", k<sub>mod,g</sub> = " + v(d.kmod_G) + L", k<sub>mod,q</sub> = " + v(d.kmod_Q) +
+            L", k<sub>mod,s</sub> = " + v(d.kmod_S);
     return line;
 }
 
@@ -105,13 +105,13 @@ void Protocol::WriteEnvelopeResponses() {
     text += HeadingAnchor(ReportAnchor::EnvelopeResponse) + GetText(108) + L" - " + GetText(109) +
             L"<sub> d</sub></h4></a>";
     text += L"<p>" + GetText(109) + L" - ";
-    text += DesignFactors::LCEnvelopes || Model.GetLoadCombinationCount() == 0 ? PartialFactorLine()
-                                                                               : GetText(83);
+    text += Globals.Factors.LCEnvelopes || Model.GetLoadCombinationCount() == 0 ? PartialFactorLine()
+                                                                                : GetText(83);
     text += L"</p>" + HtmlBreak;
     if (Settings.MinMaxReac) {
         WriteReactionEnvelope(true);
         WriteReactionEnvelope(false);
-        if (DesignFactors::LCEnvelopes && DesignFactors::StaticEquilibrium) {
+        if (Globals.Factors.LCEnvelopes && Globals.Factors.StaticEquilibrium) {
             WriteReactions(nLC);
             WriteReactions(nLC + 1);
         }

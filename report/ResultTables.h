@@ -14,7 +14,7 @@ class FrameModel;
 
 // The settings the result chapters read, at call time.
 inline bool ForcesInKN() {
-    return Globals::kN;
+    return Globals.kN;
 }
 // Forces and moments of the tables: as stored in kN and kNm, or in N and Nm.
 inline double ForceFactor() {
@@ -22,7 +22,7 @@ inline double ForceFactor() {
 }
 // "E-E": steel checked by stresses only, else by its plastic resistances.
 inline bool IsElasticElastic() {
-    return Globals::EE;
+    return Globals.EE;
 }
 
 // A result row: the load cases, the minimum and the maximum envelope, then the combinations.

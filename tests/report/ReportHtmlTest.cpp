@@ -144,7 +144,6 @@ TEST_F(ReportHtmlTest, DesignedFrameWithEveryChapterParsesWithWholeTablesAndOneT
         {false, true, true, true, false},
         {true, true, true, false, true},
     };
-    const bool savedEE = Globals::EE, savedEquilibrium = DesignFactors::StaticEquilibrium;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "EE " << c.elasticElastic << ", specific points " << c.specificPoints << ", kN "
@@ -153,9 +152,9 @@ TEST_F(ReportHtmlTest, DesignedFrameWithEveryChapterParsesWithWholeTablesAndOneT
         model.Clear();
         model.Reset();
         LoadNumberedTexts(model.Report, 0, L"T");
-        Globals::EE = c.elasticElastic;
-        Globals::kN = c.kN;
-        DesignFactors::LCEnvelopes = DesignFactors::StaticEquilibrium = c.loadCaseEnvelopes;
+        Globals.EE = c.elasticElastic;
+        Globals.kN = c.kN;
+        Globals.Factors.LCEnvelopes = Globals.Factors.StaticEquilibrium = c.loadCaseEnvelopes;
         if (!BuildDesignedFrame())
             GTEST_SKIP() << "the shipped design tables are not available, or the analysis failed";
         if (c.hostileNames) {
@@ -180,7 +179,5 @@ TEST_F(ReportHtmlTest, DesignedFrameWithEveryChapterParsesWithWholeTablesAndOneT
             }
         EXPECT_TRUE(RunChecker(arguments, output)) << output;
     }
-    Globals::EE = savedEE;
-    DesignFactors::StaticEquilibrium = savedEquilibrium;
 }
 } // namespace

@@ -275,7 +275,7 @@ bool ReportTest::BuildDesignedFrame() {
         FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
     model.ReadDesignTables();
     GetProgramPaths().SetRCDesignFile(L"");
-    if (RCSettings::ConcreteClasses.GetColumnCount() < 9)
+    if (DesignTables.ConcreteClasses.GetColumnCount() < 9)
         return false;
     AddSupport(AddNode(L"N01", 0.0, 0.0), -1.0, -1.0, -1.0);
     AddNode(L"N02", 0.0, 4.0);

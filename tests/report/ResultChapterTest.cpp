@@ -117,7 +117,7 @@ protected:
             FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
         model.ReadDesignTables();
         GetProgramPaths().SetRCDesignFile(L"");
-        return RCSettings::ConcreteClasses.GetColumnCount() >= 9;
+        return DesignTables.ConcreteClasses.GetColumnCount() >= 9;
     }
 };
 
@@ -219,7 +219,7 @@ TEST_F(ResultChapterTest, SupportReactionsWithTheirEquilibriumSums) {
         LoadNumberedTexts(model.Report, 0, L"T");
         BuildCantilever();
         model.FindNode(L"N01")->GetSupport()->Angle = c.angle;
-        Globals::kN = c.kN;
+        Globals.kN = c.kN;
         ASSERT_TRUE(model.Analyse(true));
         const std::wstring text = Chapter([](Protocol& p) { p.WriteReactions(0); });
         ExpectNumbers(CellNumbers(Between(text, L"<b>N01</b>", L"</tr>")), c.node, 0.006);
@@ -275,7 +275,7 @@ TEST_F(ResultChapterTest, EnvelopesOverTwoCombinations) {
     EXPECT_EQ(Count(text, L"name=\"minmaxbeamdisp\""), 1u);
 
     // Over the load cases the partial factors are listed; gammaG with two blanks before its digits.
-    DesignFactors::LCEnvelopes = true;
+    Globals.Factors.LCEnvelopes = true;
     const std::wstring factors = Chapter([](Protocol& p) { p.WriteEnvelopeResponses(); });
     EXPECT_TRUE(
         Holds(factors, L"<p>T109 - T71\r\n: \u03C8<sub>0</sub> = 1 , \u03B3<sub>G</sub> =  1.350\r\n"));
@@ -312,12 +312,12 @@ protected:
 // 348.4 kN; lateral-torsional buckling with C1 = 1.132, C2 = 0.459 and the load on the top flange (zg =
 // 15 cm), as the design tests work it out.
 TEST_F(SteelBeamTest, UtilisationAndStabilityLinesAreTheHandCase) {
-    Globals::EE = false;
-    Globals::Eurocode = true;
+    Globals.EE = false;
+    Globals.Eurocode = true;
     VexaBeam* beam = Build();
     ASSERT_TRUE(model.Analyse(true));
     const std::wstring text = Chapter([](Protocol& p) { p.WriteInternalForces(0); });
-    Globals::EE = true;
+    Globals.EE = true;
 
     // Midspan row: M, M / M_yy,Rd; support row: V, V / V_pl,Rd.
     const double Mpl = 628.4e-6 * 235000.0, Vpl = 25.68e-4 * 235000.0 / std::sqrt(3.0);
@@ -430,7 +430,7 @@ TEST_F(ResultChapterTest, TimberColumnStabilityLineIsTheHandCase) {
 TEST_F(ResultChapterTest, ConcreteBeamRequiredReinforcement) {
     if (!ReadConcreteTables())
         GTEST_SKIP() << "the shipped design tables are not available";
-    Globals::Eurocode = true;
+    Globals.Eurocode = true;
     AddSupport(AddNode(L"A", 0.0, 0.0), -1.0, -1.0, 0.0);
     AddSupport(AddNode(L"B", 6.0, 0.0), 0.0, -1.0, 0.0);
     Material* concrete = AddMaterial(L"C25/30", Material::TypeConcrete, 0.0);
@@ -456,7 +456,7 @@ TEST_F(ResultChapterTest, ConcreteBeamRequiredReinforcement) {
     EXPECT_TRUE(Holds(forces, L"T130 (EC2)\r\n<br>\r\nT362\r\n</th>"));
 
     for (const bool minimum : {true, false}) {
-        RCSettings::MinAs = minimum;
+        Globals.RC.MinAs = minimum;
         const std::wstring text = Chapter([](Protocol& p) { p.WriteReinforcementEnvelope(); });
         const std::vector<double> row = CellNumbers(Between(text, L"<td align=center>3.00</td>", L"</tr>"));
         ASSERT_EQ(row.size(), 6u);
@@ -467,7 +467,7 @@ TEST_F(ResultChapterTest, ConcreteBeamRequiredReinforcement) {
         EXPECT_EQ(Count(text, L"T360; "), minimum ? 0u : 3u);
         EXPECT_EQ(Count(text, L"name=\"minmaxas\""), 1u);
     }
-    RCSettings::MinAs = true;
+    Globals.RC.MinAs = true;
 }
 
 // The model column 300 x 300 mm, pinned, 4 m, 1000 kN (braced): the curvature 1/r = 2 eps_yd / (0.9 d)
@@ -534,7 +534,7 @@ TEST_F(ResultChapterTest, EveryTableSetHasOneTarget) {
     for (const bool firstIsTruss : {false, true}) {
         model.GetBeam(0)->Truss = firstIsTruss;
         for (const bool elasticElastic : {true, false}) {
-            Globals::EE = elasticElastic;
+            Globals.EE = elasticElastic;
             for (const auto& set : sets) {
                 const std::wstring text = Chapter([&](Protocol& p) { set.write(p, set.row); });
                 EXPECT_EQ(Count(text, L"name=\"" + std::wstring(set.anchor) + L"\""), 1u)
@@ -543,7 +543,7 @@ TEST_F(ResultChapterTest, EveryTableSetHasOneTarget) {
             }
         }
     }
-    Globals::EE = true;
+    Globals.EE = true;
     // The maximum envelope row and pass have no target.
     EXPECT_EQ(Count(Chapter([&](Protocol& p) { p.WriteBeamDisplacements(nLC + 1); }), L"<a name="), 0u);
     EXPECT_EQ(Count(Chapter([](Protocol& p) { p.WriteInternalForceEnvelope(false); }), L"<a name="), 0u);

@@ -46,6 +46,7 @@ inline const std::wstring EnvelopeStress = L"minmaxstress";
 
 // Matrix displacement method chapter.
 inline const std::wstring MatrixMethod = L"mdm";
+inline const std::wstring MatrixMethodUsed = L"mdmused"; // the calculation notice; no link names it
 inline const std::wstring MatrixMethodElement = L"mdmelement";
 inline const std::wstring MatrixMethodGlobal = L"mdmglobal";
 inline const std::wstring MatrixMethodSupports = L"mdmsupports";

@@ -443,4 +443,101 @@ TEST_F(BrowserEngineTest, WrittenReportShowsItsTreeAndFollowsItsLinks) {
     EXPECT_TRUE(page->errors.isEmpty()) << page->errors.join("\n").toStdString();
 }
 
+// The report of an analysed beam with every result chapter: the browser shows the result tables, and every
+// link of the navigation tree names exactly one anchor of the report frame.
+TEST_F(BrowserEngineTest, AnalysedReportShowsItsResultChaptersAndEveryLinkHasOneTarget) {
+    ProgramPaths& paths = GetProgramPaths();
+    const std::wstring savedFolder = paths.GetProgramFolder(), savedDocument = paths.GetDocumentPath();
+    paths.SetProgramFolder(QString(VELMORA_PROGRAM_DIR).toStdWString());
+    const QString document = dir.filePath("Beam.vmd");
+    paths.SetDocumentPath(document.toStdWString());
+    FrameModel model;
+    ASSERT_TRUE(model.ReadLanguageFile(0));
+    for (const double x : {0.0, 6.0}) {
+        Node* node = model.AddNode(std::make_unique<Node>(x, 0.0));
+        node->Name = x == 0.0 ? L"N01" : L"N02";
+        auto support = std::make_unique<Support>(&model);
+        support->Name = node->Name;
+        support->StiffnessX = x == 0.0 ? -1.0 : 0.0;
+        support->StiffnessZ = -1.0;
+        node->SetSupport(std::move(support));
+    }
+    auto material = std::make_unique<Material>();
+    material->Name = L"S235";
+    material->Type = Material::TypeSteel;
+    material->E = 2.1e8;
+    material->G = 8.1e7;
+    material->Rho = 7850.0;
+    model.AddMaterial(std::move(material));
+    auto section = std::make_unique<Section>();
+    section->Series = L"SE";
+    section->Name = L"R1";
+    section->h = 0.3;
+    section->A = 0.01;
+    section->Avz = 0.005;
+    section->Iy = 0.0001;
+    model.AddSection(std::move(section));
+    auto beam = std::make_unique<VexaBeam>();
+    beam->Name = L"FE01";
+    beam->StartNodeName = L"N01";
+    beam->EndNodeName = L"N02";
+    beam->MaterialName = L"S235";
+    beam->SetSection(L"SE", L"R1");
+    auto load = std::make_unique<DistributedLoad>();
+    load->LoadCaseName = L"LC01";
+    load->distl = 6.0;
+    load->lleft = load->lright = -10.0;
+    model.AddBeam(std::move(beam))->AddDistributedLoad(std::move(load));
+    auto combination = std::make_unique<LoadCombination>(&model);
+    combination->Name = L"LCB01";
+    combination->Add(L"LC01", 1.35);
+    model.AddLoadCombination(std::move(combination));
+    ASSERT_TRUE(model.Analyse(true));
+    ReportSettings& s = model.Report;
+    s.SetLoadCaseResponses(true);
+    s.SetCombinationResponses(true);
+    s.SetEnvelopes(true);
+    s.LCaseReac = s.LCaseMom = s.LCaseBdisp = s.LCaseNdisp = true;
+    s.LCombReac = s.LCombMom = s.LCombBdisp = s.LCombNdisp = true;
+    s.MinMaxReac = s.MinMaxMom = s.MinMaxBdisp = s.MinMaxNdisp = s.MinMaxAs = s.MinMaxStress = true;
+    s.MDMmat = s.BeamMatrices = s.BillOfMaterials = true;
+    Protocol report(model);
+    report.BuildReport(true);
+    ASSERT_TRUE(report.WriteReport());
+    const QString frameset = QString::fromStdWString(paths.GetReportFramesetFile());
+    paths.SetProgramFolder(savedFolder);
+    paths.SetDocumentPath(savedDocument);
+
+    CBrowserApp app;
+    ASSERT_TRUE(app.InitInstance({"browser"}));
+    auto* page = new RecordingPage(app.View());
+    app.View()->setPage(page);
+    ASSERT_TRUE(app.OpenDocumentFile(frameset));
+    ASSERT_TRUE(WaitForLoad(app.View()));
+    QString shown;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown =
+                RunJs(page, "window.frames[1].document.body ? window.frames[1].document.body.innerText : ''")
+                    .toString();
+            return shown.contains("Support reactions") && shown.contains("Matrix displacement method");
+        },
+        kLoadTimeoutMs))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Element displacements")) << shown.toStdString();
+    // Every link's fragment names one element of the report frame; the answer lists those that do not,
+    // then the number of links.
+    const QString check =
+        "(function() { var menu = window.frames[0], doc = window.frames[1].document, bad = [];"
+        "  for (var i = 0; i < menu.linksource.length; i++) {"
+        "    var name = decodeURIComponent(menu.linksource[i].split('#')[1] || '');"
+        "    if (doc.getElementsByName(name).length != 1) bad.push(name);"
+        "  }"
+        "  return bad.join(',') + '|' + menu.linksource.length; })()";
+    const QString answer = RunJs(page, check).toString();
+    EXPECT_TRUE(answer.startsWith("|")) << answer.toStdString();
+    EXPECT_GT(answer.mid(1).toInt(), 20) << answer.toStdString();
+    EXPECT_TRUE(page->errors.isEmpty()) << page->errors.join("\n").toStdString();
+}
+
 } // namespace

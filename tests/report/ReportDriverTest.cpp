@@ -113,14 +113,15 @@ TEST_F(ReportTest, DriverWritesTheChaptersInItsOrderWithARuleAfterEach) {
         InOrder(s.DocumentText, {L"<img SRC=", HtmlRule, L"T7 T8", HtmlRule, L"<a name=\"bottom\">"}));
     EXPECT_EQ(Count(s.DocumentText, L"<hr>"), 2u);
 
-    // With results the envelope chapter gets its rule; the load-case chapter writes its own.
+    // With results the envelope chapter gets its rule; the load-case chapter writes its own, one after the
+    // section of each load case (the model has one).
     SwitchAllChaptersOff(s);
     s.LCase = s.MinMax = true;
     report.BuildReport(true);
-    EXPECT_EQ(Count(s.DocumentText, L"<hr>"), 1u);
+    EXPECT_EQ(Count(s.DocumentText, L"<hr>"), 2u);
     s.MDMmat = s.BeamMatrices = s.BillOfMaterials = true;
     report.BuildReport(true);
-    EXPECT_EQ(Count(s.DocumentText, L"<hr>"), 4u);
+    EXPECT_EQ(Count(s.DocumentText, L"<hr>"), 5u);
     report.BuildReport(false);
     EXPECT_EQ(s.DocumentText, headAndTail);
 

@@ -131,4 +131,53 @@ TEST_F(ReportHtmlTest, HostileNamesAreShownAsText) {
     }
     EXPECT_TRUE(RunChecker(arguments, output)) << output;
 }
+// The designed frame with every chapter on, in each way the result chapters can be written: stress checks or
+// plastic steel tables, all or specific element points, forces in kN or N, envelopes over the combinations
+// or over the load cases, names that are markup. Every table is whole, every row fills its table's columns,
+// no anchor is written twice, and every link of the navigation page hits its one anchor.
+TEST_F(ReportHtmlTest, DesignedFrameWithEveryChapterParsesWithWholeTablesAndOneTargetPerLink) {
+    const struct {
+        bool elasticElastic, specificPoints, kN, loadCaseEnvelopes, hostileNames;
+    } cases[] = {
+        {true, false, true, false, false},
+        {false, false, false, false, false},
+        {false, true, true, true, false},
+        {true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "EE " << c.elasticElastic << ", specific points " << c.specificPoints << ", kN "
+                     << c.kN << ", envelopes over load cases " << c.loadCaseEnvelopes << ", hostile names "
+                     << c.hostileNames);
+        model.Clear();
+        model.Reset();
+        LoadNumberedTexts(model.Report, 0, L"T");
+        Globals.EE = c.elasticElastic;
+        Globals.kN = c.kN;
+        Globals.Factors.LCEnvelopes = Globals.Factors.StaticEquilibrium = c.loadCaseEnvelopes;
+        if (!BuildDesignedFrame())
+            GTEST_SKIP() << "the shipped design tables are not available, or the analysis failed";
+        if (c.hostileNames) {
+            model.GetLoadCase(1)->Name = L"Q&\"1\"";
+            model.GetLoadCombination(0)->Name = L"<i>ULS</i>";
+            model.GetBeam(1)->Name = L"<b>beam</b>";
+        }
+        SwitchAllChaptersOn();
+        model.Report.SpecificPoints = c.specificPoints;
+        document = folder + "/Designed.vmd";
+        GetProgramPaths().SetDocumentPath(FromUtf8(document));
+        report.BuildReport(true);
+        ASSERT_TRUE(report.WriteReport());
+        std::string output;
+        std::vector<std::string> arguments = {"--page",       File("htm"),     "--uniform-rows",
+                                              "--navigation", File("mnu.htm"), "--report-path",
+                                              File("htm")};
+        if (c.hostileNames)
+            for (const char* text : {"<i>ULS</i>", "<b>beam</b>", "Q&\"1\""}) {
+                arguments.push_back("--text");
+                arguments.push_back(text);
+            }
+        EXPECT_TRUE(RunChecker(arguments, output)) << output;
+    }
+}
 } // namespace

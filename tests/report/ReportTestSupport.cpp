@@ -1,11 +1,16 @@
 // Helpers of the report tests.
 #include "tests/report/ReportTestSupport.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "core/DesignTables.h"
 #include "platform/sys/Utf8.h"
+#include "sections/ConcreteSectionRect.h"
+#include "sections/SteelSectionI.h"
+#include "sections/TimberSectionRect.h"
 
 void LoadNumberedTexts(ReportSettings& settings, int language, const std::wstring& prefix, int count) {
     std::wstring lines;
@@ -263,4 +268,124 @@ void ReportTest::BuildTwoBayFrame() {
     settlement.LoadCaseName = L"LC01";
     settlement.z = -0.002;
     model.FindNode(L"N05")->AddNodeLoad(settlement);
+}
+
+bool ReportTest::BuildDesignedFrame() {
+    GetProgramPaths().SetRCDesignFile(
+        FromUtf8(std::string(VELMORA_SOURCE_DIR) + "/resources/section/rconcrt.txt"));
+    model.ReadDesignTables();
+    GetProgramPaths().SetRCDesignFile(L"");
+    if (DesignTables.ConcreteClasses.GetColumnCount() < 9)
+        return false;
+    AddSupport(AddNode(L"N01", 0.0, 0.0), -1.0, -1.0, -1.0);
+    AddNode(L"N02", 0.0, 4.0);
+    AddNode(L"N03", 6.0, 4.0);
+    AddSupport(AddNode(L"N04", 6.0, 0.0), -1.0, -1.0, 0.0);
+    AddSupport(AddNode(L"N05", 12.0, 4.0), 0.0, -1.0, 0.0);
+    AddSupport(AddNode(L"N06", 12.0, 0.0), 0.0, -1.0, 0.0);
+
+    Material* steel = AddMaterial(L"S235", Material::TypeSteel, 235.0);
+    steel->E = 2.1e8;
+    steel->G = 8.1e7;
+    steel->nue = 0.3;
+    steel->Rho = 7850.0;
+    steel->fvk = 235.0 / std::sqrt(3.0);
+    steel->ftk = 360.0;
+    steel->fck = 235.0;
+    Material* timber = AddMaterial(L"C24", Material::TypeTimber, 24.0);
+    timber->E = 1.1e7;
+    timber->G = 6.9e5;
+    timber->Rho = 420.0;
+    timber->fck = 21.0;
+    timber->ftk = 14.5;
+    timber->fvk = 4.0;
+    timber->E005 = 7.4e6;
+    timber->G005 = 4.6e5;
+    timber->betaM = 0.2;
+    Material* concrete = AddMaterial(L"C25/30", Material::TypeConcrete, 0.0);
+    concrete->E = 3.1e7;
+    concrete->nue = 0.2;
+    concrete->Rho = 2500.0;
+
+    auto ipe = std::make_unique<SteelSectionI>();
+    ipe->h = 0.300;
+    ipe->b = 0.150;
+    ipe->tw = 0.0071;
+    ipe->tf = 0.0107;
+    ipe->r = 0.015;
+    AddSection(std::move(ipe), L"IPE", L"300");
+    auto wood = std::make_unique<TimberSectionRect>();
+    wood->h = wood->b = 0.2;
+    AddSection(std::move(wood), L"TS", L"01");
+    auto slab = std::make_unique<ConcreteSectionRect>();
+    slab->b = 0.3;
+    slab->h = 0.5;
+    slab->d1 = slab->d2 = 0.05;
+    AddSection(std::move(slab), L"CS", L"01");
+    Section* bar = AddGenericSection(L"SE", L"01");
+    bar->h = 0.05;
+    bar->A = 0.002;
+    bar->Avz = 0.001;
+    bar->Iy = 1e-6;
+
+    VexaBeam* beams[] = {AddBeam(L"FE01", L"N01", L"N02", L"IPE", L"300", L"S235"),
+                         AddBeam(L"FE02", L"N02", L"N03", L"IPE", L"300", L"S235"),
+                         AddBeam(L"FE03", L"N04", L"N03", L"TS", L"01", L"C24"),
+                         AddBeam(L"FE04", L"N03", L"N05", L"CS", L"01", L"C25/30"),
+                         AddBeam(L"FE05", L"N02", L"N04", L"SE", L"01", L"S235"),
+                         AddBeam(L"FE06", L"N04", L"N06", L"CS", L"01", L"C25/30")};
+    for (int i : {0, 1, 2})
+        beams[i]->StabilityReport = true;
+    beams[4]->SetTruss(true);
+    beams[5]->SetFoundationModulus(20000.0);
+
+    auto imposed = std::make_unique<LoadCase>(&model);
+    imposed->Name = L"LC02";
+    imposed->LoadType = LoadCase::Imposed;
+    model.AddLoadCase(std::move(imposed));
+    const struct {
+        int beam;
+        const wchar_t* loadCase;
+        double q;
+    } loads[] = {{1, L"LC01", -10.0}, {3, L"LC01", -15.0}, {5, L"LC01", -5.0}, {1, L"LC02", -5.0}};
+    for (const auto& l : loads) {
+        auto load = std::make_unique<DistributedLoad>();
+        load->LoadCaseName = l.loadCase;
+        load->distl = beams[l.beam]->GetLength();
+        load->lleft = load->lright = l.q;
+        beams[l.beam]->AddDistributedLoad(std::move(load));
+    }
+    NodeLoad sway;
+    sway.LoadCaseName = L"LC01";
+    sway.X = 5.0;
+    model.FindNode(L"N02")->AddNodeLoad(sway);
+    NodeLoad point;
+    point.LoadCaseName = L"LC02";
+    point.Z = -20.0;
+    model.FindNode(L"N03")->AddNodeLoad(point);
+
+    auto uls = std::make_unique<LoadCombination>(&model);
+    uls->Name = L"LCB01";
+    uls->gammaM = 1.1;
+    uls->Add(L"LC01", 1.35);
+    uls->Add(L"LC02", 1.5);
+    model.AddLoadCombination(std::move(uls));
+    auto second = std::make_unique<LoadCombination>(&model);
+    second->Name = L"LCB02";
+    second->Add(L"LC01", 1.0);
+    second->Add(L"LC02", 1.5);
+    model.AddLoadCombination(std::move(second));
+    return model.Analyse(true);
+}
+
+void ReportTest::SwitchAllChaptersOn() {
+    ReportSettings& s = model.Report;
+    s.Summary = s.System = s.StaticLoads = true;
+    s.SetLoadCaseResponses(true);
+    s.SetCombinationResponses(true);
+    s.SetEnvelopes(true);
+    s.LCaseReac = s.LCaseMom = s.LCaseBdisp = s.LCaseNdisp = true;
+    s.LCombReac = s.LCombMom = s.LCombBdisp = s.LCombNdisp = true;
+    s.MinMaxReac = s.MinMaxMom = s.MinMaxBdisp = s.MinMaxNdisp = s.MinMaxAs = s.MinMaxStress = true;
+    s.MDMmat = s.CarOverMat = s.BeamMatrices = s.BillOfMaterials = s.Sections = s.Debug = true;
 }

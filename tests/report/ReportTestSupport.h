@@ -58,6 +58,17 @@ protected:
     // and a settlement.
     void BuildTwoBayFrame();
 
+    // A designed frame with a piece of every kind the result chapters tell apart: N01 (0, 0) fixed, N02
+    // (0, 4), N03 (6, 4), N04 (6, 0) pinned, N05 (12, 4) on a roller, N06 (12, 0) held in z; FE01 N01-N02
+    // and FE02 N02-N03 steel IPE 300 (S235), FE03 N04-N03 timber 200 x 200 (C24), FE04 N03-N05 concrete
+    // 300 x 500 (C25/30), FE05 N02-N04 a truss member, FE06 N04-N06 a concrete beam on an elastic foundation;
+    // load cases LC01 (G) and LC02 (Q), the combinations LCB01 (1.35 LC01 + 1.5 LC02, gammaM 1.1) and LCB02
+    // (LC01 + 1.5 LC02); analysed with the shipped concrete design tables. Stability checks asked for FE01,
+    // FE02 and FE03. False when the tables are missing or the analysis fails.
+    bool BuildDesignedFrame();
+    // Every chapter and sub-option of the report on.
+    void SwitchAllChaptersOn();
+
     // The piece one chapter writer appends.
     template <class Write> std::wstring Chapter(Write write) {
         model.Report.DocumentText.clear();

@@ -3,8 +3,10 @@
 
 Every file: starts with the byte-order mark FF FE, decodes as UTF-16LE, ends every line with CR LF, holds no
 "file://file://", and parses with html5lib without errors beyond those listed as expected for its kind. The
-report page: every table is closed and each of its rows has the column count given (in table order), no
-anchor name is written twice, no script element, and the given texts appear as text. The navigation page:
+report page: every table is closed and each of its rows has the column count given (in table order), or
+with --uniform-rows every row of a table fills as many columns as its other rows (cells that span rows
+counted in the rows they cover), no anchor name is written twice, no script element, and the given texts
+appear as text. The navigation page:
 one script; each entry of its linksource array is a file URL of the report page whose fragment names
 exactly one anchor there, except the anchors given as unwritten (of chapters not written), each of which
 some link must name; each given text appears in its text or in the text of its links.
@@ -67,7 +69,38 @@ def columns_of(row):
     return sum(int(cell.get("colspan", "1")) for cell in row if cell.tag in (NS + "td", NS + "th"))
 
 
-def check_page(path, columns, texts):
+def span(cell, name):
+    """A cell's colspan or rowspan; 0 and missing count as 1, as browsers take them."""
+    try:
+        return max(1, int(cell.get(name, "1").strip()))
+    except ValueError:
+        return 1
+
+
+def row_widths(table):
+    """The columns each row of the table fills, cells spanning rows from above included."""
+    widths = []
+    covered = {}  # column -> rows still covered by a cell from a row above
+    for row in table.iter(NS + "tr"):
+        taken = {column for column, rows in covered.items() if rows > 0}
+        column = 0
+        below = {}
+        for cell in row:
+            if cell.tag not in (NS + "td", NS + "th"):
+                continue
+            while column in taken:
+                column += 1
+            for c in range(column, column + span(cell, "colspan")):
+                if span(cell, "rowspan") > 1:
+                    below[c] = span(cell, "rowspan") - 1
+            column += span(cell, "colspan")
+        widths.append(max([column] + [c + 1 for c in taken]))
+        covered = {c: r - 1 for c, r in covered.items() if r > 1}
+        covered.update(below)
+    return widths
+
+
+def check_page(path, columns, texts, uniform=False):
     source, tree = read_page(path, "page")
     if tree is None:
         return set()
@@ -75,7 +108,13 @@ def check_page(path, columns, texts):
     if opened != closed:
         fault(f"{path}: {opened} tables opened, {closed} closed")
     tables = list(tree.iter(NS + "table"))
-    if len(tables) != len(columns):
+    if uniform:
+        for index, table in enumerate(tables):
+            widths = row_widths(table)
+            if len(set(widths)) > 1:
+                title = text_of(table)[:60].strip().replace("\r\n", " ")
+                fault(f"{path}: table {index + 1} ({title!r}) has rows of {sorted(set(widths))} columns: {widths}")
+    elif len(tables) != len(columns):
         fault(f"{path}: {len(tables)} tables, expected {len(columns)}")
     for index, (table, expected) in enumerate(zip(tables, columns)):
         for number, row in enumerate(table.iter(NS + "tr")):
@@ -135,7 +174,9 @@ def check_navigation(path, report_path, anchors, texts, unwritten):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
-    parser.add_argument("--columns", required=True, help="column count of each table, comma-separated")
+    parser.add_argument("--columns", default="", help="column count of each table, comma-separated")
+    parser.add_argument("--uniform-rows", action="store_true",
+                        help="instead of --columns: every row of a table as wide as its others")
     parser.add_argument("--frameset")
     parser.add_argument("--navigation")
     parser.add_argument("--report-path", help="the report page's path as the links must name it")
@@ -144,7 +185,7 @@ def main():
     parser.add_argument("--unwritten", action="append", default=[],
                         help="an anchor of a chapter not written, which a link names")
     args = parser.parse_args()
-    anchors = check_page(args.page, [int(n) for n in args.columns.split(",") if n], args.text)
+    anchors = check_page(args.page, [int(n) for n in args.columns.split(",") if n], args.text, args.uniform_rows)
     if args.frameset:
         read_page(args.frameset, "frameset")
     if args.navigation:

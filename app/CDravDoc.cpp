@@ -143,6 +143,8 @@ void CDravDoc::SetupDefaultDocument() {
         first->name = BlanksToUnderscores(GetGuiText(219)) + L"0";
     if (DimensionStyle* first = dimensionStyles.GetAt(0))
         first->Name = BlanksToUnderscores(GetGuiText(220)) + L"0";
+    if (DrawView* view = GetFirstView())
+        view->ResetDocumentDisplay();
     StructureDrawSettings::OffsetDistributedLoads = true;
     DraftingSettings::HatchDiagrams = true;
     Globals.kN = ProgramSettings().kN;
@@ -364,8 +366,8 @@ std::wstring CDravDoc::MakeUniqueDimStyleName() {
 }
 
 std::pair<double, double> CDravDoc::GetDrawingExtents(bool limits) {
-    // The view's isometric projection is not known to the document yet: plane projection.
-    const bool isometric = false;
+    DrawView* view = GetFirstView();
+    const bool isometric = view && view->GetProjectionMode() == 4;
     double maxX = limits ? MinDocSize.x : 0.01;
     double maxY = limits ? MinDocSize.y : 0.01;
     double minX = 0.0;
@@ -446,6 +448,12 @@ bool CDravDoc::SavePicture(DrawView& view) {
     const std::wstring file = GetProgramPaths().GetReportPictureFile();
     if (file.empty())
         return false;
+    // The drawing fills the window for the picture; the previous zoom comes back however the picture ends.
+    view.ZoomAll();
+    struct RestoreZoom {
+        DrawView& view;
+        ~RestoreZoom() { view.ZoomPrevious(); }
+    } restoreZoom{view};
     std::unique_ptr<gfx::DeviceContext> windowDC = view.CreateWindowDC();
     if (!windowDC)
         return false;

@@ -1,14 +1,19 @@
 // PageSettings: the page layout of a document — paper size and printer resolution, margins, header and
 // footer, frame and title block with their texts, the drawing's offset on the page, and the print scale 1 :
 // n, fixed or fitted to the drawing. Lengths are metres on paper; printer units are device units. Stored in
-// the document file's [PAGESETTINGS] section. Pure logic: the page decorations are drawn by the printing
-// code.
+// the document file's [PAGESETTINGS] section. Qt-free; the page decorations are drawn with the printing
+// code (PageSettings_decorations.cpp, in the view's library).
 #pragma once
 #include "core/Pt.h"
 
 #include <iosfwd>
 #include <string>
 #include <utility>
+
+class CDravView;
+namespace gfx {
+class DeviceContext;
+}
 
 // What the page layout needs of its document: the extents of the drawing on visible layers.
 class PageDocument {
@@ -45,6 +50,8 @@ public:
     std::wstring GetFooterText() const { return footerText; }
     void SetContentTitle(const std::wstring& text) { contentTitle = text; }
     std::wstring GetContentTitle() const { return contentTitle; }
+    // Frame, footer, header, signature and title blocks of a printed page, in the printer units of the layout.
+    void DrawDecorations(CDravView& view, gfx::DeviceContext& dc);
     // The fitted scale is recomputed at the next GetPrintScale (each drawing pass).
     void InvalidateFittedScale() { fittedScaleValid = false; }
 

@@ -99,4 +99,12 @@ public:
     // Segments per full circle of DrawArc ("Circle Vertices").
     virtual int GetArcVertices() = 0;
     virtual void SetArcVertices(int n) = 0;
+
+    // The projection of the view: 1 plane, 4 isometric.
+    virtual int GetProjectionMode() { return 1; }
+    // The document's set-up of a new or opened document: the development display off, the plane projection.
+    virtual void ResetDocumentDisplay() {}
+    // Zoom All and Zoom Previous, around the picture of the drawing for the report.
+    virtual void ZoomAll() {}
+    virtual void ZoomPrevious() {}
 };

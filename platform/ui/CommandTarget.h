@@ -14,6 +14,7 @@ struct CommandUpdate {
     bool checked = false;
     bool hasText = false; // set when a handler called SetText
     QString text;
+    bool visible = true; // menu entries and buttons of a hidden command are not shown
 
     void Enable(bool on = true) { enabled = on; }
     void SetCheck(bool on = true) {
@@ -24,6 +25,7 @@ struct CommandUpdate {
         hasText = true;
         text = t;
     }
+    void SetVisible(bool on = true) { visible = on; }
 };
 
 class CommandTarget {

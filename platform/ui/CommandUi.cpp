@@ -160,6 +160,7 @@ void CommandUi::AddShortcuts(QWidget* window) {
 
 void CommandUi::Apply(QAction* action, const CommandUpdate& update) {
     action->setEnabled(update.enabled);
+    action->setVisible(update.visible);
     if (update.checkable) {
         action->setCheckable(true);
         action->setChecked(update.checked);

@@ -1,5 +1,5 @@
 // A status bar of panes set by index: pane 0 is the message pane (it takes the free width and shows the
-// command prompts), the others have fixed widths given in average characters.
+// command prompts), the others have fixed widths given in average characters or in pixels.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,10 @@ class QStatusBar;
 
 class StatusPanes {
 public:
-    StatusPanes(QStatusBar* bar, const std::vector<int>& paneWidthsInChars);
+    enum class Unit { Characters, Pixels };
+
+    // The width of pane 0 is its least width.
+    StatusPanes(QStatusBar* bar, const std::vector<int>& paneWidths, Unit unit = Unit::Characters);
 
     int PaneCount() const { return static_cast<int>(panes_.size()); }
     // False when there is no pane of that index.

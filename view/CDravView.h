@@ -1,0 +1,266 @@
+// CDravView: the scroll view of the single document. It maps world coordinates (metres, drafting x-y = the
+// structural x-z plane) to the logical units of the whole scrollable area and to client pixels, converts
+// lengths in metres on paper into device units for screen and printer, owns the zoom and scroll state with the
+// zoom commands, paints the document double-buffered through the platform's device context with its pens,
+// grid, coordinate-system icons and grips, prints one page with the page decorations, and owns the modeless
+// tool windows. Split by concern: CDravView.cpp (construction, settings, profile values, first update,
+// commands), CDravView_coords.cpp, CDravView_zoom.cpp, CDravView_draw.cpp, CDravView_print.cpp,
+// CDravView_tools.cpp (tool windows and edit sheets), CDravView_render.cpp.
+#pragma once
+
+#include "app/CDravDoc_records.h"
+#include "core/Matrix.h"
+#include "core/Pt.h"
+#include "drafting/DrawDragLine.h"
+#include "drafting/DrawView.h"
+#include "platform/ui/CommandTarget.h"
+#include "view/DrawMagnet.h"
+#include "view/ToolWindow.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QSize>
+
+#include <array>
+#include <memory>
+
+class CDravDoc;
+class CMainFrame;
+class QPrinter;
+
+class CDravView : public QAbstractScrollArea, public DrawView, public CommandTarget {
+    Q_OBJECT
+public:
+    // Display settings that stay with the view (the profile keeps the colours); the drawing aids stored with
+    // the document are in Settings().
+    struct Display {
+        gfx::Colour background = 0xFFFFFF;
+        bool gridRays = false;
+        gfx::Colour gridColour = 0x646464;
+        int gridCrossSize = 3; // pixels, half the length of a cross
+        gfx::Colour gcsColour = 0x646464;
+        gfx::Colour ucsColour = 0x646464;
+        gfx::Colour gripColour = 0xFF0000; // blue
+        int gripSize = 6;                  // device units
+    };
+
+    // One level of zoom history.
+    struct ZoomState {
+        double zoomFactor = 1.0;
+        QPoint scrollOffset;
+        double scale = 0.0; // logical units per world metre
+    };
+
+    static constexpr int DefaultArcVertices = 64;
+    static constexpr double DefaultCalibration = 1.0;
+    // Process-wide: segments of a full circle ("ArcVertices") and the size of drawn points (metres on paper).
+    static inline int ArcVertices = DefaultArcVertices;
+    static inline double PointSize = 0.002;
+
+    explicit CDravView(QWidget* parent = nullptr);
+    ~CDravView() override;
+    CDravView(const CDravView&) = delete;
+    CDravView& operator=(const CDravView&) = delete;
+
+    // The template's document: the view becomes its first view and hands it its drawing aids.
+    void SetDocument(CDravDoc* doc);
+    CDravDoc* Document() const { return document; }
+    void SetMainFrame(CMainFrame* frame) { mainFrame = frame; }
+    CMainFrame* GetMainFrame() const { return mainFrame; }
+    // The application's default printer, used by printing and preview; not owned.
+    void SetPrinter(QPrinter* printer) { this->printer = printer; }
+    QPrinter* Printer() const { return printer; }
+
+    void SetDefaults();
+    // After every New and Open: Zoom All, the result-bar combos and the zoom slider reset, the arrow cursor.
+    void OnInitialUpdate();
+    // The document changed: the hint's rectangle is repainted, without a hint the whole view.
+    void OnUpdate(DrawObj* hint);
+
+    // Drawing aids kept with the document ([DRAVVIEWSETTINGS]); the view's own copy while it has none.
+    DravViewSettings& Settings();
+    Display& GetDisplay() { return display; }
+    double GetCalibrationFactor() const { return calibration; }
+    void SetCalibrationFactor(double factor) { calibration = factor; }
+
+    // DrawView.
+    DrawDocument* GetDocument() override;
+    gfx::Point WorldToScreen(const Pt& world) override;
+    Pt ScreenToWorld(gfx::Point device) override;
+    Pt ClientToWorld(gfx::Point client) override;
+    Pt WorldToUcs(const Pt& world) override;
+    Pt UcsToWorld(const Pt& ucs) override;
+    double GetUnitsPerMetreX(gfx::DeviceContext& dc) override;
+    double GetUnitsPerMetreY(gfx::DeviceContext& dc) override;
+    gfx::Colour GetDrawColor(gfx::DeviceContext& dc, int attributeIndex, const std::wstring& layerName,
+                             bool selected, bool colourWanted) override;
+    int GetPenStyle(gfx::DeviceContext& dc, int attributeIndex, const std::wstring& layerName,
+                    bool selected) override;
+    int GetPenWidth(gfx::DeviceContext& dc, int attributeIndex, const std::wstring& layerName,
+                    bool selected) override;
+    gfx::Colour GetTextColor(gfx::DeviceContext& dc, TextStyle* style, int attributeIndex,
+                             const std::wstring& layerName, bool selected, bool normal) override;
+    void GetLineTypePattern(gfx::DeviceContext& dc, int lineType, LineTypePattern& pattern) override;
+    void DrawGrip(gfx::DeviceContext& dc, const Pt& world) override;
+    void DrawArc(gfx::DeviceContext& dc, const Pt& centre, double radius, double startAngle,
+                 double endAngle) override;
+    void RenderFace(gfx::DeviceContext& dc, const FaceRenderRequest& face) override;
+    void OnPrepareDC(gfx::DeviceContext& dc) override;
+    std::unique_ptr<gfx::DeviceContext> CreateWindowDC() override;
+    bool RunEditSheet(EditSheet& sheet) override;
+    double GetSelectDistance() override;
+    int GetGripSize() override { return display.gripSize; }
+    bool IsSnapToGrips() override;
+    int GetSnapMode() override { return snapMode; }
+    bool IsPlotBlackAndWhite() override;
+    gfx::Colour GetBackgroundColor() override { return display.background; }
+    gfx::Point GetScrollPosition() override;
+    bool IsRubberBandOn() override { return rubberBand; }
+    void ClearPickFlag() override { hasSelection = false; }
+    int CountSelected() override;
+    double GetPointSize() override;
+    int GetArcVertices() override;
+    void SetArcVertices(int n) override;
+    int GetProjectionMode() override { return projectionMode; }
+    void ResetDocumentDisplay() override;
+    void ZoomAll() override { OnZoomAll(); }
+    void ZoomPrevious() override { OnZoomPrevious(); }
+
+    // Coordinates.
+    void SetUcs(double x0, double y0, double angle);
+    Pt GetUcsOrigin() const { return ucsOrigin; }
+    double GetUcsAngle() const { return ucsAngle; }
+    // A length in metres on paper as screen pixels.
+    double MetresToPixels(double metres);
+    void UpdateScrollSizes();
+    void UpdateScaleStatus();
+    void SetDisplayScale(double n);
+    void UpdateCursor();
+    // Adds (dx, dy) to the view's scroll offset, then scrolls as the scroll bars allow.
+    void OnScrollBy(int dx, int dy, bool doScroll = true);
+
+    // Zoom commands.
+    void OnZoomExtents();
+    void OnZoomAll();
+    void OnZoomEnlarge();
+    void OnZoomShrink();
+    void OnZoomWindow();
+    void OnZoomDynamic();
+    void OnZoomPrevious();
+    // The second corner of a zoom window, or the right click that ends a dynamic zoom, in client pixels: the
+    // band start is the first corner. A rectangle of no width (or of neither width nor height) leaves the
+    // zoom as it was.
+    void FinishZoomWindow(gfx::Point corner);
+    void FinishDynamicZoom(gfx::Point corner);
+
+    // Drawing.
+    void OnDraw(gfx::DeviceContext& dc);
+    void DrawGcsIcon(gfx::DeviceContext& dc);
+    void DrawUcsIcon(gfx::DeviceContext& dc);
+    void DrawGrid(gfx::DeviceContext& dc, const gfx::Rect& clip);
+    void DrawWorldLine(gfx::DeviceContext& dc, const Pt& a, const Pt& b, int width, int lineType,
+                       gfx::Colour colour, bool selected);
+    static gfx::Brush MakeSolidBrush(gfx::Colour colour);
+    // The shaded scene of the render mode, drawn in place of the drawing (CDravView_render.cpp).
+    void DrawRenderScene(gfx::DeviceContext& dc);
+    // Repaints the whole view (command 32829).
+    void OnRedraw();
+    void RefreshResultCaseCombo();
+    DrawDragLine& DragLine() { return *dragLine; }
+    DrawMagnet& Magnet() { return magnet; }
+
+    // Printing and preview of one page.
+    // Starts printing or preview: one page, the print transform to be set by the first page; with the dialog,
+    // false when the user cancelled it.
+    bool OnPreparePrinting(bool showDialog);
+    void OnPrint(gfx::DeviceContext& dc, const gfx::Rect& drawRect);
+    void OnEndPrinting();
+    void OnEndPrintPreview();
+    // Prints the page on printer (OnPrint between the printer's begin and end); false when the printer could
+    // not start.
+    bool PrintPage(QPrinter& target);
+    void OnFilePrint(bool showDialog);
+    void OnPrintPreview();
+    bool IsPrintSetupPending() const { return printSetup; }
+
+    // Tool windows, created once (CDravView_tools.cpp) and owned by the view.
+    ToolWindow* GetToolWindow(ToolSlot slot) const;
+    void SetToolWindow(ToolSlot slot, std::unique_ptr<ToolWindow> window);
+    bool IsToolWindowOpen() const;
+
+    // State read by the frame, the tests and the input code.
+    const Matrix& GetViewMatrix() const { return viewMatrix; }
+    double GetZoomFactor() const { return zoomFactor; }
+    QPoint GetScrollOffset() const { return scrollOffset; }
+    QSize GetScrollTotal() const { return scrollTotal; }
+    double GetDisplayScale() const { return displayScale; }
+    bool IsPreviousAvailable() const { return previousAvailable; }
+    bool IsZoomWindow() const { return zoomWindow; }
+    bool IsDynamicZoom() const { return dynamicZoom; }
+    // Band corners of a zoom rectangle or two-point entry, client pixels.
+    gfx::Point bandStart;
+    gfx::Point bandEnd;
+    bool secondPoint = false;
+    bool rubberBand = false;
+    bool hasSelection = false;
+    // The development drawing is shown in place of the model.
+    bool development = false;
+    bool dragging = false;
+    bool buttonDown = false;
+    int snapMode = 0;
+
+    // The cursor that UpdateCursor chose last.
+    Qt::CursorShape CurrentCursorShape() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void RegisterCommands();
+    void CreateToolWindows();
+    void ReadProfileValues();
+    void WriteProfileValues();
+    void SaveZoomState();
+    void ApplyScale(double s);
+    // Zoom Extents with the given drawing size.
+    void ZoomToSize(double w, double h);
+    void FinishZoom(gfx::Point corner, bool keepAspect);
+    void SetStatusText(int pane, const QString& text);
+    void SetViewCursor(const QCursor& cursor);
+    // The attribute of an object with the layer's values for -1.
+    Attribute EffectiveAttribute(int attributeIndex, const std::wstring& layerName);
+    gfx::Point GcsPathPoint(gfx::Point origin, int dx, int dy) const;
+
+    CDravDoc* document = nullptr;  // not owned
+    CMainFrame* mainFrame = nullptr; // not owned
+    QPrinter* printer = nullptr;     // not owned
+
+    // Geometric state.
+    int projectionMode = 1;
+    Matrix viewMatrix;
+    double zoomFactor = 1.0;
+    double displayScale = 0.0;
+    double calibration = DefaultCalibration;
+    QPoint scrollOffset;
+    QSize scrollTotal;
+    ZoomState savedZoom;
+    bool previousAvailable = false;
+    bool zoomWindow = false;
+    bool dynamicZoom = false;
+    Pt ucsOrigin;
+    double ucsAngle = 0.0;
+    Matrix ucsMatrix;
+    bool settingScrollBars = false;
+
+    Display display;
+    DravViewSettings ownSettings;
+    bool printSetup = false;
+
+    DrawMagnet magnet;
+    std::unique_ptr<DrawDragLine> dragLine;
+    std::array<std::unique_ptr<ToolWindow>, ToolSlotCount> toolWindows;
+    Qt::CursorShape cursorShape = Qt::ArrowCursor;
+};

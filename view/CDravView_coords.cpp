@@ -1,0 +1,147 @@
+// CDravView: world, user, logical and client coordinates, units per metre on paper, the user coordinate
+// system, the device-context preparation and the measuring context of the window.
+#include "view/CDravView.h"
+
+#include "app/CDravDoc.h"
+#include "platform/qt/QtDeviceContext.h"
+
+#include <QImage>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int ClampTruncate(double v) {
+    return static_cast<int>(std::clamp(v, -65536.0, 65536.0));
+}
+
+// The image a measuring context paints on; a base before the context so that it outlives the painter.
+struct MeasureSurface {
+    QImage surface;
+};
+
+// A device context of the view's window for measuring: text metrics and extents of the screen fonts, and the
+// window's size and resolution as its device capabilities. Drawing goes to a one-pixel image.
+class WindowMeasureDC : private MeasureSurface, public QtDeviceContext {
+public:
+    explicit WindowMeasureDC(const QWidget* window)
+        : MeasureSurface{MakeImage(window)}, QtDeviceContext(&surface), width(window->width()),
+          height(window->height()), widthMM(window->widthMM()), heightMM(window->heightMM()) {}
+
+    int GetDeviceCaps(int index) const override {
+        switch (index) {
+        case gfx::HORZRES:
+            return width;
+        case gfx::VERTRES:
+            return height;
+        case gfx::HORZSIZE:
+            return widthMM;
+        case gfx::VERTSIZE:
+            return heightMM;
+        default:
+            return QtDeviceContext::GetDeviceCaps(index);
+        }
+    }
+
+private:
+    static QImage MakeImage(const QWidget* window) {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(static_cast<int>(std::lround(window->logicalDpiX() / 0.0254)));
+        image.setDotsPerMeterY(static_cast<int>(std::lround(window->logicalDpiY() / 0.0254)));
+        return image;
+    }
+
+    int width, height, widthMM, heightMM;
+};
+} // namespace
+
+gfx::Point CDravView::WorldToScreen(const Pt& world) {
+    const Matrix& m = viewMatrix;
+    const double x = world.x * m[0][0] + world.y * m[1][0] + m[2][0];
+    const double y = world.x * m[0][1] + world.y * m[1][1] + m[2][1];
+    return {ClampTruncate(x), ClampTruncate(y)};
+}
+
+gfx::Point CDravView::GetScrollPosition() {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+Pt CDravView::ClientToWorld(gfx::Point client) {
+    const double s = viewMatrix[0][0];
+    if (s == 0.0)
+        return Pt();
+    const double tx = viewMatrix[2][0];
+    const double ty = viewMatrix[2][1];
+    const gfx::Point scroll = GetScrollPosition();
+    const double x = client.x + scroll.x;
+    const double y = client.y + scroll.y;
+    return Pt(x / s - tx / s, -y / s + ty / s, 0.0);
+}
+
+Pt CDravView::ScreenToWorld(gfx::Point device) {
+    const gfx::Point scroll = GetScrollPosition();
+    return ClientToWorld({device.x - scroll.x, device.y - scroll.y});
+}
+
+double CDravView::GetUnitsPerMetreX(gfx::DeviceContext& dc) {
+    if (!document)
+        return 1.0;
+    if (dc.IsPrinting())
+        return dc.HIMETRICtoDP({100000, 100000}).cx;
+    const int a = WorldToScreen(Pt(1, 1, 0)).x;
+    const int b = WorldToScreen(Pt(2, 2, 0)).x;
+    return std::abs(b - a) * document->GetPrintScale();
+}
+
+double CDravView::GetUnitsPerMetreY(gfx::DeviceContext& dc) {
+    if (!document)
+        return 1.0;
+    if (dc.IsPrinting())
+        return dc.HIMETRICtoDP({100000, 100000}).cy;
+    const int a = WorldToScreen(Pt(1, 1, 0)).y;
+    const int b = WorldToScreen(Pt(2, 2, 0)).y;
+    return std::abs(b - a) * document->GetPrintScale();
+}
+
+double CDravView::MetresToPixels(double metres) {
+    const std::unique_ptr<gfx::DeviceContext> dc = CreateWindowDC();
+    return metres * GetUnitsPerMetreX(*dc);
+}
+
+void CDravView::SetUcs(double x0, double y0, double angle) {
+    ucsOrigin = Pt(x0, y0, 0.0);
+    ucsAngle = angle;
+    ucsMatrix.Resize(3, 3);
+    ucsMatrix[0][0] = std::cos(angle);
+    ucsMatrix[0][1] = std::sin(angle);
+    ucsMatrix[1][0] = -std::sin(angle);
+    ucsMatrix[1][1] = std::cos(angle);
+    ucsMatrix[2][0] = x0;
+    ucsMatrix[2][1] = y0;
+    ucsMatrix[2][2] = 1.0;
+}
+
+Pt CDravView::UcsToWorld(const Pt& u) {
+    const Matrix& m = ucsMatrix;
+    return Pt(u.x * m[0][0] + u.y * m[1][0] + m[2][0], u.x * m[0][1] + u.y * m[1][1] + m[2][1], 0.0);
+}
+
+Pt CDravView::WorldToUcs(const Pt& w) {
+    const Matrix inverse = ucsMatrix.Inverse();
+    return Pt(w.x * inverse[0][0] + w.y * inverse[1][0] + inverse[2][0],
+              w.x * inverse[0][1] + w.y * inverse[1][1] + inverse[2][1], 0.0);
+}
+
+void CDravView::OnPrepareDC(gfx::DeviceContext& dc) {
+    if (dc.IsPrinting()) {
+        dc.SetViewportOrg({0, 0});
+        return;
+    }
+    const gfx::Point scroll = GetScrollPosition();
+    dc.SetViewportOrg({-scroll.x, -scroll.y});
+}
+
+std::unique_ptr<gfx::DeviceContext> CDravView::CreateWindowDC() {
+    return std::make_unique<WindowMeasureDC>(viewport());
+}

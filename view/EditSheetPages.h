@@ -1,0 +1,19 @@
+// The pages of the drawing objects' edit sheets, by kind: each maker builds the page for the values of an
+// edit sheet (nullptr when the sheet holds none for it); the page fills itself from them and writes them back
+// on OK. The dialog issues register their pages; CDravView::RunEditSheet shows the registered ones.
+#pragma once
+
+#include "drafting/EditSheet.h"
+
+#include <functional>
+#include <vector>
+
+class PropertyPage;
+
+using EditPageMaker = std::function<PropertyPage*(EditSheet& sheet)>;
+
+// Replaces the maker of a page kind; an empty maker removes it.
+void SetEditPageMaker(EditSheet::Page kind, EditPageMaker maker);
+const EditPageMaker* FindEditPageMaker(EditSheet::Page kind);
+// The order of the pages in a sheet: the common properties first, the object's own pages, the styles last.
+const std::vector<EditSheet::Page>& EditPageOrder();

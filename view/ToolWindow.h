@@ -1,0 +1,54 @@
+// ToolWindow: one of the modeless drafting dialogs and structural sheets that the view creates once and owns,
+// as the view sees it: whether its window is open, the form whose controls receive clicked points, its Apply
+// (also run by a right click), showing it and the keyboard focus. ToolSlot numbers the view's windows in the order of
+// their creation; the dialog issues fill the slots in CDravView_tools.cpp.
+#pragma once
+
+#include <cstddef>
+
+class QWidget;
+
+class ToolWindow {
+public:
+    virtual ~ToolWindow() = default;
+
+    // True while its window exists and is shown.
+    virtual bool IsOpen() const = 0;
+    // Creates its window when there is none and shows it.
+    virtual void Show() = 0;
+    // The form whose controls (found by ctrlId) take the entries of the mouse; nullptr while closed.
+    virtual QWidget* Form() = 0;
+    // As if its Apply button were pressed.
+    virtual void Apply() = 0;
+    virtual void Focus() = 0;
+};
+
+enum class ToolSlot : std::size_t {
+    Measure,
+    Move,
+    Copy,
+    Break,
+    Chamfer,
+    Fillet,
+    Extend,
+    Array,
+    Offset,
+    Mirror,
+    Rotation,
+    Scale,
+    Origin, // the UCS tool window
+    Settings,
+    Draw, // the drawing sheet
+    Support,
+    FrameElements,
+    NodeLoads,
+    ConcentratedLoads,
+    TemperatureLoads,
+    Imperfections,
+    LoadCases,
+    DistributedLoads,
+    Result,
+    Count
+};
+
+inline constexpr std::size_t ToolSlotCount = static_cast<std::size_t>(ToolSlot::Count);

@@ -15,12 +15,17 @@ namespace {
 
 using Messages = std::map<std::pair<QString, QString>, QString>; // (context, source) -> translation
 
-// The finished translations of a Qt Linguist file.
-Messages ReadTs(const QString& path) {
-    Messages messages;
+// The messages of a Qt Linguist file: the finished translations, and the sources still waiting for one.
+struct TsFile {
+    Messages finished;
+    std::set<std::pair<QString, QString>> unfinished;
+};
+
+TsFile ReadTs(const QString& path) {
+    TsFile ts;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return messages;
+        return ts;
     QXmlStreamReader xml(&file);
     QString context, source, translation;
     bool unfinished = false;
@@ -33,10 +38,14 @@ Messages ReadTs(const QString& path) {
         else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
             unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
             translation = xml.readElementText();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && !unfinished)
-            messages[{context, source}] = translation;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            if (unfinished)
+                ts.unfinished.insert({context, source});
+            else
+                ts.finished[{context, source}] = translation;
+        }
     }
-    return messages;
+    return ts;
 }
 
 // Every user text of the program's command table (menu texts, popup titles, prompts, strings) in the context
@@ -59,8 +68,9 @@ std::set<std::pair<QString, QString>> CommandTableTexts() {
                 popups(n.items);
             }
     };
-    if (const auto* items = table.Menu(128))
-        popups(*items);
+    for (int menu : {128, 298})
+        if (const auto* items = table.Menu(menu))
+            popups(*items);
     QFile json(":/commands.json");
     json.open(QIODevice::ReadOnly);
     const QJsonObject strings = QJsonDocument::fromJson(json.readAll()).object().value("strings").toObject();
@@ -75,6 +85,9 @@ int Mnemonics(QString text) {
     return static_cast<int>(text.count('&'));
 }
 
+// Every text of the command table stands in every module, translated or waiting for its translation (a text
+// new in the table enters the modules unfinished); a finished translation is not empty and keeps the
+// mnemonic and the tooltip part. The menu titles and the strings of the first table are finished.
 TEST(TranslationTest, EveryModuleTranslatesTheWholeCommandTable) {
     UiTestApp();
     const auto texts = CommandTableTexts();
@@ -82,13 +95,17 @@ TEST(TranslationTest, EveryModuleTranslatesTheWholeCommandTable) {
     ASSERT_TRUE(texts.count({"Commands", "&File"}));
     ASSERT_TRUE(texts.count({"Strings", "Ready"}));
     for (const char* lang : {"de", "sr", "cn", "it", "es"}) {
-        const Messages messages =
+        const TsFile ts =
             ReadTs(QStringLiteral(VELMORA_SOURCE_DIR "/resources/translations/velmo_%1.ts").arg(lang));
+        const Messages& messages = ts.finished;
         ASSERT_FALSE(messages.empty()) << lang;
         for (const auto& key : texts) {
             const auto found = messages.find(key);
-            ASSERT_NE(found, messages.end()) << lang << ": no translation of " << key.first.toStdString()
-                                             << " \"" << key.second.toStdString() << "\"";
+            if (found == messages.end()) {
+                EXPECT_TRUE(ts.unfinished.count(key)) << lang << ": no entry of " << key.first.toStdString()
+                                                      << " \"" << key.second.toStdString() << "\"";
+                continue;
+            }
             EXPECT_FALSE(found->second.isEmpty()) << lang << ": " << key.second.toStdString();
             // A menu text keeps its mnemonic, a prompt keeps its tooltip part after the line break.
             EXPECT_EQ(Mnemonics(found->second), Mnemonics(key.second))
@@ -96,6 +113,10 @@ TEST(TranslationTest, EveryModuleTranslatesTheWholeCommandTable) {
             EXPECT_EQ(found->second.count('\n'), key.second.count('\n'))
                 << lang << ": " << key.second.toStdString();
         }
+        for (const char* title : {"&File", "&Edit", "&View", "&Help"})
+            EXPECT_TRUE(messages.count({"Commands", title})) << lang << ": " << title;
+        for (const char* text : {"Ready", "CAP", "NUM", "SCRL"})
+            EXPECT_TRUE(messages.count({"Strings", text})) << lang << ": " << text;
         for (const char* message :
              {"Please enter a number.", "Please enter a number between %1 and %2.",
               "Please enter a whole number.", "Please enter a whole number between %1 and %2.",

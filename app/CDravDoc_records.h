@@ -12,18 +12,18 @@
 
 class CDravDoc;
 
-// The settings of the document's first view stored with the document. Spacings in metres, distances in
-// pixels.
+// The settings of the document's first view stored with the document, starting at the view's defaults (a
+// document written before any view exists shows its icons and grid). Spacings in metres, distances in pixels.
 struct DravViewSettings {
-    int GCS = 0;
-    int RCS = 0;
-    int grid = 0;
+    int GCS = 1;
+    int RCS = 1;
+    int grid = 1;
     Pt gridSpacing{1.0, 1.0, 0.0};
     int snap = 0;
-    Pt snapSpacing{1.0, 1.0, 0.0};
+    Pt snapSpacing{0.1, 0.1, 0.0};
     double selectDist = 16.0;
     int gripSnap = 0;
-    double gripSnapDist = 0.0;
+    double gripSnapDist = 1.414;
     bool plotBlackAndWhite = false;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 namespace {
 int Trunc(double v) {
@@ -61,8 +62,10 @@ void CDravView::UpdateScaleStatus() {
         return;
     const double pixelsPerMetre = 1000.0 / sizeMM * pixels;
     displayScale = pixelsPerMetre / s;
-    SetStatusText(8, QString::asprintf("%ls: 1 / %.1f", document->GetGuiText(133).c_str(),
-                                       displayScale * calibration));
+    wchar_t text[256];
+    const int n = std::swprintf(text, 256, L"%ls: 1 / %.1f", document->GetGuiText(133).c_str(),
+                                displayScale * calibration);
+    SetStatusText(8, n < 0 ? QString() : QString::fromWCharArray(text, n));
 }
 
 void CDravView::ZoomToSize(double w, double h) {

@@ -115,7 +115,10 @@ bool CMainFrame::OnCreate() {
     for (std::size_t i = 0; i < PaneIndicators.size(); ++i) {
         const int id = PaneIndicators[i];
         const CommandInfo* command = table.Command(id);
-        const QString text = command ? command->StatusTip() : TranslatedCommandText(table.String(id));
+        // Pane 0 starts with the idle message.
+        const QString text = id == 0 ? TranslatedCommandText(table.String(57345))
+                             : command ? command->StatusTip()
+                                       : TranslatedCommandText(table.String(id));
         panes->SetPaneText(static_cast<int>(i), text);
     }
 

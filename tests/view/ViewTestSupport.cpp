@@ -1,0 +1,127 @@
+#include "ViewTestSupport.h"
+
+#include "core/ProgramPaths.h"
+#include "platform/sys/Profile.h"
+
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+std::unique_ptr<QApplication> application;
+
+class ApplicationEnd : public ::testing::Environment {
+public:
+    void TearDown() override { application.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const end = ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
+} // namespace
+
+QApplication& ViewTestApp() {
+    static int argc = 1;
+    static char name[] = "velmora_view_tests";
+    static char* argv[] = {name, nullptr};
+    if (!application) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QStandardPaths::setTestModeEnabled(true);
+        application = std::make_unique<QApplication>(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Velmora"));
+        QApplication::setOrganizationName(QStringLiteral("OrvaneSoftware"));
+    }
+    return *application;
+}
+
+std::wstring TestProfile::ProgramFolder(const std::wstring&) {
+    return ::ProgramFolder();
+}
+
+std::wstring ProgramFolder() {
+    return QStringLiteral(VELMORA_PROGRAM_DIR).toStdWString();
+}
+
+std::wstring ExamplePath() {
+    return QStringLiteral(VELMORA_SOURCE_DIR "/examples/portal.vmd").toStdWString();
+}
+
+void ClearProfile() {
+    ViewTestApp();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OrvaneSoftware"),
+                       QStringLiteral("Velmora"));
+    settings.remove(QStringLiteral("Settings"));
+    settings.remove(QStringLiteral("Recent File List"));
+    settings.sync();
+}
+
+DocumentWithView::DocumentWithView() {
+    ViewTestApp();
+    previousProfile = InstallProfile(&profile);
+    GetProgramPaths().SetProgramFolder(::ProgramFolder());
+    view = std::make_unique<CDravView>();
+    view->SetDocument(&doc);
+    doc.OnNewDocument();
+}
+
+DocumentWithView::~DocumentWithView() {
+    view.reset();
+    InstallProfile(previousProfile);
+}
+
+void DocumentWithView::ShowClient(int width, int height) {
+    view->resize(width + 40, height + 40);
+    view->show();
+    ProcessEvents();
+    const QSize client = view->viewport()->size();
+    view->resize(view->width() + width - client.width(), view->height() + height - client.height());
+    ProcessEvents();
+}
+
+RunningProgram::RunningProgram(const QStringList& arguments) {
+    ViewTestApp();
+    previousProfile = InstallProfile(&profile);
+    app = std::make_unique<CDravApp>();
+    started = app->InitInstance(QStringList{QStringLiteral("velmo")} + arguments);
+    ProcessEvents();
+}
+
+RunningProgram::~RunningProgram() {
+    if (app && app->GetMainFrame())
+        app->GetMainFrame()->hide();
+    app.reset();
+    InstallProfile(previousProfile);
+}
+
+void WhenModalWidget(const char* className, std::function<void(QWidget*)> action, int timeoutMs) {
+    auto* timer = new QTimer;
+    auto* elapsed = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        *elapsed += 20;
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool match = modal && modal->inherits(className);
+        if (!match && *elapsed < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+        if (match)
+            action(modal);
+    });
+    timer->start(20);
+}
+
+void ProcessEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+unsigned PixelRgb(const QImage& image, int x, int y) {
+    const QRgb c = image.pixel(x, y);
+    return static_cast<unsigned>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}

@@ -1,0 +1,71 @@
+// Helpers of the window tests: the offscreen application with a profile of its own, a program folder in the
+// build tree, the program started on a document, a view of known size on a document of known objects, and
+// runs of modal windows.
+#pragma once
+
+#include "app/CDravApp.h"
+#include "app/CDravDoc.h"
+#include "platform/sys/Prompt.h"
+#include "platform/ui/SettingsProfile.h"
+#include "view/CDravView.h"
+#include "view/CMainFrame.h"
+#include "app/Welcome.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The application of the tests: offscreen, with Qt's test mode so that the profile is a file of the tests.
+QApplication& ViewTestApp();
+
+// The profile of the tests: the user's settings of the test mode, the program folder of the build tree.
+class TestProfile : public SettingsProfile {
+public:
+    std::wstring ProgramFolder(const std::wstring&) override;
+};
+
+std::wstring ProgramFolder();
+std::wstring ExamplePath();
+// Every value of the profile section "Settings" removed.
+void ClearProfile();
+
+// A document set up as New sets it up (with the GUI texts of the program folder), with the view's profile
+// and prompts answered.
+struct DocumentWithView {
+    DocumentWithView();
+    ~DocumentWithView();
+    // Sizes the view so that its client area is width x height pixels, and shows it.
+    void ShowClient(int width, int height);
+
+    TestProfile profile;
+    Profile* previousProfile = nullptr;
+    ScriptedPrompt prompt;
+    CDravDoc doc;
+    std::unique_ptr<CDravView> view;
+};
+
+// The program started with these arguments (after the program's name) on the test profile.
+struct RunningProgram {
+    explicit RunningProgram(const QStringList& arguments);
+    ~RunningProgram();
+
+    TestProfile profile;
+    Profile* previousProfile = nullptr;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CDravApp> app;
+    bool started = false;
+};
+
+// Runs action on the first modal window of type T once it is up (checking every 20 ms for timeoutMs).
+template <class T> void WhenModal(std::function<void(T*)> action, int timeoutMs = 10000);
+void WhenModalWidget(const char* className, std::function<void(QWidget*)> action, int timeoutMs = 10000);
+
+// Lets posted events and pending paints run.
+void ProcessEvents();
+
+// The colour of an image pixel as a Windows RGB value.
+unsigned PixelRgb(const QImage& image, int x, int y);

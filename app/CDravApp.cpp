@@ -171,6 +171,12 @@ void CDravApp::InstallDocumentHooks() {
             view->OnUpdate(hint);
     };
     doc.saveAsChooser = [this] { return chooseSaveFile ? chooseSaveFile() : std::wstring(); };
+    doc.onResultViewReset = [this] {
+        if (view)
+            view->development = false;
+        if (frame)
+            frame->FillResultKindCombo();
+    };
     SetReportTextLookup([this](int n) { return GetReportText(n); });
 }
 

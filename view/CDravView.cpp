@@ -7,6 +7,7 @@
 #include "drafting/DrawObj.h"
 #include "platform/sys/Profile.h"
 #include "view/CMainFrame.h"
+#include "view/PageDialogs.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -274,6 +275,17 @@ void CDravView::RegisterCommands() {
     OnCommand(57609, [this] { OnPrintPreview(); });
     for (int id : {57607, 57609})
         OnUpdateCommand(id, notZoomNorTool);
+
+    // The page layout and the title-block texts, in their modal dialogs.
+    OnCommand(324, [this] {
+        if (document)
+            RunPageSetupDialog(*document, Settings().plotBlackAndWhite, this);
+    });
+    OnCommand(32824, [this] {
+        if (document)
+            RunProjectInformationDialog(*document, this);
+    });
+    OnUpdateCommand(32824, notZoom);
 
     // The UCS tool window comes with the drafting dialogs: without it the command is disabled.
     OnCommand(32798, [this] {

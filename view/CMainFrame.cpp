@@ -124,6 +124,8 @@ bool CMainFrame::OnCreate() {
 
     auto* slider = FindControlAs<QSlider>(zoomForm, 1487);
     connect(slider, &QSlider::valueChanged, this, [this](int p) { OnZoomSlider(p); });
+    connect(Combo(1045), &QComboBox::activated, this, [this] { OnResultCaseChanged(); });
+    connect(Combo(1046), &QComboBox::activated, this, [this] { OnResultKindChanged(); });
     connect(Combo(1047), &QComboBox::activated, this, [this] { OnGraphScaleChanged(); });
     connect(Combo(1048), &QComboBox::activated, this, [this] { OnDeflectionScaleChanged(); });
 

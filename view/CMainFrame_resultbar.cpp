@@ -145,6 +145,56 @@ void CMainFrame::FillDeflectionScaleCombo() {
     FillSizeCombo(1048, StructureDrawSettings::DeflectionScale);
 }
 
+void CMainFrame::OnResultCaseChanged() {
+    QComboBox* cases = Combo(1045);
+    QComboBox* kinds = Combo(1046);
+    CDravDoc* doc = GetActiveDocument();
+    if (!cases || !kinds || !doc || !view || fillingCombos)
+        return;
+    const WaitCursor wait;
+    const int c = cases->currentIndex();
+    const int k = kinds->currentIndex();
+    FrameModel& m = doc->model;
+    m.SetCurrentLoadCase(c);
+    if (view->development) {
+        // The development drawing of the new case is rebuilt by the development commands.
+        doc->developmentSettings.loadCase = m.GetResultName(c);
+        doc->ShowDevelopmentLayers();
+    } else {
+        doc->HideResultLayers();
+        doc->ShowResult(c, k);
+    }
+    doc->UpdateAllViews(nullptr);
+}
+
+void CMainFrame::OnResultKindChanged() {
+    QComboBox* cases = Combo(1045);
+    QComboBox* kinds = Combo(1046);
+    CDravDoc* doc = GetActiveDocument();
+    if (!cases || !kinds || !doc || !view || fillingCombos)
+        return;
+    const WaitCursor wait;
+    FrameModel& m = doc->model;
+    int c = cases->currentIndex();
+    int k = kinds->currentIndex();
+    const int L = m.GetLoadCaseCount();
+    const int C = m.GetLoadCombinationCount();
+    const int last = k == 0 ? L - 1 : k == 1 ? L + C + 7 : k == 2 ? L + C - 1 : L + C + 2;
+    if (c > last)
+        c = 0;
+    if (k > 0 && !m.ResultsValid && OnCalculate() == 0) {
+        k = 0;
+        const QSignalBlocker block(kinds);
+        kinds->setCurrentIndex(0);
+    }
+    m.SetResultKind(k);
+    m.SetCurrentLoadCase(c);
+    doc->HideResultLayers();
+    doc->ShowResult(c, k);
+    FillResultCaseCombo();
+    doc->UpdateAllViews(nullptr);
+}
+
 void CMainFrame::OnGraphScaleChanged() {
     QComboBox* combo = Combo(1047);
     CDravDoc* doc = GetActiveDocument();

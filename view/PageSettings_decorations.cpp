@@ -140,7 +140,8 @@ void PageSettings::DrawDecorations(CDravView& view, gfx::DeviceContext& dc) {
         line(-0.08, 0.0, -0.08, -0.025);
         line(-0.08, -0.009, 0.0, -0.009);
         line(-0.025, -0.009, -0.025, -0.025);
-        line(-b, -0.017, 0.0, -0.017);
+        // The fields of the right part only: across the whole width it would strike through the project text.
+        line(-0.08, -0.017, 0.0, -0.017);
         dc.RestoreDC(saved);
         {
             DecorationText large(view, dc, 0.005);

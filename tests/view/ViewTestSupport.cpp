@@ -33,6 +33,8 @@ QApplication& ViewTestApp() {
         application = std::make_unique<QApplication>(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Velmora"));
         QApplication::setOrganizationName(QStringLiteral("OrvaneSoftware"));
+        // Closing the main window of a test must not end the tests' event loops.
+        QApplication::setQuitOnLastWindowClosed(false);
     }
     return *application;
 }
@@ -58,8 +60,11 @@ void ClearProfile() {
     settings.sync();
 }
 
-DocumentWithView::DocumentWithView() {
+DocumentWithView::DocumentWithView(bool clearProfile) {
     ViewTestApp();
+    if (clearProfile)
+        ClearProfile();
+    CDravView::ArcVertices = CDravView::DefaultArcVertices;
     previousProfile = InstallProfile(&profile);
     GetProgramPaths().SetProgramFolder(::ProgramFolder());
     view = std::make_unique<CDravView>();

@@ -36,7 +36,8 @@ void ClearProfile();
 // A document set up as New sets it up (with the GUI texts of the program folder), with the view's profile
 // and prompts answered.
 struct DocumentWithView {
-    DocumentWithView();
+    // Without clearProfile the view reads what the profile holds.
+    explicit DocumentWithView(bool clearProfile = true);
     ~DocumentWithView();
     // Sizes the view so that its client area is width x height pixels, and shows it.
     void ShowClient(int width, int height);

@@ -19,10 +19,15 @@
 #include <memory>
 #include <string>
 
-// The application of the tests: offscreen, with Qt's test mode so that the profile is a file of the tests.
+// The application of the tests: offscreen, with a profile file of the test process.
 QApplication& ViewTestApp();
 
-// The profile of the tests: the user's settings of the test mode, the program folder of the build tree.
+// Makes the application (and with it the profile's folder) before the members that follow it.
+struct ApplicationFirst {
+    ApplicationFirst() { ViewTestApp(); }
+};
+
+// The profile of the tests: the user's settings of the test process, the program folder of the build tree.
 class TestProfile : public SettingsProfile {
 public:
     std::wstring ProgramFolder(const std::wstring&) override;
@@ -42,6 +47,7 @@ struct DocumentWithView {
     // Sizes the view so that its client area is width x height pixels, and shows it.
     void ShowClient(int width, int height);
 
+    ApplicationFirst application;
     TestProfile profile;
     Profile* previousProfile = nullptr;
     ScriptedPrompt prompt;
@@ -54,6 +60,7 @@ struct RunningProgram {
     explicit RunningProgram(const QStringList& arguments);
     ~RunningProgram();
 
+    ApplicationFirst application;
     TestProfile profile;
     Profile* previousProfile = nullptr;
     ScriptedPrompt prompt;

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 

@@ -26,6 +26,8 @@
 
 class CDravDoc;
 class CMainFrame;
+class QImage;
+class QPainter;
 class QPrinter;
 
 class CDravView : public QAbstractScrollArea, public DrawView, public CommandTarget {
@@ -258,6 +260,10 @@ private:
     Display display;
     DravViewSettings ownSettings;
     bool printSetup = false;
+
+    // The surface of the window's measuring contexts; the painter ends before the image goes.
+    std::unique_ptr<QImage> measureSurface;
+    std::unique_ptr<QPainter> measurePainter;
 
     DrawMagnet magnet;
     std::unique_ptr<DrawDragLine> dragLine;

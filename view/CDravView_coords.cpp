@@ -6,6 +6,7 @@
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -16,18 +17,14 @@ int ClampTruncate(double v) {
     return static_cast<int>(std::clamp(v, -65536.0, 65536.0));
 }
 
-// The image a measuring context paints on; a base before the context so that it outlives the painter.
-struct MeasureSurface {
-    QImage surface;
-};
-
 // A device context of the view's window for measuring: text metrics and extents of the screen fonts, and the
-// window's size and resolution as its device capabilities. Drawing goes to a one-pixel image.
-class WindowMeasureDC : private MeasureSurface, public QtDeviceContext {
+// window's size and resolution as its device capabilities. It paints on the view's one-pixel measuring
+// surface, which every such context shares.
+class WindowMeasureDC : public QtDeviceContext {
 public:
-    explicit WindowMeasureDC(const QWidget* window)
-        : MeasureSurface{MakeImage(window)}, QtDeviceContext(&surface), width(window->width()),
-          height(window->height()), widthMM(window->widthMM()), heightMM(window->heightMM()) {}
+    WindowMeasureDC(QPainter& surface, const QWidget* window)
+        : QtDeviceContext(surface), width(window->width()), height(window->height()),
+          widthMM(window->widthMM()), heightMM(window->heightMM()) {}
 
     int GetDeviceCaps(int index) const override {
         switch (index) {
@@ -45,13 +42,6 @@ public:
     }
 
 private:
-    static QImage MakeImage(const QWidget* window) {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(static_cast<int>(std::lround(window->logicalDpiX() / 0.0254)));
-        image.setDotsPerMeterY(static_cast<int>(std::lround(window->logicalDpiY() / 0.0254)));
-        return image;
-    }
-
     int width, height, widthMM, heightMM;
 };
 } // namespace
@@ -143,5 +133,12 @@ void CDravView::OnPrepareDC(gfx::DeviceContext& dc) {
 }
 
 std::unique_ptr<gfx::DeviceContext> CDravView::CreateWindowDC() {
-    return std::make_unique<WindowMeasureDC>(viewport());
+    // Made once: the objects measure through it at every paint.
+    if (!measurePainter) {
+        measureSurface = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+        measureSurface->setDotsPerMeterX(static_cast<int>(std::lround(viewport()->logicalDpiX() / 0.0254)));
+        measureSurface->setDotsPerMeterY(static_cast<int>(std::lround(viewport()->logicalDpiY() / 0.0254)));
+        measurePainter = std::make_unique<QPainter>(measureSurface.get());
+    }
+    return std::make_unique<WindowMeasureDC>(*measurePainter, viewport());
 }

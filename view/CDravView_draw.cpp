@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr gfx::Colour Red = 0x0000FF;
@@ -420,16 +421,20 @@ void CDravView::DrawArc(gfx::DeviceContext& dc, const Pt& centre, double radius,
     auto at = [&](double a) {
         return WorldToScreen(Pt(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0.0));
     };
-    dc.MoveTo(at(a0));
     if (ArcVertices <= 0)
         ArcVertices = 1;
     const double step = 2.0 * Pi / ArcVertices;
+    // The segments from the start to the end point as one stroke, as if drawn line by line from the current
+    // position, which ends at the end point.
+    std::vector<gfx::Point> points{at(a0)};
     double a = a0;
     for (int i = 0; i < ArcVertices; ++i) {
         a += step;
         if (a > a1)
             break;
-        dc.LineTo(at(a));
+        points.push_back(at(a));
     }
-    dc.LineTo(at(a1));
+    points.push_back(at(a1));
+    dc.Polyline(points);
+    dc.MoveTo(points.back());
 }

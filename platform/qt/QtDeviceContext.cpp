@@ -136,21 +136,46 @@ int QtDeviceContext::GetDeviceCaps(int index) const {
 bool QtDeviceContext::Prepare() {
     if (!painter->isActive())
         return false;
-    painter->resetTransform();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (GetState().clip)
-        painter->setClipRect(
-            QRect(DeviceClip().left, DeviceClip().top, DeviceClip().Width(), DeviceClip().Height()));
-    else
-        painter->setClipping(false);
-    painter->setBackgroundMode(GetBkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter->setBackground(QBrush(ToQColor(GetBkColor())));
+    // Only what changed since the last primitive is given to the painter: a drawing calls this for every
+    // line of every object.
+    if (!painterReady) {
+        painter->resetTransform();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painterReady = true;
+    }
+    const std::optional<Rect> clip = GetState().clip ? std::optional<Rect>(DeviceClip()) : std::nullopt;
+    if (!appliedClip || *appliedClip != clip) {
+        if (clip)
+            painter->setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()));
+        else
+            painter->setClipping(false);
+        appliedClip = clip;
+    }
+    const std::pair<int, Colour> background{GetBkMode(), GetBkColor()};
+    if (!appliedBackground || *appliedBackground != background) {
+        painter->setBackgroundMode(background.first == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter->setBackground(QBrush(ToQColor(background.second)));
+        appliedBackground = background;
+    }
     return true;
+}
+
+const DashSequence& QtDeviceContext::PenDashes() {
+    if (!dashesPen || !(*dashesPen == GetPen())) {
+        dashes = GetPen().Dashes();
+        dashesPen = GetPen();
+    }
+    return dashes;
 }
 
 void QtDeviceContext::ApplyPen(double dashStart) {
     const Pen& p = GetPen();
+    const DashSequence& sequence = PenDashes();
+    if (appliedPen && *appliedPen == p && (sequence.runs.empty() || appliedDashStart == dashStart))
+        return;
+    appliedPen = p;
+    appliedDashStart = dashStart;
     if (p.IsNull()) {
         painter->setPen(Qt::NoPen);
         return;
@@ -172,14 +197,13 @@ void QtDeviceContext::ApplyPen(double dashStart) {
     pen.setJoinStyle(p.GetJoin() == Pen::Join::Round   ? Qt::RoundJoin
                      : p.GetJoin() == Pen::Join::Bevel ? Qt::BevelJoin
                                                        : Qt::MiterJoin);
-    const DashSequence dashes = p.Dashes();
-    if (!dashes.runs.empty()) {
+    if (!sequence.runs.empty()) {
         // Qt counts dashes in pen widths, GDI in device units.
         QList<qreal> pattern;
-        for (double run : dashes.runs)
+        for (double run : sequence.runs)
             pattern.append(run / width);
         pen.setDashPattern(pattern);
-        pen.setDashOffset((dashes.offset + dashStart) / width);
+        pen.setDashOffset((sequence.offset + dashStart) / width);
     }
     painter->setPen(pen);
 }
@@ -203,12 +227,11 @@ void QtDeviceContext::PaintLine(Point from, Point to) {
         return;
     ApplyPen(dashRun);
     painter->drawLine(QLineF(OpenStart(a, b), OpenEnd(a, b)));
-    dashRun += std::hypot(double(b.x) - a.x, double(b.y) - a.y);
     double period = 0.0;
-    for (double run : GetPen().Dashes().runs)
+    for (double run : PenDashes().runs)
         period += run;
     if (period > 0.0)
-        dashRun = std::fmod(dashRun, period);
+        dashRun = std::fmod(dashRun + std::hypot(double(b.x) - a.x, double(b.y) - a.y), period);
     dashEnd = b;
     dashPen = GetPen();
 }
@@ -260,6 +283,7 @@ void QtDeviceContext::PaintBoxShape(const Rect& box, bool ellipse) {
         return;
     ApplyBrush();
     painter->setPen(Qt::NoPen);
+    appliedPen.reset();
     const QRectF area(d.left, d.top, d.Width(), d.Height());
     if (ellipse)
         painter->drawEllipse(area);
@@ -433,8 +457,10 @@ void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
     if (GetBkMode() == OPAQUE)
         painter->fillRect(QRectF(dx, dy - t.tmAscent, width, t.tmHeight), ToQColor(GetBkColor()));
     painter->setBackgroundMode(Qt::TransparentMode);
+    appliedBackground.reset();
     painter->setFont(f);
     painter->setPen(ToQColor(GetTextColor()));
+    appliedPen.reset();
     painter->drawText(QPointF(dx, dy), s);
     painter->resetTransform();
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QPaintDevice;
@@ -60,6 +61,8 @@ private:
     bool Prepare();
     // The selected pen as a QPen, its dash sequence started dashStart device units in.
     void ApplyPen(double dashStart);
+    // The dash sequence of the selected pen, kept while the pen stays.
+    const gfx::DashSequence& PenDashes();
     void ApplyBrush();
     // Fills a rectangle or the ellipse inside it with the brush, then strokes its outline with the pen.
     void PaintBoxShape(const gfx::Rect& box, bool ellipse);
@@ -69,6 +72,16 @@ private:
     std::unique_ptr<QPainter> ownPainter; // when the context made its painter
     QPainter* painter = nullptr;
     std::optional<bool> printingOverride;
+
+    // The painter's state as the last primitive left it, so that an unchanged clip, background or pen is not
+    // given to the painter again; a paint that changes more of it resets the mark.
+    bool painterReady = false;
+    std::optional<std::optional<gfx::Rect>> appliedClip;
+    std::optional<std::pair<int, gfx::Colour>> appliedBackground;
+    std::optional<gfx::Pen> appliedPen;
+    double appliedDashStart = 0.0;
+    std::optional<gfx::Pen> dashesPen;
+    gfx::DashSequence dashes;
 
     // The dash sequence runs on across LineTo calls that continue where the last one ended with the same pen.
     std::optional<gfx::Point> dashEnd;

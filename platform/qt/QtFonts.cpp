@@ -3,9 +3,12 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace QtFonts {
 
@@ -46,6 +49,22 @@ QString MapFaceName(const std::wstring& faceName) {
 }
 
 QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device) {
+    // Finding the size of a cell takes several measurements: a drawing asks for the same few fonts again and
+    // again, so the fonts made are kept by request and resolution (user-interface thread only).
+    using Key = std::tuple<int, int, int, bool, bool, bool, std::wstring, int, int>;
+    static std::map<Key, QFont> made;
+    const Key key{request.height,    request.width,     request.weight,
+                  request.italic,    request.underline, request.strikeOut,
+                  request.faceName,  device ? device->logicalDpiX() : 0,
+                  device ? device->logicalDpiY() : 0};
+    if (const auto found = made.find(key); found != made.end())
+        return found->second;
+    if (made.size() >= 512)
+        made.clear();
+    return made.emplace(key, MakeFontUncached(request, device)).first->second;
+}
+
+QFont MakeFontUncached(const gfx::LogFont& request, QPaintDevice* device) {
     QFont font(MapFaceName(request.faceName));
     const int weight = request.weight == gfx::FW_DONTCARE ? gfx::FW_NORMAL : request.weight;
     font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));

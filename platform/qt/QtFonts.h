@@ -18,7 +18,9 @@ namespace QtFonts {
 // The installed family that stands in for a face name.
 QString MapFaceName(const std::wstring& faceName);
 
-// The font for a request on a device (null: the screen).
+// The font for a request on a device (null: the screen); the fonts made are kept for later requests.
 QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device);
+// The same, made anew.
+QFont MakeFontUncached(const gfx::LogFont& request, QPaintDevice* device);
 
 } // namespace QtFonts

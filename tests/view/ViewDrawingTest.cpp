@@ -179,20 +179,29 @@ TEST_F(ViewDrawingTest, ArcsFollowTheCircleVertices) {
     gfx::RecordingDC dc(Screen());
     f.view->SetArcVertices(8);
     f.view->DrawArc(dc, Pt(5, 2, 0), 2.0, 0.0, 360.0);
-    std::set<std::pair<int, int>> vertices;
-    for (const auto& call : dc.CallsNamed("LineTo"))
-        vertices.insert({call.points[1].x, call.points[1].y});
+    const auto strokes = dc.CallsNamed("Polyline");
+    ASSERT_EQ(strokes.size(), 1u);
+    const std::set<std::pair<int, int>> vertices = [&] {
+        std::set<std::pair<int, int>> v;
+        for (const gfx::Point& p : strokes[0].points)
+            v.insert({p.x, p.y});
+        return v;
+    }();
     EXPECT_EQ(vertices.size(), 8u); // an octagon
+    EXPECT_EQ(dc.GetCurrentPosition(), strokes[0].points.back());
     // 350 to 10 degrees runs through 0: every vertex right of the centre, on both sides of its height.
     dc.Clear();
     f.view->SetArcVertices(64);
     f.view->DrawArc(dc, Pt(5, 2, 0), 2.0, 350.0, 10.0);
     const gfx::Point c = f.view->WorldToScreen(Pt(5, 2, 0));
     bool above = false, below = false;
-    for (const auto& call : dc.CallsNamed("LineTo")) {
-        EXPECT_GT(call.points[1].x, c.x + 100);
-        above = above || call.points[1].y < c.y;
-        below = below || call.points[1].y > c.y;
+    const auto arc = dc.CallsNamed("Polyline");
+    ASSERT_EQ(arc.size(), 1u);
+    EXPECT_EQ(arc[0].points.size(), 2u + 3u); // 20 degrees: three steps of 5.625 degrees and the end
+    for (const gfx::Point& p : arc[0].points) {
+        EXPECT_GT(p.x, c.x + 100);
+        above = above || p.y < c.y;
+        below = below || p.y > c.y;
     }
     EXPECT_TRUE(above && below);
 }

@@ -780,4 +780,40 @@ TEST(QtDeviceContext, PrinterReportsPrinting) {
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), printer.resolution());
 }
 
+// The context gives the painter only what changed between primitives: every change of pen, clip and
+// background still reaches it, also after a text or a filled shape set the painter's pen themselves.
+TEST(QtDeviceContext, EveryStateChangeReachesThePainterBetweenPrimitives) {
+    const QImage image = Render(60, 40, [](QtDeviceContext& dc) {
+        dc.SelectPen(Pen::Standard(PS_SOLID, 1, RGB(255, 0, 0)));
+        dc.MoveTo({0, 2});
+        dc.LineTo({60, 2});
+        dc.SetTextColor(RGB(0, 0, 255));
+        dc.TextOut({0, 10}, L"x");
+        dc.MoveTo({0, 30}); // the same red pen after the blue text
+        dc.LineTo({60, 30});
+        dc.SelectBrush(Brush::Solid(RGB(0, 255, 0)));
+        dc.SelectPen(Pen::Standard(PS_NULL, 1, 0));
+        dc.Rectangle({50, 5, 55, 10});
+        dc.SelectPen(Pen::Standard(PS_SOLID, 1, RGB(255, 0, 0)));
+        dc.IntersectClipRect({0, 0, 30, 40});
+        dc.MoveTo({0, 34}); // clipped at x = 30
+        dc.LineTo({60, 34});
+        dc.RemoveClip();
+        dc.MoveTo({0, 36});
+        dc.LineTo({60, 36});
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(RGB(0, 255, 0));
+        dc.SelectPen(Pen::Standard(PS_DASH, 1, RGB(0, 0, 0)));
+        dc.MoveTo({0, 38}); // a dash, then the gap in the background colour
+        dc.LineTo({60, 38});
+    });
+    EXPECT_EQ(image.pixel(40, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(40, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(20, 34), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(40, 34), White);
+    EXPECT_EQ(image.pixel(40, 36), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(2, 38), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(20, 38), qRgb(0, 255, 0)); // 18 on, 6 off: x = 18 .. 23 lies in the gap
+}
+
 } // namespace

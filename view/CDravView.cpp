@@ -141,6 +141,67 @@ void CDravView::SetDefaults() {
     DraftingSettings::TxtStyleScale = 1.0f;
 }
 
+CDravView::SettingsValues CDravView::GetSettingsValues() {
+    const DravViewSettings& s = Settings();
+    SettingsValues v;
+    v.gcsIcon = s.GCS != 0;
+    v.ucsIcon = s.RCS != 0;
+    v.grid = s.grid != 0;
+    v.gridRays = display.gridRays;
+    v.gridSpacing = s.gridSpacing;
+    v.gridCrossSize = display.gridCrossSize;
+    v.gridColour = display.gridColour;
+    v.snap = s.snap != 0;
+    v.snapSpacing = s.snapSpacing;
+    v.snapToGrips = s.gripSnap != 0;
+    v.gripSize = display.gripSize;
+    v.gripColour = display.gripColour;
+    v.selectDistance = s.selectDist;
+    v.gcsColour = display.gcsColour;
+    v.ucsColour = display.ucsColour;
+    v.background = display.background;
+    v.printScale = document ? static_cast<int>(document->pageSettings.GetPrintScale()) : 100;
+    v.calibration = calibration;
+    v.arcVertices = ArcVertices;
+    return v;
+}
+
+void CDravView::ApplySettingsValues(const SettingsValues& v) {
+    DravViewSettings& s = Settings();
+    s.GCS = v.gcsIcon;
+    s.RCS = v.ucsIcon;
+    s.grid = v.grid;
+    display.gridRays = v.gridRays;
+    s.gridSpacing = v.gridSpacing;
+    display.gridCrossSize = v.gridCrossSize;
+    display.gridColour = v.gridColour;
+    s.snap = v.snap;
+    s.snapSpacing = v.snapSpacing;
+    s.gripSnap = v.snapToGrips;
+    display.gripSize = v.gripSize;
+    display.gripColour = v.gripColour;
+    s.selectDist = v.selectDistance;
+    display.gcsColour = v.gcsColour;
+    display.ucsColour = v.ucsColour;
+    display.background = v.background;
+    calibration = v.calibration;
+    ArcVertices = v.arcVertices;
+    if (document)
+        document->pageSettings.SetScale(v.printScale);
+    OnRedraw();
+}
+
+void CDravView::ApplyGridSettings(const Pt& gridSpacing, const Pt& snapSpacing, int gripSize,
+                                  double selectDistance) {
+    DravViewSettings& s = Settings();
+    s.gridSpacing = gridSpacing;
+    s.snapSpacing = snapSpacing;
+    display.gripSize = gripSize;
+    s.selectDist = selectDistance;
+    s.gripSnapDist = std::sqrt(snapSpacing.x * snapSpacing.x + snapSpacing.y * snapSpacing.y);
+    OnRedraw();
+}
+
 void CDravView::ResetDocumentDisplay() {
     development = false;
     projectionMode = 1;

@@ -46,6 +46,20 @@ public:
         int gripSize = 6;                  // device units
     };
 
+    // The values of the view settings dialog ("&View...", 32799), copied from the view and back on OK.
+    struct SettingsValues {
+        bool gcsIcon = true, ucsIcon = true, grid = true, gridRays = false, snap = false, snapToGrips = false;
+        Pt gridSpacing{1, 1, 0};
+        Pt snapSpacing{0.1, 0.1, 0};
+        int gridCrossSize = 3;
+        int gripSize = 6;
+        double selectDistance = 16; // pixels
+        gfx::Colour gridColour = 0, gripColour = 0, gcsColour = 0, ucsColour = 0, background = 0;
+        int printScale = 100; // n of 1 : n, the current scale truncated
+        double calibration = 1.0;
+        int arcVertices = 64;
+    };
+
     // One level of zoom history.
     struct ZoomState {
         double zoomFactor = 1.0;
@@ -82,6 +96,12 @@ public:
     // Drawing aids kept with the document ([DRAVVIEWSETTINGS]); the view's own copy while it has none.
     DravViewSettings& Settings();
     Display& GetDisplay() { return display; }
+    SettingsValues GetSettingsValues();
+    // Takes the dialog's values back: the print scale goes to the page layout as a fixed scale, and every
+    // view is redrawn.
+    void ApplySettingsValues(const SettingsValues& values);
+    // The grid, snap and grip dialog (32801): the grip-snap distance becomes the length of the snap spacing.
+    void ApplyGridSettings(const Pt& gridSpacing, const Pt& snapSpacing, int gripSize, double selectDistance);
     double GetCalibrationFactor() const { return calibration; }
     void SetCalibrationFactor(double factor) { calibration = factor; }
 

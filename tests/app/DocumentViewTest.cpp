@@ -69,3 +69,31 @@ TEST_F(DocumentViewTest, ReportPictureIsNamedAfterTheDocumentAndSetsTheImageWidt
     EXPECT_FALSE(doc->SavePicture(view));
     EXPECT_EQ(doc->model.Report.ImageWidth, 123);
 }
+
+// A view whose projection the test sets.
+class ProjectedView : public TestView {
+public:
+    using TestView::TestView;
+    int GetProjectionMode() override { return mode; }
+    int mode = 1;
+};
+
+TEST_F(DocumentViewTest, DrawingExtentsFollowTheViewsProjection) {
+    auto doc = NewDocument();
+    doc->AddObject(std::make_unique<DrawLine>(doc.get(), Pt(0, 0, 0), Pt(4, 2, 0)));
+    doc->GetObject(0)->SetLayerName(doc->GetLayer(0)->name);
+    ProjectedView view(nullptr);
+    doc->SetFirstView(&view);
+    // Plane: the box from the origin to (4, 2), h raised to 0.3 w = 1.2 only when smaller.
+    EXPECT_EQ(doc->GetDrawingExtents(false), (std::pair<double, double>{4.0, 2.0}));
+    // Isometric: x = 4 x 0.8660254 = 3.4641016, y = 3.4641016 x 0.57735 + 2 = 4.0000...; the limits are not
+    // grown.
+    view.mode = 4;
+    const auto [w, h] = doc->GetDrawingExtents(false);
+    EXPECT_NEAR(w, 4 * 0.8660254, 1e-12);
+    EXPECT_NEAR(h, 4 * 0.8660254 * 0.57735 + 2, 1e-12);
+    const Pt limits = doc->MinDocSize;
+    doc->GetDrawingExtents(true);
+    EXPECT_EQ(doc->MinDocSize.x, limits.x);
+    doc->SetFirstView(nullptr);
+}

@@ -1,8 +1,8 @@
 // PageSettings: the page layout of a document — paper size and printer resolution, margins, header and
 // footer, frame and title block with their texts, the drawing's offset on the page, and the print scale 1 :
 // n, fixed or fitted to the drawing. Lengths are metres on paper; printer units are device units. Stored in
-// the document file's [PAGESETTINGS] section. Qt-free; the page decorations are drawn with the printing
-// code (PageSettings_decorations.cpp, in the view's library).
+// the document file's [PAGESETTINGS] section. Qt-free; the page decorations of a printed page are drawn
+// through the view's drawing interface (PageSettings_decorations.cpp, with the document).
 #pragma once
 #include "core/Pt.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-class CDravView;
+class DrawView;
 namespace gfx {
 class DeviceContext;
 }
@@ -51,7 +51,7 @@ public:
     void SetContentTitle(const std::wstring& text) { contentTitle = text; }
     std::wstring GetContentTitle() const { return contentTitle; }
     // Frame, footer, header, signature and title blocks of a printed page, in the printer units of the layout.
-    void DrawDecorations(CDravView& view, gfx::DeviceContext& dc);
+    void DrawDecorations(DrawView& view, gfx::DeviceContext& dc);
     // The fitted scale is recomputed at the next GetPrintScale (each drawing pass).
     void InvalidateFittedScale() { fittedScaleValid = false; }
 

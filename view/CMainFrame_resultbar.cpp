@@ -80,7 +80,7 @@ void CMainFrame::FillResultKindCombo() {
     if (!doc || !view || !combo)
         return;
     const bool filling = std::exchange(fillingCombos, true);
-    const Protocol& report = doc->model.Report;
+    const auto& report = doc->model.Report;
     const auto R = [&](int n) { return Q(report.GetText(n)); };
     const auto G = [&](int n) { return Q(doc->GetGuiText(n)); };
     const QString sigma = QString::fromUtf8("σ");
@@ -101,7 +101,7 @@ void CMainFrame::FillResultKindCombo() {
     combo->addItem(sigmaSum + G(136) + ")");
     combo->addItem(sigmaSum + G(137) + ")");
     combo->addItem(R(299) + " " + tau + " Vz");
-    if (Globals::EE) {
+    if (Globals.EE) {
         combo->addItem("(" + sigmaSum + G(136) + ")) / Rd [%]");
         combo->addItem("(" + sigmaSum + G(137) + ")) / Rd [%]");
         combo->addItem(tau + " Vz / Rd [%]");

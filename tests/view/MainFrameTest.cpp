@@ -201,9 +201,9 @@ TEST_F(MainFrameTest, ResultBarLists) {
     EXPECT_EQ(Combo(1045)->currentIndex(), 0);
     EXPECT_EQ(doc->model.GetSelectedResult(), 0);
     // E-E off: the utilisation texts.
-    Globals::EE = false;
+    Globals.EE = false;
     frame->FillResultKindCombo();
-    Globals::EE = true;
+    Globals.EE = true;
     EXPECT_EQ(Combo(1046)->itemText(14), "Nx.Sd  / Nx.Rd [%]");
     EXPECT_EQ(Combo(1046)->itemText(16), "Vz.Sd  / Vpl.Rd [%]");
 }

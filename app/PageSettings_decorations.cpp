@@ -1,11 +1,11 @@
 // PageSettings: the page decorations of a printed page — the white masks over the margins, the frame, header
 // and footer, the signature and the big and small title blocks — drawn in printer units after the drawing.
-#include "view/PageSettings.h"
+#include "app/PageSettings.h"
 
 #include "app/CDravDoc.h"
+#include "drafting/DrawView.h"
 #include "drafting/TextStyle.h"
 #include "platform/gfx/DeviceContext.h"
-#include "view/CDravView.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,7 +29,7 @@ std::wstring Format(const wchar_t* format, const std::wstring& text, double valu
 // wide, made for the view and the printing context and selected; restores the context when it ends.
 class DecorationText {
 public:
-    DecorationText(CDravView& view, gfx::DeviceContext& dc, double height) : dc(dc) {
+    DecorationText(DrawView& view, gfx::DeviceContext& dc, double height) : dc(dc) {
         style.modelSpace = false;
         style.height = height;
         style.width = height / 3.0;
@@ -60,8 +60,9 @@ private:
 };
 } // namespace
 
-void PageSettings::DrawDecorations(CDravView& view, gfx::DeviceContext& dc) {
-    CDravDoc* doc = view.Document();
+void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
+    // The texts of the title block come from the document that owns the layout.
+    const auto* doc = dynamic_cast<const CDravDoc*>(document);
     if (!doc)
         return;
     const double ux = unitsPerMetreX;

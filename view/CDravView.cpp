@@ -4,6 +4,7 @@
 
 #include "app/CDravDoc.h"
 #include "drafting/DraftingSettings.h"
+#include "dialogs/drafting/ExchangeCommands.h"
 #include "drafting/DrawObj.h"
 #include "platform/sys/Profile.h"
 #include "view/CMainFrame.h"
@@ -349,6 +350,25 @@ void CDravView::RegisterCommands() {
             RunProjectInformationDialog(*document, this);
     });
     OnUpdateCommand(32824, notZoom);
+
+    // The exchange of drawings and of the frame: an imported drawing is shown whole.
+    OnCommand(kDxfInCommand, [this] {
+        if (document && RunDxfInCommand(this, *document))
+            OnZoomAll();
+    });
+    OnCommand(kDxfOutCommand, [this] {
+        if (document)
+            RunDxfOutCommand(this, *document);
+    });
+    for (int id : {kDxfInCommand, kDxfOutCommand})
+        OnUpdateCommand(id, notZoom);
+    OnCommand(kVrmlCommand, [this] {
+        if (mainFrame && document)
+            RunVrmlCommand(*document);
+    });
+    OnUpdateCommand(kVrmlCommand, [this](CommandUpdate& u) {
+        u.Enable(mainFrame && document && IsVrmlCommandEnabled(*document));
+    });
 
     // The UCS tool window comes with the drafting dialogs: without it the command is disabled.
     OnCommand(32798, [this] {

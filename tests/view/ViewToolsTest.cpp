@@ -10,6 +10,8 @@
 #include "view/EditSheetPages.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -199,6 +201,44 @@ TEST(ViewToolsTest, PageSetupAndProjectInformationOpenTheirDialogs) {
         program.app->Router().Execute(command);
         EXPECT_EQ(shown, form) << command;
     }
+}
+
+TEST(ViewToolsTest, TheExchangeCommandsRunFromTheView) {
+    const QTemporaryDir dir;
+    RunningProgram program({QString::fromStdWString(ExamplePath())});
+    ASSERT_TRUE(program.started);
+    CommandRouter& router = program.app->Router();
+    EXPECT_TRUE(router.Update(322).enabled); // the example has frame elements
+    const auto choose = [](const QString& path) {
+        return [path](QWidget* w) {
+            auto* chooser = static_cast<QFileDialog*>(w);
+            chooser->selectFile(path);
+            static_cast<QDialog*>(chooser)->accept();
+        };
+    };
+    WhenModalWidget("QFileDialog", choose(dir.filePath("portal")));
+    router.Execute(285);
+    ASSERT_TRUE(QFile::exists(dir.filePath("portal.dxf")));
+    // A new document takes the drawing back and shows it whole.
+    program.app->GetActiveDocument()->SetModifiedFlag(false);
+    router.Execute(57600);
+    EXPECT_FALSE(router.Update(322).enabled);
+    WhenModalWidget("QFileDialog", [&](QWidget* w) {
+        WhenModalWidget("QDialog", [](QWidget* options) {
+            EXPECT_EQ(TemplateNumber(options), 265);
+            FindControlAs<QAbstractButton>(options, 1)->click();
+        });
+        choose(dir.filePath("portal.dxf"))(w);
+    });
+    CDravView* view = program.app->GetView();
+    view->OnZoomEnlarge();
+    router.Execute(32898);
+    EXPECT_GT(program.app->GetActiveDocument()->GetObjectCount(), 0);
+    // Zoomed to the whole imported drawing: Zoom All again changes nothing.
+    const double imported = view->GetViewMatrix()[0][0];
+    EXPECT_EQ(view->GetZoomFactor(), 1.0);
+    view->OnZoomAll();
+    EXPECT_EQ(view->GetViewMatrix()[0][0], imported);
 }
 
 } // namespace

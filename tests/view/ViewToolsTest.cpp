@@ -12,6 +12,9 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -209,11 +212,18 @@ TEST(ViewToolsTest, TheExchangeCommandsRunFromTheView) {
     ASSERT_TRUE(program.started);
     CommandRouter& router = program.app->Router();
     EXPECT_TRUE(router.Update(322).enabled); // the example has frame elements
-    const auto choose = [](const QString& path) {
-        return [path](QWidget* w) {
+    // The dialog reads its folder after it opens, which may reset a chosen file: the name is typed into its
+    // field once that has settled, and the dialog ended as accepted.
+    const auto choose = [](const QString& path, std::function<void()> then = {}) {
+        return [path, then](QWidget* w) {
             auto* chooser = static_cast<QFileDialog*>(w);
-            chooser->selectFile(path);
-            static_cast<QDialog*>(chooser)->accept();
+            chooser->setDirectory(QFileInfo(path).absolutePath());
+            QTimer::singleShot(300, chooser, [chooser, path, then] {
+                chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+                if (then)
+                    then();
+                static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
+            });
         };
     };
     WhenModalWidget("QFileDialog", choose(dir.filePath("portal")));
@@ -223,13 +233,12 @@ TEST(ViewToolsTest, TheExchangeCommandsRunFromTheView) {
     program.app->GetActiveDocument()->SetModifiedFlag(false);
     router.Execute(57600);
     EXPECT_FALSE(router.Update(322).enabled);
-    WhenModalWidget("QFileDialog", [&](QWidget* w) {
-        WhenModalWidget("QDialog", [](QWidget* options) {
-            EXPECT_EQ(TemplateNumber(options), 265);
-            FindControlAs<QAbstractButton>(options, 1)->click();
-        });
-        choose(dir.filePath("portal.dxf"))(w);
-    });
+    WhenModalWidget("QFileDialog", choose(dir.filePath("portal.dxf"), [] {
+                        WhenModalWidget("DxfInDlg", [](QWidget* options) {
+                            EXPECT_EQ(TemplateNumber(options), 265);
+                            FindControlAs<QAbstractButton>(options, 1)->click();
+                        });
+                    }));
     CDravView* view = program.app->GetView();
     view->OnZoomEnlarge();
     router.Execute(32898);

@@ -97,7 +97,8 @@ bool CDravApp::InitInstance(const QStringList& arguments) {
     SetTextLanguage(language > 0 ? language : 0);
     if (language > 0) {
         ReadInstallFolder();
-        LanguageModule::Load(QString::fromStdWString(paths.GetProgramFolder()), ModuleNameOfLanguage(language));
+        LanguageModule::Load(QString::fromStdWString(paths.GetProgramFolder()),
+                             ModuleNameOfLanguage(language));
     }
     SetNumericLocale();
     LoadRecentFiles();
@@ -216,7 +217,8 @@ std::wstring CDravApp::GetColorName(int colour) const {
 }
 
 std::wstring CDravApp::GetSpecialCharacter(int index) const {
-    return static_cast<unsigned>(index) < specialCharacters.size() ? specialCharacters[index] : std::wstring();
+    return static_cast<unsigned>(index) < specialCharacters.size() ? specialCharacters[index]
+                                                                   : std::wstring();
 }
 
 void CDravApp::ReadInstallFolder() {

@@ -125,8 +125,8 @@ private:
     std::unique_ptr<CDravDoc> document;
     std::unique_ptr<CommandUi> commands;
     std::unique_ptr<CMainFrame> frame;
-    CDravView* view = nullptr;         // owned by the frame
-    CMainFrame* mainFrame = nullptr;   // the frame once the first document is up
+    CDravView* view = nullptr;       // owned by the frame
+    CMainFrame* mainFrame = nullptr; // the frame once the first document is up
     std::unique_ptr<Welcome> welcome;
     QList<QIcon> imageList;
     QStringList recentFiles;

@@ -70,11 +70,10 @@ void CDravApp::RegisterCommands() {
 bool CDravApp::SaveModified() {
     if (!document->IsModified())
         return true;
-    const std::wstring name = document->GetPathName().empty()
-                                  ? std::wstring(L"Untitled")
-                                  : QFileInfo(QString::fromStdWString(document->GetPathName()))
-                                        .fileName()
-                                        .toStdWString();
+    const std::wstring name =
+        document->GetPathName().empty()
+            ? std::wstring(L"Untitled")
+            : QFileInfo(QString::fromStdWString(document->GetPathName())).fileName().toStdWString();
     switch (AskUser(L"Save changes to " + name + L"?", kProductName, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         OnFileSave();
@@ -90,8 +89,8 @@ void CDravApp::UpdateTitle() {
     if (!frame)
         return;
     const std::wstring path = document->GetPathName();
-    const QString name =
-        path.empty() ? QStringLiteral("Untitled") : QFileInfo(QString::fromStdWString(path)).completeBaseName();
+    const QString name = path.empty() ? QStringLiteral("Untitled")
+                                      : QFileInfo(QString::fromStdWString(path)).completeBaseName();
     frame->setWindowTitle(name + QStringLiteral(" - Velmora"));
 }
 
@@ -123,9 +122,10 @@ void CDravApp::OnFileOpen() {
     std::wstring path;
     {
         const WaitCursor wait;
-        path = chooseOpenFile ? chooseOpenFile()
-                              : ChooseOpenFile(frame.get(), QString(), QStringLiteral("*.vmd | *.vmd||"), QString())
-                                    .toStdWString();
+        path = chooseOpenFile
+                   ? chooseOpenFile()
+                   : ChooseOpenFile(frame.get(), QString(), QStringLiteral("*.vmd | *.vmd||"), QString())
+                         .toStdWString();
     }
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, L".vmd") == 0)
         OpenDocumentFile(path);

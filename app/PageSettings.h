@@ -50,7 +50,8 @@ public:
     std::wstring GetFooterText() const { return footerText; }
     void SetContentTitle(const std::wstring& text) { contentTitle = text; }
     std::wstring GetContentTitle() const { return contentTitle; }
-    // Frame, footer, header, signature and title blocks of a printed page, in the printer units of the layout.
+    // Frame, footer, header, signature and title blocks of a printed page, in the printer units of the
+    // layout.
     void DrawDecorations(DrawView& view, gfx::DeviceContext& dc);
     // The fitted scale is recomputed at the next GetPrintScale (each drawing pass).
     void InvalidateFittedScale() { fittedScaleValid = false; }

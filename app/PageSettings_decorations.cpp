@@ -73,7 +73,8 @@ void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
     const auto Rt = [&](int n) { return doc->model.Report.GetText(n); };
     // A point given from the bottom right corner of the printable area, metres on paper, y upwards negative.
     const auto corner = [&](double x, double y) {
-        return gfx::Point{static_cast<int>(R.right) + Trunc(x * ux), static_cast<int>(R.bottom) + Trunc(y * uy)};
+        return gfx::Point{static_cast<int>(R.right) + Trunc(x * ux),
+                          static_cast<int>(R.bottom) + Trunc(y * uy)};
     };
 
     // Frame: nothing of the drawing shows in the margins.
@@ -82,8 +83,8 @@ void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
         dc.SelectPen(gfx::Pen::Standard(gfx::PS_SOLID, penWidth, White));
         dc.SelectBrush(gfx::Brush::Solid(White));
         dc.Rectangle({0, -10, Trunc((pageWidth - offsetX) * ux), Trunc((topMargin - offsetY) * uy) + 1});
-        dc.Rectangle({0, Trunc((pageHeight - bottomMargin - offsetY) * uy) - 1, Trunc((pageWidth - offsetX) * ux),
-                      Trunc(pageHeight * uy) + 10});
+        dc.Rectangle({0, Trunc((pageHeight - bottomMargin - offsetY) * uy) - 1,
+                      Trunc((pageWidth - offsetX) * ux), Trunc(pageHeight * uy) + 10});
         dc.Rectangle({-10, 0, Trunc((leftMargin - offsetX) * ux) + 1, Trunc(pageHeight * uy)});
         dc.Rectangle({Trunc((pageWidth - rightMargin - offsetX) * ux) - 1, 0, Trunc(pageWidth * ux) + 10,
                       Trunc(pageHeight * uy)});
@@ -102,7 +103,8 @@ void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
         const int y = static_cast<int>(R.bottom) + Trunc((bottomMargin - footerDistance) * uy);
         text.Out({static_cast<int>(R.left), y}, gfx::TA_BOTTOM | gfx::TA_LEFT, gfx::TRANSPARENT, footerText);
         if (pageNumberInFooter)
-            text.Out({static_cast<int>(R.right), y}, gfx::TA_BOTTOM | gfx::TA_RIGHT, gfx::TRANSPARENT, pageText);
+            text.Out({static_cast<int>(R.right), y}, gfx::TA_BOTTOM | gfx::TA_RIGHT, gfx::TRANSPARENT,
+                     pageText);
     }
     if (header) {
         DecorationText text(view, dc, 0.0035);

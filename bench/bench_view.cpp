@@ -78,7 +78,8 @@ struct Scene {
     void Paint() {
         std::unique_ptr<gfx::DeviceContext> window = view->CreateWindowDC();
         const QSize client = view->viewport()->size();
-        std::unique_ptr<gfx::DeviceContext> image = window->CreateImageContext(client.width(), client.height());
+        std::unique_ptr<gfx::DeviceContext> image =
+            window->CreateImageContext(client.width(), client.height());
         view->OnPrepareDC(*image);
         image->FillSolidRect(image->GetClipBox(), view->GetBackgroundColor());
         view->OnDraw(*image);

@@ -112,7 +112,8 @@ void BuildDrawing(CDravDoc& doc) {
     span->SetSecondPoint(Pt(6.0, 0.0, 0.0));
     span->SetDimensionLinePosition(Pt(3.0, -1.0, 0.0));
     span->ResetTextPosition();
-    std::unique_ptr<DrawObj> objects[] = {std::move(border), std::move(level), std::move(title), std::move(span)};
+    std::unique_ptr<DrawObj> objects[] = {std::move(border), std::move(level), std::move(title),
+                                          std::move(span)};
     for (auto& object : objects) {
         object->SetLayerName(layer);
         object->attributeIndex = 1;

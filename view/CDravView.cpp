@@ -324,9 +324,8 @@ void CDravView::RegisterCommands() {
         u.SetCheck(dynamicZoom);
     });
     OnCommand(32802, [this] { OnZoomPrevious(); });
-    OnUpdateCommand(32802, [this](CommandUpdate& u) {
-        u.Enable(!zoomWindow && !dynamicZoom && previousAvailable);
-    });
+    OnUpdateCommand(32802,
+                    [this](CommandUpdate& u) { u.Enable(!zoomWindow && !dynamicZoom && previousAvailable); });
     OnCommand(32829, [this] { OnRedraw(); });
     for (int id : {32787, 32786, 32780, 32829})
         OnUpdateCommand(id, notZoom);

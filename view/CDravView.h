@@ -1,7 +1,7 @@
 // CDravView: the scroll view of the single document. It maps world coordinates (metres, drafting x-y = the
 // structural x-z plane) to the logical units of the whole scrollable area and to client pixels, converts
-// lengths in metres on paper into device units for screen and printer, owns the zoom and scroll state with the
-// zoom commands, paints the document double-buffered through the platform's device context with its pens,
+// lengths in metres on paper into device units for screen and printer, owns the zoom and scroll state with
+// the zoom commands, paints the document double-buffered through the platform's device context with its pens,
 // grid, coordinate-system icons and grips, prints one page with the page decorations, and owns the modeless
 // tool windows. Split by concern: CDravView.cpp (construction, settings, profile values, first update,
 // commands), CDravView_coords.cpp, CDravView_zoom.cpp, CDravView_draw.cpp, CDravView_print.cpp,
@@ -256,7 +256,7 @@ private:
     Attribute EffectiveAttribute(int attributeIndex, const std::wstring& layerName);
     gfx::Point GcsPathPoint(gfx::Point origin, int dx, int dy) const;
 
-    CDravDoc* document = nullptr;  // not owned
+    CDravDoc* document = nullptr;    // not owned
     CMainFrame* mainFrame = nullptr; // not owned
     QPrinter* printer = nullptr;     // not owned
 

@@ -87,8 +87,8 @@ void DrawTurnedPath(gfx::DeviceContext& dc, gfx::Point origin, const IconPath& p
     gfx::Point p{origin.x + first.x, origin.y + first.y};
     dc.MoveTo(p);
     for (std::size_t i = 1; i < path.points.size(); ++i) {
-        const gfx::Point step = turn(path.points[i][0] - path.points[i - 1][0],
-                                     path.points[i][1] - path.points[i - 1][1]);
+        const gfx::Point step =
+            turn(path.points[i][0] - path.points[i - 1][0], path.points[i][1] - path.points[i - 1][1]);
         p = {p.x + step.x, p.y + step.y};
         dc.LineTo(p);
     }
@@ -233,8 +233,9 @@ void CDravView::DrawGrid(gfx::DeviceContext& dc, const gfx::Rect& clip) {
         umin = vmin = INFINITY;
         umax = vmax = -INFINITY;
         const double tx = viewMatrix[2][0], ty = viewMatrix[2][1];
-        for (const gfx::Point corner : {gfx::Point{clip.left, clip.top}, gfx::Point{clip.right, clip.top},
-                                        gfx::Point{clip.left, clip.bottom}, gfx::Point{clip.right, clip.bottom}}) {
+        for (const gfx::Point corner :
+             {gfx::Point{clip.left, clip.top}, gfx::Point{clip.right, clip.top},
+              gfx::Point{clip.left, clip.bottom}, gfx::Point{clip.right, clip.bottom}}) {
             const Pt u = WorldToUcs(Pt((corner.x - tx) / sc, (ty - corner.y) / sc, 0.0));
             umin = std::min(umin, u.x);
             umax = std::max(umax, u.x);
@@ -302,8 +303,8 @@ gfx::Colour CDravView::GetDrawColor(gfx::DeviceContext& dc, int attributeIndex, 
     return c;
 }
 
-gfx::Colour CDravView::GetTextColor(gfx::DeviceContext& dc, TextStyle* style, int, const std::wstring& layerName,
-                                    bool selected, bool normal) {
+gfx::Colour CDravView::GetTextColor(gfx::DeviceContext& dc, TextStyle* style, int,
+                                    const std::wstring& layerName, bool selected, bool normal) {
     const bool printing = dc.IsPrinting();
     if (selected && !printing)
         return Red;

@@ -205,7 +205,8 @@ void CDravView::FinishZoom(gfx::Point corner, bool keepAspect) {
     }
     const double W = scrollTotal.width();
     const double H = scrollTotal.height();
-    const double f = 0.7 * std::min((H / std::abs(y0 - y1)) / zoomFactor, (W / std::abs(x0 - x)) / zoomFactor);
+    const double f =
+        0.7 * std::min((H / std::abs(y0 - y1)) / zoomFactor, (W / std::abs(x0 - x)) / zoomFactor);
     // A rectangle without width (or without width and height) has no finite factor: the zoom stays.
     if (std::isfinite(f) && f > 0.0) {
         viewMatrix[0][0] *= f;

@@ -37,8 +37,8 @@ const std::array<CMainFrame::BarProfileValue, CMainFrame::BarCount> CMainFrame::
     {L"ZoomDlgBar", ZoomBarFlag},
 }};
 
-const std::array<bool, CMainFrame::BarCount> CMainFrame::DefaultBarFlags = {true, true,  false, false, true, true,
-                                                                            false, true, true,  false, true};
+const std::array<bool, CMainFrame::BarCount> CMainFrame::DefaultBarFlags = {
+    true, true, false, false, true, true, false, true, true, false, true};
 
 namespace {
 // The toolbar of each flag that shows a toolbar.
@@ -56,7 +56,8 @@ constexpr std::array<std::pair<CMainFrame::Bar, int>, 8> ToolBarOfFlag = {{
 // Status panes: pane 0 stretches from 100 pixels, the others are fixed (pixels).
 const std::vector<int> PaneWidths = {100, 60, 60, 60, 120, 120, 80, 80, 110, 80};
 // The indicators whose strings are the panes' first texts.
-constexpr std::array<int, 10> PaneIndicators = {0, 59137, 59138, 59139, 61451, 61452, 61453, 61447, 32776, 131};
+constexpr std::array<int, 10> PaneIndicators = {0,     59137, 59138, 59139, 61451,
+                                                61452, 61453, 61447, 32776, 131};
 } // namespace
 
 CMainFrame::CMainFrame(CommandUi& commands, QWidget* parent) : QMainWindow(parent), commands(commands) {
@@ -116,7 +117,7 @@ bool CMainFrame::OnCreate() {
         const int id = PaneIndicators[i];
         const CommandInfo* command = table.Command(id);
         // Pane 0 starts with the idle message.
-        const QString text = id == 0 ? TranslatedCommandText(table.String(57345))
+        const QString text = id == 0   ? TranslatedCommandText(table.String(57345))
                              : command ? command->StatusTip()
                                        : TranslatedCommandText(table.String(id));
         panes->SetPaneText(static_cast<int>(i), text);
@@ -226,10 +227,10 @@ void CMainFrame::RegisterCommands() {
     OnCommand(186, [this] { ToggleBars({ZoomToolBar, ZoomBarFlag}); });
     OnUpdateCommand(186, [this](CommandUpdate& u) { u.SetCheck(IsToolBarVisible(173)); });
 
-    static constexpr std::array<bool, BarCount> structuralAnalysis = {true, true,  false, false, true, true,
-                                                                       false, true, true,  false, true};
-    static constexpr std::array<bool, BarCount> isoDrawings = {true, true, true,  true, true, true,
-                                                                true, false, false, true, true};
+    static constexpr std::array<bool, BarCount> structuralAnalysis = {true,  true, false, false, true, true,
+                                                                      false, true, true,  false, true};
+    static constexpr std::array<bool, BarCount> isoDrawings = {true, true,  true,  true, true, true,
+                                                               true, false, false, true, true};
     for (int id : {299, 222}) {
         OnCommand(id, [this] { SetBarPreset(structuralAnalysis); });
         OnUpdateCommand(id, [this](CommandUpdate& u) {

@@ -31,16 +31,16 @@ public:
     // The bar flags by number.
     enum Bar {
         StatusBarFlag = 0,
-        StandardToolBar = 1,    // toolbar 128
-        DrawToolBar = 2,        // 171
-        DrawingAidToolBar = 3,  // 198
-        EditToolBar = 4,        // 175
-        ZoomToolBar = 5,        // 173
-        PropertiesToolBar = 6,  // 179
-        VelmoraToolBar = 7,     // 185
-        ResultBarFlag = 8,      // dialog bar 227
+        StandardToolBar = 1,     // toolbar 128
+        DrawToolBar = 2,         // 171
+        DrawingAidToolBar = 3,   // 198
+        EditToolBar = 4,         // 175
+        ZoomToolBar = 5,         // 173
+        PropertiesToolBar = 6,   // 179
+        VelmoraToolBar = 7,      // 185
+        ResultBarFlag = 8,       // dialog bar 227
         ExtendedEditToolBar = 9, // 308
-        ZoomBarFlag = 10,       // dialog bar 341
+        ZoomBarFlag = 10,        // dialog bar 341
         BarCount = 11
     };
     // The profile values of the flags in the order the application reads them.

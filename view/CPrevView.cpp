@@ -80,9 +80,9 @@ void CPrevView::ShowPage() {
     const QSize room = area->viewport()->size() - QSize(16, 16);
     const double fit = std::min(room.width() / double(page.width()), room.height() / double(page.height()));
     const double f = std::max(0.05, fit) * zoom;
-    picture->setPixmap(QPixmap::fromImage(
-        page.scaled(std::max(1, int(page.width() * f)), std::max(1, int(page.height() * f)), Qt::KeepAspectRatio,
-                    Qt::SmoothTransformation)));
+    picture->setPixmap(QPixmap::fromImage(page.scaled(std::max(1, int(page.width() * f)),
+                                                      std::max(1, int(page.height() * f)),
+                                                      Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     picture->resize(picture->pixmap().size());
 }
 

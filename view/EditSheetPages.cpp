@@ -24,8 +24,8 @@ const EditPageMaker* FindEditPageMaker(EditSheet::Page kind) {
 
 const std::vector<EditSheet::Page>& EditPageOrder() {
     using P = EditSheet::Page;
-    static const std::vector<P> order = {P::Properties, P::TextProp, P::Line,   P::PolyLine,
-                                         P::Point,      P::Circle,   P::Arc,    P::Rect,
-                                         P::LinearDimension, P::Text, P::Style, P::Graph};
+    static const std::vector<P> order = {P::Properties,      P::TextProp, P::Line,  P::PolyLine,
+                                         P::Point,           P::Circle,   P::Arc,   P::Rect,
+                                         P::LinearDimension, P::Text,     P::Style, P::Graph};
     return order;
 }

@@ -1,7 +1,7 @@
 // ToolWindow: one of the modeless drafting dialogs and structural sheets that the view creates once and owns,
 // as the view sees it: whether its window is open, the form whose controls receive clicked points, its Apply
-// (also run by a right click), showing it and the keyboard focus. ToolSlot numbers the view's windows in the order of
-// their creation; the dialog issues fill the slots in CDravView_tools.cpp.
+// (also run by a right click), showing it and the keyboard focus. ToolSlot numbers the view's windows in the
+// order of their creation; the dialog issues fill the slots in CDravView_tools.cpp.
 #pragma once
 
 #include <cstddef>

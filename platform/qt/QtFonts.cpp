@@ -53,9 +53,14 @@ QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device) {
     // again, so the fonts made are kept by request and resolution (user-interface thread only).
     using Key = std::tuple<int, int, int, bool, bool, bool, std::wstring, int, int>;
     static std::map<Key, QFont> made;
-    const Key key{request.height,    request.width,     request.weight,
-                  request.italic,    request.underline, request.strikeOut,
-                  request.faceName,  device ? device->logicalDpiX() : 0,
+    const Key key{request.height,
+                  request.width,
+                  request.weight,
+                  request.italic,
+                  request.underline,
+                  request.strikeOut,
+                  request.faceName,
+                  device ? device->logicalDpiX() : 0,
                   device ? device->logicalDpiY() : 0};
     if (const auto found = made.find(key); found != made.end())
         return found->second;

@@ -9,7 +9,8 @@ StatusPanes::StatusPanes(QStatusBar* bar, const std::vector<int>& paneWidths, Un
     const QFontMetrics metrics(bar->font());
     auto* message = new QLabel(bar);
     if (!paneWidths.empty())
-        message->setMinimumWidth(unit == Unit::Pixels ? paneWidths[0] : metrics.averageCharWidth() * paneWidths[0]);
+        message->setMinimumWidth(unit == Unit::Pixels ? paneWidths[0]
+                                                      : metrics.averageCharWidth() * paneWidths[0]);
     bar->addWidget(message, 1);
     panes_.push_back(message);
     for (std::size_t i = 1; i < paneWidths.size(); ++i) {

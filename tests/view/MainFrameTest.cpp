@@ -63,14 +63,14 @@ TEST_F(MainFrameTest, MenusBarsAndPanes) {
     QStringList titles;
     for (QAction* a : frame->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Draw", "&View", "&Properties", "&Structure", "&Settings",
-                                   "&Help", ".", " "}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Draw", "&View", "&Properties", "&Structure",
+                                   "&Settings", "&Help", ".", " "}));
     const QList<QAction*> menus = frame->menuBar()->actions();
     EXPECT_FALSE(menus[8]->isEnabled());
     EXPECT_FALSE(menus[9]->isEnabled());
 
     // The eight toolbars and the two dialog bars with their default visibility.
-    const std::pair<int, bool> toolbars[] = {{128, true}, {171, false}, {198, false}, {175, true},
+    const std::pair<int, bool> toolbars[] = {{128, true},  {171, false}, {198, false}, {175, true},
                                              {308, false}, {173, true},  {179, false}, {185, true}};
     for (const auto& [id, shown] : toolbars) {
         QToolBar* bar = frame->findChild<QToolBar*>(QStringLiteral("toolbar%1").arg(id));

@@ -1,7 +1,7 @@
 // Printing one page to PDF and the print preview, measured on the page. A 5 m line at 1:50 is 100 mm on
 // paper; the drawing's centre lies on the centre of the printable area (margins 15, 10, 15, 15 mm) raised by
-// 12.5 mm for the title block; the title blocks are 25 mm high at the bottom right of the printable area, 80 mm
-// (small) or 190 - 15 - 10 = 165 mm (big) wide. The PDF is rasterised by poppler's pdftoppm at 300 dpi.
+// 12.5 mm for the title block; the title blocks are 25 mm high at the bottom right of the printable area, 80
+// mm (small) or 190 - 15 - 10 = 165 mm (big) wide. The PDF is rasterised by poppler's pdftoppm at 300 dpi.
 #include "ViewTestSupport.h"
 
 #include "drafting/DrawLine.h"
@@ -56,7 +56,7 @@ DarkRun LongestRun(const QImage& image, bool row, int at, int from, int to) {
 
 // The row between two heights (mm) holding the longest dark run, and that run.
 std::pair<int, DarkRun> LongestRowRun(const QImage& image, double topMm, double bottomMm, double leftMm,
-                                  double rightMm) {
+                                      double rightMm) {
     std::pair<int, DarkRun> best{0, {}};
     for (int y = Px(topMm); y < Px(bottomMm); ++y) {
         const DarkRun run = LongestRun(image, true, y, Px(leftMm), Px(rightMm));
@@ -67,7 +67,7 @@ std::pair<int, DarkRun> LongestRowRun(const QImage& image, double topMm, double 
 }
 
 std::pair<int, DarkRun> LongestColumnRun(const QImage& image, double leftMm, double rightMm, double topMm,
-                                     double bottomMm) {
+                                         double bottomMm) {
     std::pair<int, DarkRun> best{0, {}};
     for (int x = Px(leftMm); x < Px(rightMm); ++x) {
         const DarkRun run = LongestRun(image, false, x, Px(topMm), Px(bottomMm));
@@ -162,8 +162,8 @@ TEST_F(PrintTest, OnePageAtTheScaleWithEachTitleBlockInBothOrientations) {
         EXPECT_NEAR(Mm(blockY), bottom - 25, 0.5);
         EXPECT_NEAR(Mm(blockTop.start), right - width, 0.5);
         EXPECT_NEAR(Mm(blockTop.length), width, 0.8);
-        const auto [edgeX, edge] = LongestColumnRun(page, right - width - 2, right - width + 2, bottom - 30,
-                                                    bottom + 2);
+        const auto [edgeX, edge] =
+            LongestColumnRun(page, right - width - 2, right - width + 2, bottom - 30, bottom + 2);
         EXPECT_NEAR(Mm(edgeX), right - width, 0.5);
         EXPECT_NEAR(Mm(edge.length), 25, 0.8);
 
@@ -173,7 +173,8 @@ TEST_F(PrintTest, OnePageAtTheScaleWithEachTitleBlockInBothOrientations) {
         EXPECT_NEAR(Mm(LongestRowRun(page, bottom - 18, bottom - 16, right - 82, right + 2).second.length),
                     rowLine, 0.8);
         if (c.big) {
-            EXPECT_LT(Mm(LongestRowRun(page, bottom - 18, bottom - 16, right - 163, right - 84).second.length), 20);
+            EXPECT_LT(
+                Mm(LongestRowRun(page, bottom - 18, bottom - 16, right - 163, right - 84).second.length), 20);
         }
 
         const QString text = PdfText();

@@ -69,12 +69,13 @@ TEST_F(ProgramTest, TheLanguageSwitchChoosesTheModule) {
         int language;
     };
     const Case cases[] = {
-        {"-de", "&Datei", 1},    {"-dexyz", "&Datei", 1}, {"-g", "&Datei", 1},
-        {"-DE", "&File", 0},     {"-en", "&File", 0},     {"", "&File", 0},
+        {"-de", "&Datei", 1}, {"-dexyz", "&Datei", 1}, {"-g", "&Datei", 1},
+        {"-DE", "&File", 0},  {"-en", "&File", 0},     {"", "&File", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const QStringList arguments = QString(c.arguments).isEmpty() ? QStringList{} : QStringList{c.arguments};
+        const QStringList arguments =
+            QString(c.arguments).isEmpty() ? QStringList{} : QStringList{c.arguments};
         EXPECT_EXIT(ExpectLanguage(arguments, c.title, c.language), ::testing::ExitedWithCode(0), "");
     }
 }
@@ -97,8 +98,8 @@ TEST_F(ProgramTest, StartUpInstallsTheDocumentsHooks) {
     CDravDoc* doc = program.app->GetActiveDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetFirstView(), program.app->GetView());
-    EXPECT_TRUE(doc->onPrinterOrientation && doc->printerSource && doc->onUpdateAllViews && doc->saveAsChooser &&
-                doc->onResultViewReset);
+    EXPECT_TRUE(doc->onPrinterOrientation && doc->printerSource && doc->onUpdateAllViews &&
+                doc->saveAsChooser && doc->onResultViewReset);
     // The report-text lookup: the kinematic-frame message says report text 333.
     program.prompt.Clear();
     ShowKinematicSystemMessage();
@@ -220,9 +221,9 @@ protected:
         ASSERT_TRUE(program->started);
     }
     void TearDown() override {
-        for (auto set : {&ProgramPaths::SetMaterialPath, &ProgramPaths::SetSectionPath, &ProgramPaths::SetRCDesignFile,
-                         &ProgramPaths::SetBrowserPath, &ProgramPaths::SetHelpBrowserPath,
-                         &ProgramPaths::SetVrmlBrowserPath})
+        for (auto set : {&ProgramPaths::SetMaterialPath, &ProgramPaths::SetSectionPath,
+                         &ProgramPaths::SetRCDesignFile, &ProgramPaths::SetBrowserPath,
+                         &ProgramPaths::SetHelpBrowserPath, &ProgramPaths::SetVrmlBrowserPath})
             (GetProgramPaths().*set)(L"");
     }
 
@@ -367,9 +368,11 @@ TEST_F(ProgramTest, ExitWritesTheBarStatesAndPaths) {
     }
     QSettings settings = UserSettings();
     for (const CMainFrame::BarProfileValue& value : CMainFrame::BarProfileValues) {
-        const QByteArray bytes = settings.value(QStringLiteral("Settings/") + QString::fromWCharArray(value.name)).toByteArray();
+        const QByteArray bytes =
+            settings.value(QStringLiteral("Settings/") + QString::fromWCharArray(value.name)).toByteArray();
         ASSERT_EQ(bytes.size(), 1) << value.name;
-        const bool expected = value.flag == CMainFrame::DrawToolBar || CMainFrame::DefaultBarFlags[value.flag];
+        const bool expected =
+            value.flag == CMainFrame::DrawToolBar || CMainFrame::DefaultBarFlags[value.flag];
         EXPECT_EQ(bytes[0] != 0, expected) << value.name;
     }
     EXPECT_EQ(settings.value("Settings/VrmlBrowserPath").toString(), "/usr/bin/view3dscene");
@@ -394,9 +397,9 @@ TEST_F(ProgramTest, TheViewKeepsItsColoursInTheProfile) {
         f.view->SetArcVertices(128);
     }
     QSettings settings = UserSettings();
-    const std::pair<const char*, int> lengths[] = {{"BackGroundColor", 4}, {"GridColor", 4}, {"GripColor", 4},
-                                                   {"GCSColor", 4},        {"RCSColor", 4},  {"ArcVertices", 4},
-                                                   {"Calibrate", 8}};
+    const std::pair<const char*, int> lengths[] = {
+        {"BackGroundColor", 4}, {"GridColor", 4},   {"GripColor", 4}, {"GCSColor", 4},
+        {"RCSColor", 4},        {"ArcVertices", 4}, {"Calibrate", 8}};
     for (const auto& [name, length] : lengths)
         EXPECT_EQ(settings.value(QStringLiteral("Settings/") + name).toByteArray().size(), length) << name;
     DocumentWithView again(false);
@@ -407,7 +410,9 @@ TEST_F(ProgramTest, TheViewKeepsItsColoursInTheProfile) {
 }
 
 TEST_F(ProgramTest, OutOfRangeProfileValuesFallBackToTheDefaults) {
-    const auto bytesOf = [](auto value) { return QByteArray(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto bytesOf = [](auto value) {
+        return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     struct Case {
         const char* what;
         QByteArray arcVertices, calibrate;

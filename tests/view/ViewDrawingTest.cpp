@@ -161,7 +161,8 @@ TEST_F(ViewDrawingTest, DashPatternsInDeviceUnits) {
         EXPECT_EQ(p[i], i % 2 ? 35u : 11u) << i;
     // Dashes 3 mm, 4 mm, 3 mm, 0: 70, 94, 70, 0.
     f.view->GetLineTypePattern(printer, 1, p);
-    EXPECT_EQ((std::vector<std::uint32_t>(p.begin(), p.begin() + 4)), (std::vector<std::uint32_t>{70, 94, 70, 0}));
+    EXPECT_EQ((std::vector<std::uint32_t>(p.begin(), p.begin() + 4)),
+              (std::vector<std::uint32_t>{70, 94, 70, 0}));
     // A line-type scale of 2.7 doubles the dashes (truncated to 2).
     f.doc.LTScale = 2.7;
     f.view->GetLineTypePattern(printer, 2, p);
@@ -335,7 +336,8 @@ class ProbeObject : public DrawLine {
 public:
     using DrawLine::DrawLine;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override {
-        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        waitCursor =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         order->push_back(tag);
         DrawLine::Draw(view, dc);
     }

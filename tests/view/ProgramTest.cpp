@@ -197,8 +197,9 @@ TEST_F(ProgramTest, OpenTakesOnlyDocuments) {
     EXPECT_EQ(program.app->GetActiveDocument()->GetObjectCount(), 0);
     chosen = ExamplePath();
     program.app->Router().Execute(57601);
-    EXPECT_EQ(program.app->GetActiveDocument()->GetObjectCount(), 4);
-    EXPECT_EQ(program.app->GetActiveDocument()->model.GetBeamCount(), 3);
+    const CDravDoc* doc = program.app->GetActiveDocument();
+    EXPECT_EQ(doc->CountRectangles() + doc->CountLines() + doc->CountTexts() + doc->CountLinearDimensions(), 4);
+    EXPECT_EQ(doc->model.GetBeamCount(), 3);
     EXPECT_EQ(program.app->RecentFiles().value(0).toStdWString(), ExamplePath());
     EXPECT_EQ(program.app->GetMainFrame()->windowTitle(), "portal - Velmora");
 }

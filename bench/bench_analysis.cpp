@@ -1,16 +1,101 @@
 // FrameModel::Analyse on regular plane frames of bays x storeys (bay 6 m, storey 3.5 m), HEB 300 columns and
-// IPE 400 beams of steel, fixed bases; three load cases (dead load and imposed load on the beams, wind at the
-// floors) and three combinations; first order and second order with three passes. The counters report the
-// degrees of freedom and the peak resident memory of the process (ru_maxrss) after the run.
+// IPE 400 beams of steel, fixed bases, default settings (the free stiffness is inverted and checked). Two load
+// sets: one load case (dead load on the beams, wind at the floors) and six rows (dead load, imposed load and
+// wind as three load cases, and three combinations); first order and second order with three passes.
+// Wall time, since the solver spreads its work over threads. Counters: free unknowns, elements, the time
+// spent in Matrix::Inverse and Matrix::Solve (the link wraps both, see CMakeLists.txt), the time per free
+// unknown and per element outside them, the heap peak of the analysis and the size of the dense system
+// matrices (stiffness, free and constrained parts, inverse) that it needs.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "model/FrameModel.h"
 #include "sections/SteelSectionI.h"
+
+// Heap bytes in use and their peak, over every thread.
+namespace {
+std::atomic<long long> heapInUse{0};
+std::atomic<long long> heapPeak{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    const long long now = heapInUse += static_cast<long long>(malloc_usable_size(p));
+    long long peak = heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void Release(void* p) noexcept {
+    if (!p)
+        return;
+    heapInUse -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+// Time in the large-matrix solver (the 3 x 3 inverses of the elements are not counted).
+namespace {
+std::atomic<long long> solverNanoseconds{0};
+
+struct SolverTimer {
+    explicit SolverTimer(int n) : counted(n > 6) {}
+    ~SolverTimer() {
+        if (counted)
+            solverNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now() - started)
+                                     .count();
+    }
+    bool counted;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+} // namespace
+
+// The linker sends the calls of the engine to these (-Wl,--wrap) and their __real_ names to the originals.
+Matrix RealInverse(const Matrix* self) __asm__("__real__ZNK6Matrix7InverseEv");
+void RealSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__real__ZNK6Matrix5SolveERKS_RS_");
+Matrix TimedInverse(const Matrix* self) __asm__("__wrap__ZNK6Matrix7InverseEv");
+void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__wrap__ZNK6Matrix5SolveERKS_RS_");
+
+Matrix TimedInverse(const Matrix* self) {
+    SolverTimer timer(self->rows);
+    return RealInverse(self);
+}
+
+void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) {
+    SolverTimer timer(self->rows);
+    RealSolve(self, b, x);
+}
 
 namespace {
 std::unique_ptr<Section> RolledI(const wchar_t* name, double h, double b, double tw, double tf, double r) {
@@ -26,7 +111,8 @@ std::unique_ptr<Section> RolledI(const wchar_t* name, double h, double b, double
     return section;
 }
 
-std::unique_ptr<FrameModel> BuildFrame(int bays, int storeys, int numIt) {
+// sixRows: three load cases and three combinations; otherwise every load in the one load case "G".
+std::unique_ptr<FrameModel> BuildFrame(int bays, int storeys, int numIt, bool sixRows) {
     auto model = std::make_unique<FrameModel>();
     model->NumIt = numIt;
     auto steel = std::make_unique<Material>();
@@ -52,18 +138,22 @@ std::unique_ptr<FrameModel> BuildFrame(int bays, int storeys, int numIt) {
             model->AddNode(std::move(node));
         }
     model->GetLoadCase(0)->Name = L"G"; // the load case every new model holds
-    for (const wchar_t* lc : {L"Q", L"W"}) {
-        auto loadCase = std::make_unique<LoadCase>(model.get());
-        loadCase->Name = lc;
-        model->AddLoadCase(std::move(loadCase));
-    }
-    const std::pair<double, double> factors[3] = {{1.35, 1.5}, {1.0, 1.5}, {1.35, 0.0}};
-    for (int k = 0; k < 3; ++k) {
-        auto combination = std::make_unique<LoadCombination>(model.get());
-        combination->Name = L"LCB" + std::to_wstring(k + 1);
-        combination->Add(L"G", factors[k].first);
-        combination->Add(k == 1 ? L"W" : L"Q", factors[k].second);
-        model->AddLoadCombination(std::move(combination));
+    const wchar_t* imposed = sixRows ? L"Q" : L"G";
+    const wchar_t* wind = sixRows ? L"W" : L"G";
+    if (sixRows) {
+        for (const wchar_t* lc : {L"Q", L"W"}) {
+            auto loadCase = std::make_unique<LoadCase>(model.get());
+            loadCase->Name = lc;
+            model->AddLoadCase(std::move(loadCase));
+        }
+        const std::pair<double, double> factors[3] = {{1.35, 1.5}, {1.0, 1.5}, {1.35, 0.0}};
+        for (int k = 0; k < 3; ++k) {
+            auto combination = std::make_unique<LoadCombination>(model.get());
+            combination->Name = L"LCB" + std::to_wstring(k + 1);
+            combination->Add(L"G", factors[k].first);
+            combination->Add(k == 1 ? L"W" : L"Q", factors[k].second);
+            model->AddLoadCombination(std::move(combination));
+        }
     }
     int count = 0;
     auto addBeam = [&](const std::wstring& a, const std::wstring& b, const wchar_t* section) {
@@ -80,7 +170,7 @@ std::unique_ptr<FrameModel> BuildFrame(int bays, int storeys, int numIt) {
             addBeam(name(i, j - 1), name(i, j), L"HEB300");
         for (int i = 0; i < bays; ++i) {
             VexaBeam* beam = addBeam(name(i, j), name(i + 1, j), L"IPE400");
-            for (const auto& [lc, q] : {std::pair{L"G", -25.0}, std::pair{L"Q", -15.0}}) {
+            for (const auto& [lc, q] : {std::pair{L"G", -25.0}, std::pair{imposed, -15.0}}) {
                 auto load = std::make_unique<DistributedLoad>();
                 load->BeamName = beam->Name;
                 load->LoadCaseName = lc;
@@ -89,47 +179,72 @@ std::unique_ptr<FrameModel> BuildFrame(int bays, int storeys, int numIt) {
                 beam->AddDistributedLoad(std::move(load));
             }
         }
-        NodeLoad wind;
-        wind.NodeName = name(0, j);
-        wind.LoadCaseName = L"W";
-        wind.X = 12.0;
-        model->FindNode(name(0, j))->AddNodeLoad(wind);
+        NodeLoad windLoad;
+        windLoad.NodeName = name(0, j);
+        windLoad.LoadCaseName = wind;
+        windLoad.X = 12.0;
+        model->FindNode(name(0, j))->AddNodeLoad(windLoad);
     }
     return model;
+}
+
+// Bytes of the dense system matrices the analysis keeps.
+double DenseMatrixBytes(const FrameModel& model) {
+    double elements = 0.0;
+    for (const Matrix* m : {&model.SystemStiffness, &model.StiffnessCopy, &model.FreeStiffness,
+                            &model.ConstrainedStiffness, &model.FreeStiffnessInverse})
+        elements += static_cast<double>(m->rows) * m->cols;
+    return elements * sizeof(double);
 }
 
 void BM_Analyse(benchmark::State& state) {
     const int bays = static_cast<int>(state.range(0));
     const int storeys = static_cast<int>(state.range(1));
     const int numIt = static_cast<int>(state.range(2));
+    const bool sixRows = state.range(3) == 6;
     bool ok = true;
-    int dofs = 0;
+    double free = 0.0, elements = 0.0, dense = 0.0, solver = 0.0, total = 0.0, peak = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto model = BuildFrame(bays, storeys, numIt);
+        auto model = BuildFrame(bays, storeys, numIt, sixRows);
+        const long long before = heapInUse.load();
+        heapPeak = before;
+        solverNanoseconds = 0;
+        const auto started = std::chrono::steady_clock::now();
         state.ResumeTiming();
         ok = model->Analyse(true) && ok;
-        dofs = model->DofCount;
+        state.PauseTiming();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        solver += static_cast<double>(solverNanoseconds.load()) * 1e-9;
+        peak = std::max(peak, static_cast<double>(heapPeak.load() - before));
+        free = model->FreeStiffness.rows;
+        elements = model->GetBeamCount();
+        dense = DenseMatrixBytes(*model);
         benchmark::DoNotOptimize(model->SystemDisplacements);
+        model.reset();
+        state.ResumeTiming();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["dofs"] = dofs;
-    state.counters["maxrss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["free"] = free;
+    state.counters["elements"] = elements;
+    state.counters["solver_ms"] = solver / runs * 1e3;
+    state.counters["us_per_free"] = total / runs / free * 1e6;
+    state.counters["other_us_per_element"] = (total - solver) / runs / elements * 1e6;
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["dense_MB"] = dense / (1024.0 * 1024.0);
     if (!ok)
         state.SkipWithError("analysis failed");
 }
 } // namespace
 
 BENCHMARK(BM_Analyse)
-    ->ArgNames({"bays", "storeys", "NumIt"})
-    ->Args({2, 2, 1})
-    ->Args({2, 2, 3})
-    ->Args({5, 10, 1})
-    ->Args({5, 10, 3})
-    ->Args({10, 20, 1})
-    ->Args({10, 20, 3})
-    ->Args({10, 50, 1})
-    ->Args({10, 50, 3})
+    ->ArgNames({"bays", "storeys", "NumIt", "rows"})
+    ->ArgsProduct({{2}, {2}, {1, 3}, {1, 6}})
+    ->ArgsProduct({{5}, {10}, {1, 3}, {1, 6}})
+    ->ArgsProduct({{10}, {20}, {1, 3}, {1, 6}})
+    ->ArgsProduct({{10}, {50}, {1, 3}, {1, 6}})
+    ->ArgsProduct({{20}, {100}, {1, 3}, {1, 6}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(0.5);

@@ -22,8 +22,9 @@ constexpr bool Admits(std::size_t count) {
     return count < static_cast<std::size_t>(MaxCount - 1);
 }
 
-// The name lookups compare: the element itself for strings, else its GetName().
-template <class T> std::wstring NameOf(const T& element) {
+// The name lookups compare: the element itself for strings, else its GetName(); a reference where the getter
+// gives one, so that comparing copies nothing.
+template <class T> decltype(auto) NameOf(const T& element) {
     if constexpr (std::is_convertible_v<const T&, std::wstring>)
         return element;
     else

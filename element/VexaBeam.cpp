@@ -67,6 +67,10 @@ void VexaBeam::Clear() {
     LocalStiffness.Resize(6, 6);
     Transformation.Resize(6, 6);
     Offsets.fill(0.0);
+    startNodeReference.Forget();
+    endNodeReference.Forget();
+    materialReference.Forget();
+    sectionReference.Forget();
 }
 
 namespace {
@@ -111,19 +115,33 @@ void VexaBeam::CopyFrom(const VexaBeam& other) {
 }
 
 Material* VexaBeam::GetMaterial() const {
-    return Model ? Model->FindMaterial(MaterialName) : nullptr;
+    if (!Model)
+        return nullptr;
+    return materialReference.Find(Model->Materials, Model->GetRevision(),
+                                  [this](const Material& m) { return m.Name == MaterialName; });
 }
 
+// The matching rule of FrameModel::FindSection: series code and name.
 Section* VexaBeam::GetSection() const {
-    return Model ? Model->FindSection(SectionSeries, SectionName) : nullptr;
+    if (!Model)
+        return nullptr;
+    return sectionReference.Find(Model->Sections, Model->GetRevision(), [this](const Section& s) {
+        return s.Series == SectionSeries && s.Name == SectionName;
+    });
 }
 
 Node* VexaBeam::GetStartNode() const {
-    return Model ? Model->FindNode(StartNodeName) : nullptr;
+    if (!Model)
+        return nullptr;
+    return startNodeReference.Find(Model->Nodes, Model->GetRevision(),
+                                   [this](const Node& n) { return n.Name == StartNodeName; });
 }
 
 Node* VexaBeam::GetEndNode() const {
-    return Model ? Model->FindNode(EndNodeName) : nullptr;
+    if (!Model)
+        return nullptr;
+    return endNodeReference.Find(Model->Nodes, Model->GetRevision(),
+                                 [this](const Node& n) { return n.Name == EndNodeName; });
 }
 
 void VexaBeam::SetSection(const std::wstring& series, const std::wstring& name) {

@@ -11,6 +11,7 @@
 #include "core/Matrix.h"
 #include "core/ObjectVector.h"
 #include "element/TiledVexaBeam.h"
+#include "model/CachedReference.h"
 #include "model/DistributedLoad.h"
 #include "model/Imperfection.h"
 #include "model/PointLoad.h"
@@ -36,11 +37,11 @@ public:
     Node* GetStartNode() const;
     Node* GetEndNode() const;
 
-    std::wstring GetName() const { return Name; }
-    std::wstring GetStartNodeName() const { return StartNodeName; }
-    std::wstring GetEndNodeName() const { return EndNodeName; }
+    const std::wstring& GetName() const { return Name; }
+    const std::wstring& GetStartNodeName() const { return StartNodeName; }
+    const std::wstring& GetEndNodeName() const { return EndNodeName; }
     std::wstring GetSectionName() const { return SectionName; }
-    std::wstring GetMaterialName() const { return MaterialName; }
+    const std::wstring& GetMaterialName() const { return MaterialName; }
     std::wstring GetSectionSeries() const { return SectionSeries; }
     // Connection factor i in declaration order: N1, Q1, M1, N2, Q2, M2; 0 for any other i.
     double GetEndReleaseValue(int i) const;
@@ -309,6 +310,8 @@ public:
     Matrix RowLoadVectors;
 
 private:
+    friend class FrameModel; // fills the references of a FrameModel::ResolvedScope
+
     void CopyFrom(const VexaBeam& other);
     // Deletes the four load lists' loads, in the destructor's order.
     void ClearLoads();
@@ -316,4 +319,9 @@ private:
     double RowExtreme(const Matrix& m, int row, bool largest, int& index, double& x) const;
     void InsertTile(double length, int at);
     double GetTileLength(int i) const { return Tiles.GetAt(i) ? Tiles.GetAt(i)->Length : 0.0; }
+
+    CachedReference<Node> startNodeReference;
+    CachedReference<Node> endNodeReference;
+    CachedReference<Material> materialReference;
+    CachedReference<Section> sectionReference;
 };

@@ -11,7 +11,7 @@ class DistributedLoad : public Load {
 public:
     enum : int { ElementAxes = 0, ElementGlobal = 1, SystemGlobal = 2 };
 
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     // Intensities in element axes at the start and the end of the loaded part; 0 when the element is not
     // found.
     double GetStartZ() const;

@@ -35,7 +35,7 @@ void FrameModel::Reset() {
     snap = 0.005;
     WriteBuffer.clear();
     XmlBuffer.clear();
-    ResultsValid = false;
+    SetResultsValid(false);
     Report.Model = this;
     Report.ClearPages();
     AddLoadCase(std::make_unique<LoadCase>(this));
@@ -78,7 +78,7 @@ void FrameModel::Clear() {
     ResultKind = 0;
     SelectedResult = 0;
     CurrentLoadCase = 0;
-    ResultsValid = false;
+    SetResultsValid(false);
 }
 
 // "DEFAULT" or nothing stands for the document's file name without folder and extension. Both separators

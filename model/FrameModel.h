@@ -5,6 +5,7 @@
 // kN. Split by concern over FrameModel.cpp and the FrameModel_*.cpp files, each opening with what it holds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,7 +31,37 @@ public:
     // Lifecycle.
     void Reset();
     void Clear();
-    void SetResultsValid(bool valid) { ResultsValid = valid; }
+    // Clearing the flag counts as a change of the model (GetRevision).
+    void SetResultsValid(bool valid) {
+        ResultsValid = valid;
+        if (!valid)
+            ++Revision;
+    }
+    // Change tracking: the count of changes made through the model's editing operations and SetResultsValid
+    // (false), which an edit that writes fields directly (a rename, a moved node) calls as for the results.
+    // Remembered lookups by name (CachedReference) hold while it stays the same.
+    std::uint64_t GetRevision() const { return Revision; }
+
+    // While a scope lives, the element ends at every node, their hinges and the index of the first node at
+    // every node's position are worked out once (one pass over nodes and elements) and every element and load
+    // has its nodes and element found; Node::CountBeams, Node::HasOnlyHingedBeams and GetNodeIndex then answer
+    // from that. The analysis holds one; the model must not change while it lives (a change makes those
+    // queries search again). Scopes nest: an inner one works out nothing.
+    class ResolvedScope {
+    public:
+        explicit ResolvedScope(const FrameModel& model);
+        ~ResolvedScope();
+        ResolvedScope(const ResolvedScope&) = delete;
+        ResolvedScope& operator=(const ResolvedScope&) = delete;
+
+    private:
+        const FrameModel& model;
+        bool opened = false;
+    };
+    // Whether a node's worked-out values of the given scope stamp are those of the living scope.
+    bool IsResolvedScope(std::uint64_t stamp) const {
+        return stamp != 0 && stamp == activeScope && Revision == scopeRevision;
+    }
     void SetProjectElement(const std::wstring& text) { Element = text; }
     void SetProjectDescription(const std::wstring& text) { Description = text; }
     std::wstring GetProjectElement() const;
@@ -279,4 +310,12 @@ public:
     Matrix& ReducedDisplacements = FreeDisplacements;
     Matrix& CouplingStiffness = ConstrainedStiffness;
     Matrix& ReducedStiffnessInverse = FreeStiffnessInverse;
+
+private:
+    void ResolveReferences(std::uint64_t stamp) const;
+
+    std::uint64_t Revision = 1;
+    mutable std::uint64_t activeScope = 0;
+    mutable std::uint64_t scopeRevision = 0;
+    mutable std::uint64_t scopeCount = 0;
 };

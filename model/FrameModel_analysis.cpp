@@ -171,6 +171,7 @@ std::wstring FrameModel::ListUnresolvedBeams() const {
 }
 
 bool FrameModel::Analyse(bool useGraficsPlaces) {
+    const ResolvedScope scope(*this);
     if (CheckDeterminacy() < 0)
         return false;
     const std::clock_t started = std::clock();

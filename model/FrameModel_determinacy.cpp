@@ -3,6 +3,7 @@
 #include "model/FrameModel.h"
 
 int FrameModel::CountFixedDofs() const {
+    const ResolvedScope scope(*this);
     int count = 0;
     for (const Node* node : Nodes)
         for (int c = 0; c < 3; ++c)
@@ -35,6 +36,7 @@ int CountReleases(const Node* node, double n, double q, double m) {
 } // namespace
 
 int FrameModel::CheckDeterminacy() const {
+    const ResolvedScope scope(*this);
     const int F = CountFixedDofs();
     const int S = CountSpringDofs();
     int N = 0;

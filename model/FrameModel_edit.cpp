@@ -38,7 +38,7 @@ Node* FrameModel::AddNode(std::unique_ptr<Node> node) {
         load.Model = this;
     if (node->Name.empty())
         node->Name = MakeNodeName();
-    ResultsValid = false;
+    SetResultsValid(false);
     return Adopt(Nodes, std::move(node));
 }
 
@@ -50,7 +50,7 @@ VexaBeam* FrameModel::AddBeam(std::unique_ptr<VexaBeam> beam) {
     SetLoadOwners(beam->DistributedLoads, this);
     SetLoadOwners(beam->TemperatureLoads, this);
     SetLoadOwners(beam->Imperfections, this);
-    ResultsValid = false;
+    SetResultsValid(false);
     return Adopt(Beams, std::move(beam));
 }
 
@@ -60,7 +60,7 @@ LoadCase* FrameModel::AddLoadCase(std::unique_ptr<LoadCase> loadCase) {
     loadCase->Model = this;
     if (loadCase->Name.empty())
         loadCase->Name = MakeLoadCaseName();
-    ResultsValid = false;
+    SetResultsValid(false);
     return Adopt(LoadCases, std::move(loadCase));
 }
 
@@ -68,7 +68,7 @@ LoadCombination* FrameModel::AddLoadCombination(std::unique_ptr<LoadCombination>
     if (!combination)
         return nullptr;
     combination->Model = this;
-    ResultsValid = false;
+    SetResultsValid(false);
     return Adopt(LoadCombinations, std::move(combination));
 }
 
@@ -76,12 +76,12 @@ Material* FrameModel::AddMaterial(std::unique_ptr<Material> material) {
     if (!material)
         return nullptr;
     material->Model = this;
-    ResultsValid = false;
+    SetResultsValid(false);
     return Adopt(Materials, std::move(material));
 }
 
 Section* FrameModel::AddSection(std::unique_ptr<Section> section) {
-    ResultsValid = false;
+    SetResultsValid(false);
     return Adopt(Sections, std::move(section));
 }
 
@@ -106,6 +106,7 @@ void FrameModel::RemoveBeam(const std::wstring& name) {
     const std::wstring startName = beam->StartNodeName;
     const std::wstring endName = beam->EndNodeName;
     Beams.RemoveAt(index, true);
+    SetResultsValid(false);
     // A node whose last element went is removed with it; the end node may be the same node.
     if (hasStart) {
         const Node* start = FindNode(startName);
@@ -117,32 +118,31 @@ void FrameModel::RemoveBeam(const std::wstring& name) {
         if (end && end->CountBeams() == 0)
             RemoveNode(endName);
     }
-    ResultsValid = false;
 }
 
 void FrameModel::RemoveNode(const std::wstring& name) {
     Nodes.RemoveByName(name, true);
-    ResultsValid = false;
+    SetResultsValid(false);
 }
 
 void FrameModel::RemoveLoadCase(const std::wstring& name) {
     LoadCases.RemoveByName(name, true);
-    ResultsValid = false;
+    SetResultsValid(false);
 }
 
 void FrameModel::RemoveLoadCombination(const std::wstring& name) {
     LoadCombinations.RemoveByName(name, true);
-    ResultsValid = false;
+    SetResultsValid(false);
 }
 
 void FrameModel::ClearLoadCombinations() {
     LoadCombinations.Clear(true);
-    ResultsValid = false;
+    SetResultsValid(false);
 }
 
 void FrameModel::RemoveMaterial(const std::wstring& name) {
     Materials.RemoveByName(name, true);
-    ResultsValid = false;
+    SetResultsValid(false);
 }
 
 bool FrameModel::RemoveSection(const std::wstring& series, const std::wstring& name) {
@@ -152,7 +152,7 @@ bool FrameModel::RemoveSection(const std::wstring& series, const std::wstring& n
         const Section* section = Sections.GetAt(i);
         if (section->Series == series && section->Name == name) {
             Sections.RemoveAt(i, true);
-            ResultsValid = false;
+            SetResultsValid(false);
             return true;
         }
     }
@@ -228,6 +228,8 @@ bool FrameModel::HasNodeAt(double x, double z) const {
 }
 
 int FrameModel::GetNodeIndex(const Node& node) const {
+    if (node.Model == this && IsResolvedScope(node.resolved.scope))
+        return node.resolved.positionIndex;
     for (int i = 0; i < Nodes.GetCount(); ++i) {
         const Node* other = Nodes.GetAt(i);
         if (std::fabs(other->OrgX - node.OrgX) <= snap && std::fabs(other->OrgZ - node.OrgZ) <= snap)

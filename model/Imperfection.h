@@ -10,7 +10,7 @@ class Imperfection : public Load {
 public:
     explicit Imperfection(FrameModel* model = nullptr) { Model = model; }
 
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     void SetName(const std::wstring& name) { Name = name; }
     // The record after the element and load-case names.
     void WriteText(std::wostream& out) const;

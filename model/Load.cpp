@@ -6,7 +6,10 @@
 #include "model/FrameModel.h"
 
 VexaBeam* Load::GetBeam() const {
-    return Model ? Model->FindBeam(BeamName) : nullptr;
+    if (!Model)
+        return nullptr;
+    return beamReference.Find(Model->Beams, Model->GetRevision(),
+                              [this](const VexaBeam& b) { return b.Name == BeamName; });
 }
 
 LoadCase* Load::GetLoadCase() const {

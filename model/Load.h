@@ -5,6 +5,8 @@
 #include <string>
 #include <iosfwd>
 
+#include "model/CachedReference.h"
+
 class FrameModel;
 class VexaBeam;
 class LoadCase;
@@ -16,7 +18,7 @@ public:
     void SetModel(FrameModel* model) { Model = model; }
     void SetLoadCaseName(const std::wstring& name) { LoadCaseName = name; }
     void SetBeamName(const std::wstring& name) { BeamName = name; }
-    std::wstring GetLoadCaseName() const { return LoadCaseName; }
+    const std::wstring& GetLoadCaseName() const { return LoadCaseName; }
     VexaBeam* GetBeam() const;
     LoadCase* GetLoadCase() const;
     // The common beginning of the element-load records: the load-case name and two blanks.
@@ -27,10 +29,15 @@ public:
     std::wstring BeamName;
 
 protected:
+    friend class FrameModel; // fills the reference of a FrameModel::ResolvedScope
+
     Load() = default;
     Load(const Load&) = default;
     Load& operator=(const Load&) = default;
 
     // The inclination of the loaded element, or false when it cannot be found; c = cos a, s = sin a.
     bool GetAxis(double& c, double& s) const;
+
+private:
+    CachedReference<VexaBeam> beamReference;
 };

@@ -25,7 +25,7 @@ public:
 
     void Init();
     void SetModel(FrameModel* model) { Model = model; }
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     std::wstring GetComment() const { return Comments; }
     // The row of this load case: its position in the model's list; 0 without a model or when not listed.
     int GetIndex() const;

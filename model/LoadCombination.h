@@ -15,7 +15,7 @@ public:
     explicit LoadCombination(FrameModel* model = nullptr);
 
     void SetModel(FrameModel* model) { Model = model; }
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     std::wstring GetComment() const { return Comments; }
     // Same factors and the same entries in the same order; name, comment and limit state are not compared.
     bool IsEqual(const LoadCombination& other) const;

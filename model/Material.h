@@ -13,7 +13,7 @@ class Material {
 public:
     enum : int { TypeOther = 0, TypeSteel = 1, TypeConcrete = 2, TypeTimber = 3 };
 
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     double GetE() const { return E; }
     // Type 2 derives G from E and nue; every other type gives the stored G, even 0.
     double GetShearModulus() const;

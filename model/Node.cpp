@@ -41,6 +41,7 @@ void Node::Init() {
 }
 
 void Node::CopyFrom(const Node& other) {
+    resolved = Resolved{};
     Name = other.Name;
     OrgX = other.OrgX;
     OrgZ = other.OrgZ;
@@ -180,6 +181,8 @@ double Node::GetSupportValue(int c) const {
 int Node::CountBeams() const {
     if (!Model)
         return 0;
+    if (Model->IsResolvedScope(resolved.scope))
+        return resolved.beamEnds;
     int count = 0;
     for (int i = 0; i < Model->GetBeamCount(); ++i) {
         const VexaBeam* beam = Model->GetBeam(i);
@@ -198,6 +201,8 @@ int Node::CountSprings() const {
 bool Node::HasOnlyHingedBeams() const {
     if (!Model)
         return false;
+    if (Model->IsResolvedScope(resolved.scope))
+        return resolved.onlyHinged;
     for (int i = 0; i < Model->GetBeamCount(); ++i) {
         const VexaBeam* beam = Model->GetBeam(i);
         if (beam->IsSpecialMember())

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
     Node& operator=(const Node& other);
     ~Node();
 
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     void SetModel(FrameModel* model) { Model = model; }
 
     Pt GetPosition() const;
@@ -90,6 +91,15 @@ public:
     std::vector<Triple> AppliedLoads;
     std::vector<NodeLoad> NodeLoads;
     std::vector<Triple> Displacements;
+    // What a FrameModel::ResolvedScope worked out for the node: the element ends at it, whether every
+    // element that is no special member is hinged there, and the index of the first node at its position.
+    struct Resolved {
+        std::uint64_t scope = 0;
+        int beamEnds = 0;
+        bool onlyHinged = true;
+        int positionIndex = 0;
+    };
+    Resolved resolved;
     // Set by a structural drawing object that has transformed the node in the running edit command, so that a
     // node shared by several selected objects moves once; the command clears every mark after its loop.
     bool movedMark = false;

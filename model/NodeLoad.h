@@ -16,8 +16,8 @@ public:
     void SetName(const std::wstring& name) { Name = name; }
     void SetNodeName(const std::wstring& name) { NodeName = name; }
     void SetLoadCaseName(const std::wstring& name) { LoadCaseName = name; }
-    std::wstring GetName() const { return Name; }
-    std::wstring GetLoadCaseName() const { return LoadCaseName; }
+    const std::wstring& GetName() const { return Name; }
+    const std::wstring& GetLoadCaseName() const { return LoadCaseName; }
     Node* GetNode() const;
     LoadCase* GetLoadCase() const;
     // A prescribed value is present when its magnitude exceeds 1e-9.

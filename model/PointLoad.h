@@ -10,7 +10,7 @@
 
 class PointLoad : public Force, public Load {
 public:
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     void SetName(const std::wstring& name) { Name = name; }
     bool IsLocal() const { return local; }
     void SetLocal(bool elementAxes) { local = elementAxes; }

@@ -12,7 +12,7 @@ public:
     TemperatureLoad(const TemperatureLoad& other);
     TemperatureLoad& operator=(const TemperatureLoad& other);
 
-    std::wstring GetName() const { return Name; }
+    const std::wstring& GetName() const { return Name; }
     void SetName(const std::wstring& name) { Name = name; }
     void UpdateDerivedValues();
     // Height of the loaded element's section (m); 0 when the element or its section is not found.

@@ -3,9 +3,10 @@
 // sets: one load case (dead load on the beams, wind at the floors) and six rows (dead load, imposed load and
 // wind as three load cases, and three combinations); first order and second order with three passes.
 // Wall time, since the solver spreads its work over threads. Counters: free unknowns, elements, the time
-// spent in Matrix::Inverse and Matrix::Solve (the link wraps both, see CMakeLists.txt), the time per free
-// unknown and per element outside them, the heap peak of the analysis and the size of the dense system
-// matrices (stiffness, free and constrained parts, inverse) that it needs.
+// spent in Matrix::Inverse and the solver (the link wraps them, see CMakeLists.txt), the time per free
+// unknown and per element outside them, the peak of the resident memory that the analysis adds (from
+// /proc/self/status) and the size of the dense system matrices (stiffness, free and constrained parts,
+// inverse) that it keeps.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -14,57 +15,37 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "model/FrameModel.h"
 #include "sections/SteelSectionI.h"
 
-// Heap bytes in use and their peak, over every thread.
+// Resident memory of the process in bytes: the current size, and the peak since the last ResetPeakResident.
 namespace {
-std::atomic<long long> heapInUse{0};
-std::atomic<long long> heapPeak{0};
-
-void* Allocate(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p)
-        throw std::bad_alloc();
-    const long long now = heapInUse += static_cast<long long>(malloc_usable_size(p));
-    long long peak = heapPeak.load(std::memory_order_relaxed);
-    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
-    return p;
+long long StatusBytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(key);
+    while (std::getline(status, line))
+        if (line.compare(0, length, key) == 0)
+            return std::atoll(line.c_str() + length) * 1024;
+    return 0;
 }
 
-void Release(void* p) noexcept {
-    if (!p)
-        return;
-    heapInUse -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
+
+// Large blocks come from the system and go back to it when freed, so that one case does not start with the
+// freed memory of the case before; at the start of each run the rest of the freed memory goes back as well.
+const bool mallocSettings = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
 } // namespace
 
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-
-// Time in the large-matrix solver (the 3 x 3 inverses of the elements are not counted).
+// Time in the large-matrix solver: Inverse, Solve and the kept elimination (the 3 x 3 inverses of the elements
+// are not counted).
 namespace {
 std::atomic<long long> solverNanoseconds{0};
 
@@ -84,8 +65,14 @@ struct SolverTimer {
 // The linker sends the calls of the engine to these (-Wl,--wrap) and their __real_ names to the originals.
 Matrix RealInverse(const Matrix* self) __asm__("__real__ZNK6Matrix7InverseEv");
 void RealSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__real__ZNK6Matrix5SolveERKS_RS_");
+MatrixElimination RealEliminate(const Matrix* self) __asm__("__real__ZNK6Matrix9EliminateEv");
+void RealKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x)
+    __asm__("__real__ZNK17MatrixElimination5SolveERK6MatrixRS0_");
 Matrix TimedInverse(const Matrix* self) __asm__("__wrap__ZNK6Matrix7InverseEv");
 void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__wrap__ZNK6Matrix5SolveERKS_RS_");
+MatrixElimination TimedEliminate(const Matrix* self) __asm__("__wrap__ZNK6Matrix9EliminateEv");
+void TimedKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x)
+    __asm__("__wrap__ZNK17MatrixElimination5SolveERK6MatrixRS0_");
 
 Matrix TimedInverse(const Matrix* self) {
     SolverTimer timer(self->rows);
@@ -95,6 +82,16 @@ Matrix TimedInverse(const Matrix* self) {
 void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) {
     SolverTimer timer(self->rows);
     RealSolve(self, b, x);
+}
+
+MatrixElimination TimedEliminate(const Matrix* self) {
+    SolverTimer timer(self->rows);
+    return RealEliminate(self);
+}
+
+void TimedKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x) {
+    SolverTimer timer(b.rows);
+    RealKeptSolve(self, b, x);
 }
 
 namespace {
@@ -207,8 +204,9 @@ void BM_Analyse(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto model = BuildFrame(bays, storeys, numIt, sixRows);
-        const long long before = heapInUse.load();
-        heapPeak = before;
+        malloc_trim(0);
+        ResetPeakResident();
+        const long long before = StatusBytes("VmRSS:");
         solverNanoseconds = 0;
         const auto started = std::chrono::steady_clock::now();
         state.ResumeTiming();
@@ -216,7 +214,7 @@ void BM_Analyse(benchmark::State& state) {
         state.PauseTiming();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         solver += static_cast<double>(solverNanoseconds.load()) * 1e-9;
-        peak = std::max(peak, static_cast<double>(heapPeak.load() - before));
+        peak = std::max(peak, static_cast<double>(StatusBytes("VmHWM:") - before));
         free = model->FreeStiffness.rows;
         elements = model->GetBeamCount();
         dense = DenseMatrixBytes(*model);
@@ -232,7 +230,7 @@ void BM_Analyse(benchmark::State& state) {
     state.counters["other_us_per_element"] = (total - solver) / runs / elements * 1e6;
     state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
     state.counters["dense_MB"] = dense / (1024.0 * 1024.0);
-    if (!ok)
+    if (!ok || !mallocSettings)
         state.SkipWithError("analysis failed");
 }
 } // namespace

@@ -2,44 +2,45 @@
 #include "core/Matrix.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "core/WorkerPool.h"
 
 Matrix::Matrix(int rows_, int cols_) {
     Resize(rows_, cols_);
 }
 
 Matrix::Matrix(const Matrix& other) {
-    Resize(other.rows, other.cols);
-    if (elements)
-        std::memcpy(elements.get(), other.elements.get(), sizeof(double) * rows * cols);
+    *this = other;
 }
 
 Matrix::Matrix(Matrix&& other) noexcept
-    : rowPointers(std::move(other.rowPointers)), elements(std::move(other.elements)), rows(other.rows),
-      cols(other.cols) {
-    other.rows = 0;
-    other.cols = 0;
-}
+    : elements(std::move(other.elements)), rows(std::exchange(other.rows, 0)),
+      cols(std::exchange(other.cols, 0)) {}
 
 Matrix::~Matrix() {
     Resize(0, 0);
 }
 
 Matrix& Matrix::operator=(const Matrix& other) {
-    if (this != &other) {
-        Resize(other.rows, other.cols);
-        if (elements)
-            std::memcpy(elements.get(), other.elements.get(), sizeof(double) * rows * cols);
+    if (this == &other)
+        return *this;
+    if (other.rows == 0 && other.cols == 0) {
+        Resize(0, 0);
+        return *this;
     }
+    Allocate(other.rows, other.cols, false);
+    std::memcpy(elements.get(), other.elements.get(), sizeof(double) * rows * cols);
     return *this;
 }
 
 Matrix& Matrix::operator=(Matrix&& other) noexcept {
     if (this != &other) {
-        rowPointers = std::move(other.rowPointers);
         elements = std::move(other.elements);
         rows = std::exchange(other.rows, 0);
         cols = std::exchange(other.cols, 0);
@@ -47,20 +48,43 @@ Matrix& Matrix::operator=(Matrix&& other) noexcept {
     return *this;
 }
 
-void Matrix::Resize(int rows_, int cols_) {
-    rowPointers.reset();
-    elements.reset();
-    rows = 0;
-    cols = 0;
-    if (rows_ < 0 || cols_ < 0 || (rows_ == 0 && cols_ == 0))
-        return;
+void Matrix::FreeStorage::operator()(double* p) const noexcept {
+    std::free(p);
+}
+
+namespace {
+// From this many elements (1 MiB) zeroed storage is allocated afresh rather than cleared: the system's zero
+// pages cost nothing until written, which the banded system matrices of the analysis mostly are not.
+constexpr std::size_t LargeElements = std::size_t{1} << 17;
+} // namespace
+
+void Matrix::Allocate(int rows_, int cols_, bool zeroed) {
     const std::size_t count = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
-    elements.reset(new double[count]());
-    rowPointers.reset(new double*[rows_]);
-    for (int i = 0; i < rows_; ++i)
-        rowPointers[i] = elements.get() + static_cast<std::size_t>(i) * cols_;
+    const bool same = elements && count == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    if (same && !(zeroed && count >= LargeElements)) {
+        if (zeroed)
+            std::fill_n(elements.get(), count, 0.0);
+    } else {
+        elements.reset();
+        // One element at least, so that an empty row or column still has storage to point into.
+        const std::size_t size = std::max<std::size_t>(count, 1);
+        void* storage = zeroed ? std::calloc(size, sizeof(double)) : std::malloc(size * sizeof(double));
+        if (!storage)
+            throw std::bad_alloc();
+        elements.reset(static_cast<double*>(storage));
+    }
     rows = rows_;
     cols = cols_;
+}
+
+void Matrix::Resize(int rows_, int cols_) {
+    if (rows_ < 0 || cols_ < 0 || (rows_ == 0 && cols_ == 0)) {
+        elements.reset();
+        rows = 0;
+        cols = 0;
+        return;
+    }
+    Allocate(rows_, cols_, true);
 }
 
 void Matrix::SetZero() {
@@ -71,7 +95,7 @@ void Matrix::SetZero() {
 double Matrix::Get(int i, int j) const {
     if (i < 0 || j < 0 || i >= rows || j >= cols)
         return 0.0;
-    return rowPointers[i][j];
+    return (*this)[i][j];
 }
 
 Matrix Matrix::Subtract(const Matrix& other) const {
@@ -86,16 +110,19 @@ Matrix Matrix::Multiply(const Matrix& other) const {
     Matrix result(rows, other.cols);
     if (cols != other.rows)
         return result;
-    // k in the middle keeps every element's sum in k order while the inner loop runs along rows.
-    for (int i = 0; i < rows; ++i) {
-        double* r = result[i];
-        for (int k = 0; k < cols; ++k) {
-            const double a = (*this)[i][k];
-            const double* b = other[k];
-            for (int j = 0; j < other.cols; ++j)
-                r[j] += a * b[j];
+    // k in the middle keeps every element's sum in k order while the inner loop runs along rows. Rows are
+    // independent: a large product shares them out among threads.
+    ForRanges(rows, 16, static_cast<long long>(rows) * cols * other.cols, [&](int i0, int i1) {
+        for (int i = i0; i < i1; ++i) {
+            double* r = result[i];
+            for (int k = 0; k < cols; ++k) {
+                const double a = (*this)[i][k];
+                const double* b = other[k];
+                for (int j = 0; j < other.cols; ++j)
+                    r[j] += a * b[j];
+            }
         }
-    }
+    });
     return result;
 }
 
@@ -169,23 +196,23 @@ double Matrix::RowMaxInRange(int i, int first, int last) const {
     if (rows <= 0 || cols <= 0 || i < 0 || i >= rows || first < 0 || first >= cols || last < 0 ||
         last >= cols || last < first)
         return 0.0;
-    return RowExtreme(rowPointers[i], first, last, Greater);
+    return RowExtreme((*this)[i], first, last, Greater);
 }
 
 double Matrix::RowMinInRange(int i, int first, int last) const {
     if (rows <= 0 || cols <= 0 || i < 0 || i >= rows || first < 0 || first >= cols || last < 0 ||
         last >= cols || last < first)
         return 0.0;
-    return RowExtreme(rowPointers[i], first, last, Less);
+    return RowExtreme((*this)[i], first, last, Less);
 }
 
 double Matrix::ColumnMax(int j) const {
     if (rows <= 0 || cols <= 0 || j < 0 || j >= cols)
         return 0.0;
-    double best = rowPointers[0][j];
+    double best = (*this)[0][j];
     for (int i = 1; i < rows; ++i)
-        if (rowPointers[i][j] > best)
-            best = rowPointers[i][j];
+        if ((*this)[i][j] > best)
+            best = (*this)[i][j];
     return best;
 }
 

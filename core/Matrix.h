@@ -4,10 +4,14 @@
 // without pivot search.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "core/Pt.h"
+
+class MatrixElimination;
 
 class Matrix {
 public:
@@ -20,13 +24,15 @@ public:
     Matrix& operator=(const Matrix& other);
     Matrix& operator=(Matrix&& other) noexcept;
 
-    // Discards the contents; every element of the new size is 0.0. A negative count gives an empty matrix.
+    // Discards the contents; every element of the new size is 0.0. A negative count gives an empty matrix. A
+    // small matrix keeps its storage when the element count stays the same; a large one gets fresh zeroed
+    // storage, whose pages the system provides only as they are written.
     void Resize(int rows, int cols);
     void SetZero();
 
     // Row i without a bounds check: the caller keeps 0 <= i < rows and 0 <= j < cols in m[i][j].
-    double* operator[](int i) { return rowPointers[i]; }
-    const double* operator[](int i) const { return rowPointers[i]; }
+    double* operator[](int i) { return elements.get() + static_cast<std::size_t>(i) * cols; }
+    const double* operator[](int i) const { return elements.get() + static_cast<std::size_t>(i) * cols; }
     // Element (i, j), 0.0 outside the bounds.
     double Get(int i, int j) const;
     int GetRowCount() const { return rows; }
@@ -51,6 +57,8 @@ public:
     // itself). With fewer columns than rows, or b shorter than n or without a column, x is b's size filled
     // with NaN.
     void Solve(const Matrix& b, Matrix& x) const;
+    // The elimination of Solve, made once for solving with several right-hand sides.
+    MatrixElimination Eliminate() const;
 
     // Largest or smallest element, from element (0, 0); 0.0 when the matrix is empty.
     double Max() const;
@@ -71,10 +79,51 @@ public:
     static constexpr long long MaxReadElements = 1LL << 24;
 
 private:
-    std::unique_ptr<double*[]> rowPointers;
-    std::unique_ptr<double[]> elements;
+    friend class MatrixElimination;
+
+    // Solve with every update of the plain loops made on the whole square: the way for matrices and
+    // right-hand sides whose zero pivots, -0 or non-finite values the kept elimination cannot take.
+    void SolveDense(const Matrix& b, Matrix& x) const;
+
+    // Gives the matrix the counts (not negative, not both 0) with storage of unspecified contents (zero when
+    // zeroed is set); the storage of a matrix of as many elements is kept unless it is large and to be
+    // zeroed.
+    void Allocate(int rows, int cols, bool zeroed);
+
+    struct FreeStorage {
+        void operator()(double* p) const noexcept;
+    };
+    std::unique_ptr<double[], FreeStorage> elements;
 
 public:
     int rows = 0;
     int cols = 0;
+};
+
+// The elimination step of Matrix::Solve made once and kept for any number of right-hand sides: Solve(b, x)
+// gives what the matrix's own Solve(b, x) gives, bit for bit, while the matrix it was made from stays
+// unchanged (it must outlive the elimination). The extents of the rows' non-zero entries are kept with their
+// fill-in; a matrix whose elimination meets a zero pivot, -0 or a value that is not finite keeps nothing and
+// is solved afresh for every right-hand side.
+class MatrixElimination {
+public:
+    void Solve(const Matrix& b, Matrix& x) const;
+    // Whether the elimination was kept.
+    bool IsKept() const { return kept; }
+
+private:
+    friend class Matrix;
+
+    // Solve on the kept rows; false (x untouched) when they cannot give Solve's values for this b.
+    bool SolveKept(const Matrix& b, Matrix& x) const;
+    void Release();
+    // Element (i, j) of the worked rows, j inside row i's kept extent.
+    double* At(int i, int j) { return rowsStore.data() + offset[i] + (j - lo[i]); }
+    const double* At(int i, int j) const { return rowsStore.data() + offset[i] + (j - lo[i]); }
+
+    const Matrix* source = nullptr;
+    bool kept = false;
+    std::vector<int> lo, hi, top;
+    std::vector<std::size_t> offset;
+    std::vector<double> rowsStore;
 };

@@ -10,127 +10,14 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "core/WorkerPool.h"
+
 namespace {
-
-// Threads for the independent updates of one step; the calling thread takes part. Used only for large steps.
-class WorkerPool {
-public:
-    static WorkerPool& Instance() {
-        static WorkerPool pool;
-        return pool;
-    }
-    WorkerPool(const WorkerPool&) = delete;
-    WorkerPool& operator=(const WorkerPool&) = delete;
-    ~WorkerPool();
-
-    int Size() const { return static_cast<int>(threads.size()) + 1; }
-    // task(i) for every i in [0, count); returns when all are done.
-    void Run(int count, const std::function<void(int)>& task);
-
-private:
-    WorkerPool();
-    void Work();
-    void Drain();
-
-    std::vector<std::thread> threads;
-    std::mutex runMutex; // one Run at a time
-    std::mutex mutex;
-    std::condition_variable wake, finished;
-    const std::function<void(int)>* job = nullptr;
-    int jobCount = 0;
-    std::atomic<int> next{0};
-    int busy = 0;
-    unsigned generation = 0;
-    bool stopping = false;
-};
-
-WorkerPool::WorkerPool() {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    const int total = std::clamp(static_cast<int>(hardware), 1, 8);
-    for (int i = 1; i < total; ++i)
-        threads.emplace_back([this] { Work(); });
-}
-
-WorkerPool::~WorkerPool() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-    }
-    wake.notify_all();
-    for (std::thread& t : threads)
-        t.join();
-}
-
-void WorkerPool::Drain() {
-    for (int i = next.fetch_add(1); i < jobCount; i = next.fetch_add(1))
-        (*job)(i);
-}
-
-void WorkerPool::Work() {
-    unsigned seen = 0;
-    for (;;) {
-        {
-            std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || generation != seen; });
-            if (stopping)
-                return;
-            seen = generation;
-        }
-        Drain();
-        std::lock_guard lock(mutex);
-        if (--busy == 0)
-            finished.notify_one();
-    }
-}
-
-void WorkerPool::Run(int count, const std::function<void(int)>& task) {
-    if (threads.empty() || count <= 1) {
-        for (int i = 0; i < count; ++i)
-            task(i);
-        return;
-    }
-    std::lock_guard runLock(runMutex);
-    {
-        std::lock_guard lock(mutex);
-        job = &task;
-        jobCount = count;
-        next = 0;
-        busy = static_cast<int>(threads.size());
-        ++generation;
-    }
-    wake.notify_all();
-    Drain();
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [&] { return busy == 0; });
-    job = nullptr;
-}
-
-// Below this many element updates a step runs on the calling thread alone.
-constexpr long long ParallelWork = 1 << 17;
-
-// fn(begin, end) over [0, total) in pieces of at least grain, on the pool when work (element updates) is
-// large.
-void ForRanges(int total, int grain, long long work, const std::function<void(int, int)>& fn) {
-    if (total <= 0)
-        return;
-    WorkerPool* pool = work >= ParallelWork ? &WorkerPool::Instance() : nullptr;
-    if (!pool || pool->Size() == 1 || total <= grain) {
-        fn(0, total);
-        return;
-    }
-    const int pieces = std::min((total + grain - 1) / grain, 8 * pool->Size());
-    const int size = (total + pieces - 1) / pieces;
-    pool->Run((total + size - 1) / size, [&](int k) { fn(k * size, std::min(total, (k + 1) * size)); });
-}
 
 // fn(first, last) for the parts of the index range [t0, t1) of a sequence that leaves out [gap, gap +
 // gapSize).
@@ -466,6 +353,150 @@ Matrix Matrix::Inverse() const {
 }
 
 void Matrix::Solve(const Matrix& b, Matrix& x) const {
+    if (!Eliminate().SolveKept(b, x))
+        SolveDense(b, x);
+}
+
+void MatrixElimination::Solve(const Matrix& b, Matrix& x) const {
+    if (!SolveKept(b, x) && source)
+        source->SolveDense(b, x);
+}
+
+// The extent lo..hi of every row's entries that are not +0 (the diagonal always inside). With every entry
+// finite and no -0 anywhere, an update whose multiplier or pivot-row entry is +0 leaves its target as it is,
+// and subtraction never makes a -0: the work then stays inside the rows' extents, widened by the fill-in of
+// the elimination. Any other matrix is left to SolveDense.
+MatrixElimination Matrix::Eliminate() const {
+    MatrixElimination e;
+    e.source = this;
+    const int n = std::max(rows, 0);
+    if (n == 0 || cols < n)
+        return e;
+    std::vector<int>& lo = e.lo;
+    std::vector<int>& hi = e.hi;
+    lo.resize(n);
+    hi.resize(n);
+    std::vector<char> ordinary(n);
+    ForRanges(n, 64, static_cast<long long>(n) * n / 8, [&](int i0, int i1) {
+        for (int i = i0; i < i1; ++i) {
+            const double* a = (*this)[i];
+            const int first = FirstNotPositiveZero(a, 0, n);
+            lo[i] = std::min(first, i);
+            hi[i] = first < n ? std::max(LastNotPositiveZero(a, first, n), i) : i;
+            bool ok = true;
+            for (int j = lo[i]; j <= hi[i] && ok; ++j)
+                ok = std::isfinite(a[j]) && !IsNegativeZero(a[j]);
+            ordinary[i] = ok;
+        }
+    });
+    if (!std::all_of(ordinary.begin(), ordinary.end(), [](char ok) { return ok != 0; }))
+        return e;
+    // top[p]: the first row whose extent reaches column p; rows above it hold +0 in column p.
+    std::vector<int>& top = e.top;
+    top.assign(n, n);
+    for (int i = 0, reach = -1; i < n; ++i)
+        for (; reach < hi[i]; ++reach)
+            top[reach + 1] = i;
+    for (int p = 0; p < n; ++p)
+        top[p] = std::min(top[p], p);
+    // Only each row's extent is stored, its lower end moved left by the fill-in of the elimination.
+    for (int p = n - 1; p >= 1; --p)
+        for (int i = top[p]; i < p; ++i)
+            if (hi[i] >= p)
+                lo[i] = std::min(lo[i], lo[p]);
+    e.offset.resize(n + 1);
+    e.offset[0] = 0;
+    for (int i = 0; i < n; ++i)
+        e.offset[i + 1] = e.offset[i] + static_cast<std::size_t>(hi[i] - lo[i] + 1);
+    e.rowsStore.resize(e.offset[n]);
+    for (int i = 0; i < n; ++i)
+        std::memcpy(e.rowsStore.data() + e.offset[i], (*this)[i] + lo[i],
+                    sizeof(double) * (hi[i] - lo[i] + 1));
+
+    // 1. Elimination from the last row up. A zero pivot or a value that is not finite would need the updates
+    // left out here: the elimination is then not kept.
+    for (int p = n - 1; p >= 1; --p) {
+        const double pivot = *e.At(p, p);
+        if (pivot == 0.0) {
+            e.Release();
+            return e;
+        }
+        const int firstRow = top[p];
+        const int from = lo[p];
+        const double* ap = e.At(p, from);
+        std::atomic<bool> finite{true};
+        ForRanges(p - firstRow, 8, static_cast<long long>(p - firstRow) * (p - from), [&](int r0, int r1) {
+            bool ok = true;
+            for (int i = firstRow + r0; i < firstRow + r1; ++i) {
+                if (hi[i] < p)
+                    continue;
+                const double f = *e.At(i, p);
+                if (f == 0.0)
+                    continue;
+                ok = EliminateRow(e.At(i, from), ap, f, pivot, p - from) && ok;
+            }
+            if (!ok)
+                finite = false;
+        });
+        if (!finite) {
+            e.Release();
+            return e;
+        }
+    }
+    e.kept = true;
+    return e;
+}
+
+void MatrixElimination::Release() {
+    kept = false;
+    lo.clear();
+    hi.clear();
+    top.clear();
+    offset.clear();
+    rowsStore.clear();
+}
+
+bool MatrixElimination::SolveKept(const Matrix& b, Matrix& x) const {
+    const int n = static_cast<int>(lo.size());
+    if (!kept || b.rows < n || b.cols < 1)
+        return false;
+    std::vector<double> c(n);
+    for (int i = 0; i < n; ++i) {
+        c[i] = b[i][0];
+        if (!std::isfinite(c[i]) || IsNegativeZero(c[i]))
+            return false;
+    }
+    // 1. The right-hand side's part of the elimination: the eliminated entries and the pivots are those of
+    // the step that used them, since no later step changes them.
+    for (int p = n - 1; p >= 1; --p) {
+        const double pivot = *At(p, p), cp = c[p];
+        for (int i = top[p]; i < p; ++i) {
+            if (hi[i] < p)
+                continue;
+            c[i] = c[i] - cp * *At(i, p) / pivot;
+            if (!std::isfinite(c[i]))
+                return false;
+        }
+    }
+    // 2. Forward substitution, each row's terms subtracted one by one in column order. Terms left of a row's
+    // extent are +0 times a finite value and change nothing.
+    for (int s = 0; s < n; ++s) {
+        const double* a = At(s, lo[s]);
+        double v = c[s];
+        for (int j = lo[s]; j < s; ++j)
+            v = v - c[j] * a[j - lo[s]];
+        c[s] = v / a[s - lo[s]];
+        if (!std::isfinite(c[s]))
+            return false;
+    }
+    Matrix worked(b);
+    for (int i = 0; i < n; ++i)
+        worked[i][0] = c[i];
+    x = std::move(worked);
+    return true;
+}
+
+void Matrix::SolveDense(const Matrix& b, Matrix& x) const {
     const int n = std::max(rows, 0);
     if (n == 0) {
         x = b;
@@ -480,117 +511,33 @@ void Matrix::Solve(const Matrix& b, Matrix& x) const {
         x = std::move(failed);
         return;
     }
-
-    // The extent lo..hi of every row's entries that are not +0 (the diagonal always inside). With every entry
-    // finite and no -0 anywhere, an update whose multiplier or pivot-row entry is +0 leaves its target as it
-    // is, and subtraction never makes a -0: the work then stays inside the rows' extents.
     std::vector<double> c(n);
-    std::vector<int> lo(n), hi(n);
-    std::vector<char> ordinary(n);
-    ForRanges(n, 64, static_cast<long long>(n) * n / 8, [&](int i0, int i1) {
-        for (int i = i0; i < i1; ++i) {
-            const double* a = (*this)[i];
-            c[i] = b[i][0];
-            const int first = FirstNotPositiveZero(a, 0, n);
-            lo[i] = std::min(first, i);
-            hi[i] = first < n ? std::max(LastNotPositiveZero(a, first, n), i) : i;
-            bool ok = std::isfinite(c[i]) && !IsNegativeZero(c[i]);
-            for (int j = lo[i]; j <= hi[i] && ok; ++j)
-                ok = std::isfinite(a[j]) && !IsNegativeZero(a[j]);
-            ordinary[i] = ok;
-        }
-    });
-    bool fast = std::all_of(ordinary.begin(), ordinary.end(), [](char ok) { return ok != 0; });
-    // top[p]: the first row whose extent reaches column p; rows above it hold +0 in column p.
-    std::vector<int> top(n, n);
-    for (int i = 0, reach = -1; i < n; ++i)
-        for (; reach < hi[i]; ++reach)
-            top[reach + 1] = i;
-    for (int p = 0; p < n; ++p)
-        top[p] = std::min(top[p], p);
+    for (int i = 0; i < n; ++i)
+        c[i] = b[i][0];
+    Matrix A(n, n);
+    for (int i = 0; i < n; ++i)
+        std::memcpy(A[i], (*this)[i], sizeof(double) * n);
 
-    // Working rows: element (i, j) is start[i][j - base[i]]. While fast, only each row's extent is stored,
-    // its lower end moved left by the fill-in of the elimination (found beforehand); otherwise the whole
-    // square.
-    std::vector<double*> start(n);
-    std::vector<int> base(n, 0);
-    std::vector<double> profile;
-    Matrix dense;
-    auto at = [&](int i, int j) { return start[i] + (j - base[i]); };
-    auto useDense = [&] {
-        dense.Resize(n, n);
-        for (int i = 0; i < n; ++i) {
-            if (profile.empty())
-                std::memcpy(dense[i], (*this)[i], sizeof(double) * n);
-            else
-                std::memcpy(dense[i] + base[i], start[i], sizeof(double) * (hi[i] - base[i] + 1));
-            start[i] = dense[i];
-            base[i] = 0;
-        }
-        profile.clear();
-        fast = false;
-    };
-    if (fast) {
-        for (int p = n - 1; p >= 1; --p)
-            for (int i = top[p]; i < p; ++i)
-                if (hi[i] >= p)
-                    lo[i] = std::min(lo[i], lo[p]);
-        std::size_t size = 0;
-        for (int i = 0; i < n; ++i)
-            size += hi[i] - lo[i] + 1;
-        profile.resize(size);
-        std::size_t offset = 0;
-        for (int i = 0; i < n; ++i) {
-            start[i] = profile.data() + offset;
-            base[i] = lo[i];
-            std::memcpy(start[i], (*this)[i] + lo[i], sizeof(double) * (hi[i] - lo[i] + 1));
-            offset += hi[i] - lo[i] + 1;
-        }
-    } else {
-        useDense();
-    }
-
-    // 1. Elimination from the last row up.
+    // 1. Elimination from the last row up, every update made.
     for (int p = n - 1; p >= 1; --p) {
-        const double pivot = *at(p, p), cp = c[p];
-        // A zero pivot turns skipped zeros into NaN: from here on every update is made.
-        if (fast && pivot == 0.0)
-            useDense();
-        const int firstRow = fast ? top[p] : 0;
-        const int from = fast ? lo[p] : 0;
-        const double* ap = at(p, from);
-        std::atomic<bool> finite{true};
-        ForRanges(p - firstRow, 8, static_cast<long long>(p - firstRow) * (p - from), [&](int r0, int r1) {
-            bool ok = true;
-            for (int i = firstRow + r0; i < firstRow + r1; ++i) {
-                if (fast && hi[i] < p)
-                    continue;
-                const double f = *at(i, p);
+        const double pivot = A[p][p], cp = c[p];
+        const double* ap = A[p];
+        ForRanges(p, 8, static_cast<long long>(p) * p, [&](int r0, int r1) {
+            for (int i = r0; i < r1; ++i) {
+                const double f = A[i][p];
                 c[i] = c[i] - cp * f / pivot;
-                ok = ok && std::isfinite(c[i]);
-                if (fast && f == 0.0)
-                    continue;
-                ok = EliminateRow(at(i, from), ap, f, pivot, p - from) && ok;
+                EliminateRow(A[i], ap, f, pivot, p);
             }
-            if (!ok)
-                finite = false;
         });
-        if (fast && !finite)
-            useDense();
     }
 
-    // 2. Forward substitution, each row's terms subtracted one by one in column order. Terms left of a row's
-    // extent are +0 times a finite value and change nothing.
-    int firstNonFinite = n;
+    // 2. Forward substitution, each row's terms subtracted one by one in column order.
     for (int s = 0; s < n; ++s) {
-        const int j0 = fast && firstNonFinite >= lo[s] ? lo[s] : 0;
-        const double* a = at(s, j0);
+        const double* a = A[s];
         double v = c[s];
-        for (int j = j0; j < s; ++j)
-            v = v - c[j] * a[j - j0];
-        c[s] = v / a[s - j0];
-        if (!std::isfinite(c[s]))
-            firstNonFinite = std::min(firstNonFinite, s);
+        for (int j = 0; j < s; ++j)
+            v = v - c[j] * a[j];
+        c[s] = v / a[s];
     }
 
     Matrix worked(b);

@@ -1,8 +1,12 @@
 // FrameModel: the analysis by the displacement method of every load case and combination, first or second
 // order: assembly of the element and spring stiffness, node loads and prescribed displacements, the solve,
 // and the steps after all rows (envelopes, design, clean-up).
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "core/MessageDlg.h"
 #include "model/FrameModel.h"
@@ -58,6 +62,104 @@ void ApplyPrescribedDisplacements(FrameModel& model, int row) {
     }
 }
 
+// The columns that a row of the system stiffness may hold other than +0 during one analysis: the diagonal,
+// the blocks of the elements and the couplings of the springs. Every other entry of the stiffness and of its
+// free and constrained parts stays +0 (the prescribed displacements write zeros and the diagonal only), so
+// clearing, partitioning and checking need only these columns.
+struct StiffnessProfile {
+    std::vector<int> first, last;         // per row of SystemStiffness
+    std::vector<int> freeFirst, freeLast; // per row of FreeStiffness, in free numbering; first > last: none
+};
+
+StiffnessProfile MakeStiffnessProfile(const FrameModel& model) {
+    const int dofs = model.DofCount;
+    StiffnessProfile profile;
+    profile.first.resize(static_cast<std::size_t>(dofs));
+    profile.last.resize(static_cast<std::size_t>(dofs));
+    for (int d = 0; d < dofs; ++d)
+        profile.first[d] = profile.last[d] = d;
+    auto cover = [&](int row, int from, int to) {
+        if (row < 0 || row >= dofs)
+            return;
+        profile.first[row] = std::min(profile.first[row], std::max(from, 0));
+        profile.last[row] = std::max(profile.last[row], std::min(to, dofs - 1));
+    };
+    for (int i = 0; i < model.GetNodeCount(); ++i)
+        if (model.GetNode(i)->GetSupport())
+            for (int c = 0; c < 2; ++c)
+                cover(3 * i + c, 3 * i, 3 * i + 1);
+    for (const VexaBeam* beam : model.Beams) {
+        const Node* start = beam->GetStartNode();
+        const Node* end = beam->GetEndNode();
+        if (!start || !end)
+            continue;
+        const int s = model.GetNodeIndex(*start), e = model.GetNodeIndex(*end);
+        for (const int node : {s, e})
+            for (int c = 0; c < 3; ++c)
+                cover(3 * node + c, 3 * std::min(s, e), 3 * std::max(s, e) + 2);
+    }
+    const int free = model.FreeStiffness.rows;
+    profile.freeFirst.assign(static_cast<std::size_t>(free), free);
+    profile.freeLast.assign(static_cast<std::size_t>(free), -1);
+    const int* freeIndex = model.FreeIndex.get();
+    for (int p = 0; p < dofs && freeIndex; ++p) {
+        const int fp = freeIndex[p];
+        if (fp < 0 || fp >= free)
+            continue;
+        for (int q = profile.first[p]; q <= profile.last[p]; ++q)
+            if (const int fq = freeIndex[q]; fq >= 0 && fq < model.FreeStiffness.cols) {
+                profile.freeFirst[fp] = std::min(profile.freeFirst[fp], fq);
+                profile.freeLast[fp] = std::max(profile.freeLast[fp], fq);
+            }
+    }
+    return profile;
+}
+
+// SystemStiffness := 0, as far as an assembly may have made it other than +0.
+void ClearStiffness(Matrix& K, const StiffnessProfile& profile) {
+    for (int d = 0; d < K.rows && d < static_cast<int>(profile.first.size()); ++d)
+        std::fill(K[d] + profile.first[d], K[d] + profile.last[d] + 1, 0.0);
+}
+
+bool SameBits(double a, double b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+// PartitionStiffness over the profile; true when FreeStiffness came out other than it was, bit for bit.
+bool PartitionProfile(FrameModel& model, const StiffnessProfile& profile) {
+    const Matrix& K = model.SystemStiffness;
+    Matrix& free = model.FreeStiffness;
+    Matrix& constrained = model.ConstrainedStiffness;
+    const int* freeIndex = model.FreeIndex.get();
+    const int* constrainedIndex = model.ConstrainedIndex.get();
+    if (!freeIndex || !constrainedIndex || K.rows < model.DofCount)
+        return true;
+    bool changed = false;
+    for (int p = 0; p < model.DofCount; ++p) {
+        const double* row = K[p];
+        const int fp = freeIndex[p];
+        if (fp >= 0) {
+            if (fp >= free.rows)
+                continue;
+            double* target = free[fp];
+            for (int q = profile.first[p]; q <= profile.last[p]; ++q)
+                if (const int fq = freeIndex[q]; fq >= 0 && fq < free.cols) {
+                    changed = changed || !SameBits(target[fq], row[q]);
+                    target[fq] = row[q];
+                }
+        } else if (const int cp = constrainedIndex[p]; cp >= 0 && cp < constrained.rows) {
+            double* target = constrained[cp];
+            for (int q = profile.first[p]; q <= profile.last[p]; ++q)
+                if (const int fq = freeIndex[q]; fq >= 0 && fq < constrained.cols)
+                    target[fq] = row[q];
+        }
+    }
+    return changed;
+}
+
 bool AllFinite(const Matrix& m) {
     for (int i = 0; i < m.rows; ++i)
         for (int j = 0; j < m.cols; ++j)
@@ -66,15 +168,16 @@ bool AllFinite(const Matrix& m) {
     return true;
 }
 
-// Whether K u reproduces b: a singular system solved without pivoting gives values that do not.
-bool SolvesSystem(const Matrix& K, const Matrix& u, const Matrix& b) {
+// Whether K u reproduces b: a singular system solved without pivoting gives values that do not. The terms
+// outside the profile are +0 times a finite value and change neither sum.
+bool SolvesSystem(const Matrix& K, const Matrix& u, const Matrix& b, const StiffnessProfile& profile) {
     const int n = K.rows;
     double scale = 0.0, worst = 0.0;
     for (int i = 0; i < n; ++i)
         scale = std::fmax(scale, std::fabs(b[i][0]));
     for (int i = 0; i < n; ++i) {
         double sum = 0.0, size = 0.0;
-        for (int j = 0; j < n; ++j) {
+        for (int j = profile.freeFirst[i]; j <= profile.freeLast[i]; ++j) {
             const double t = K[i][j] * u[j][0];
             sum += t;
             size = std::fmax(size, std::fabs(t));
@@ -211,6 +314,13 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
     }
     SizeResultTables();
 
+    NumberDofs();
+    const StiffnessProfile profile = MakeStiffnessProfile(*this);
+    // FreeStiffnessInverse (or, with the check off, elimination) belongs to FreeStiffness as it stands; a
+    // pass whose free stiffness comes out the same, bit for bit, uses it again.
+    bool inverseCurrent = false;
+    MatrixElimination elimination;
+    bool eliminationCurrent = false;
     Matrix b(P, 1), u(P, 1);
     for (int r = 0; r < R; ++r) {
         if (r == nLC || r == nLC + 1)
@@ -221,9 +331,8 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
             beam->InitTiles(r);
         int pass = 0;
         do {
-            SystemStiffness.SetZero();
-            FreeStiffness.SetZero();
-            ConstrainedStiffness.SetZero();
+            // FreeStiffness and ConstrainedStiffness are written whole over the profile by the partition.
+            ClearStiffness(SystemStiffness, profile);
             for (int d = 0; d < DofCount; ++d)
                 SystemLoads[r][d] = 0.0;
             AddSpringSupports();
@@ -241,23 +350,31 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
                 StiffnessCopy = SystemStiffness;
                 ApplyPrescribedDisplacements(*this, r);
             }
-            PrepareSystem();
-            if (CheckDiagonal) {
+            NumberDofs();
+            if (PartitionProfile(*this, profile))
+                inverseCurrent = eliminationCurrent = false;
+            if (CheckDiagonal && !inverseCurrent) {
                 InvertReducedStiffness();
                 if (CheckDiagonalFails() || !AllFinite(FreeStiffnessInverse))
                     return false;
+                inverseCurrent = true;
             }
             AssembleNodeLoads(r);
             PartitionLoads(r);
             for (int i = 0; i < P; ++i)
                 b[i][0] = FreeLoads[r][i];
-            if (CheckDiagonal)
+            if (CheckDiagonal) {
                 u = FreeStiffnessInverse * b;
-            else
-                FreeStiffness.Solve(b, u);
+            } else {
+                if (!eliminationCurrent) {
+                    elimination = FreeStiffness.Eliminate();
+                    eliminationCurrent = true;
+                }
+                elimination.Solve(b, u);
+            }
             // A mechanism that the count misses (or nodes that coincide) leaves the free stiffness singular;
             // the caller tells the user, as for a kinematic frame.
-            if (!AllFinite(u) || !SolvesSystem(FreeStiffness, u, b))
+            if (!AllFinite(u) || !SolvesSystem(FreeStiffness, u, b, profile))
                 return false;
             for (int i = 0; i < P; ++i)
                 FreeDisplacements[r][i] = u[i][0];

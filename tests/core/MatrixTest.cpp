@@ -150,19 +150,36 @@ void ExpectInverseMatchesPlainLoops(const Matrix& m) {
     EXPECT_EQ(differences, 0);
 }
 
-void ExpectSolveMatchesPlainLoops(const Matrix& m, const std::vector<double>& b) {
-    const std::vector<double> expected = PlainSolve(m, b);
-    Matrix rhs(m.rows, 1), x;
-    for (int i = 0; i < m.rows; ++i)
-        rhs[i][0] = b[i];
-    m.Solve(rhs, x);
-    ASSERT_EQ(x.rows, m.rows);
-    ASSERT_EQ(x.cols, 1);
+void ExpectSameAsPlainSolve(const Matrix& x, const std::vector<double>& expected, const char* how) {
+    ASSERT_EQ(x.rows, static_cast<int>(expected.size())) << how;
+    ASSERT_EQ(x.cols, 1) << how;
     int differences = 0;
-    for (int i = 0; i < m.rows; ++i)
+    for (int i = 0; i < x.rows; ++i)
         if (!SameValue(x[i][0], expected[i]) && ++differences < 5)
-            ADD_FAILURE() << "Solve differs at " << i << ": " << x[i][0] << " vs " << expected[i];
-    EXPECT_EQ(differences, 0);
+            ADD_FAILURE() << how << " differs at " << i << ": " << x[i][0] << " vs " << expected[i];
+    EXPECT_EQ(differences, 0) << how;
+}
+
+Matrix Column(const std::vector<double>& values) {
+    Matrix column(static_cast<int>(values.size()), 1);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        column[static_cast<int>(i)][0] = values[i];
+    return column;
+}
+
+// Solve, and one kept elimination used for b and then for a second right-hand side.
+void ExpectSolveMatchesPlainLoops(const Matrix& m, const std::vector<double>& b) {
+    Matrix x;
+    m.Solve(Column(b), x);
+    ExpectSameAsPlainSolve(x, PlainSolve(m, b), "Solve");
+    const MatrixElimination elimination = m.Eliminate();
+    elimination.Solve(Column(b), x);
+    ExpectSameAsPlainSolve(x, PlainSolve(m, b), "kept elimination");
+    std::vector<double> second = b;
+    for (std::size_t i = 0; i < second.size(); ++i)
+        second[i] = i % 3 == 0 ? b[i] * -0.5 : b[(i + 1) % b.size()];
+    elimination.Solve(Column(second), x);
+    ExpectSameAsPlainSolve(x, PlainSolve(m, second), "kept elimination, second right-hand side");
 }
 
 } // namespace
@@ -358,6 +375,32 @@ TEST(MatrixSolve, HandSolvedSystems) {
     ExpectElements(b, {{1.0 / 11}, {7.0 / 11}}, 1e-15);
 }
 
+// A singular system: the first pivot of the substitution is 0, so x0 is infinite, and every later row meets
+// it: infinite times a structural zero is NaN in the plain loops (x1 = (3 - inf x 0) / 1).
+TEST(MatrixSolve, ZeroPivotOfTheSubstitutionSpreadsAsInThePlainLoops) {
+    const Matrix m = FromRows({{1, 0, 1}, {0, 1, 0}, {1, 0, 1}});
+    Matrix x;
+    m.Solve(FromRows({{2}, {3}, {1}}), x);
+    ASSERT_EQ(x.rows, 3);
+    EXPECT_EQ(x[0][0], std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(x[1][0]));
+    EXPECT_TRUE(std::isnan(x[2][0]));
+    ExpectSolveMatchesPlainLoops(m, {2, 3, 1});
+}
+
+// Only an elimination whose every step is ordinary is kept; the others solve afresh each time.
+TEST(MatrixSolve, EliminationKeptForOrdinaryMatrices) {
+    EXPECT_TRUE(RandomSymmetric(60, 4, true, 21).Eliminate().IsKept());
+    EXPECT_TRUE(FromRows({{4, 1}, {1, 3}}).Eliminate().IsKept());
+    Matrix zeroPivot = RandomSymmetric(60, 4, true, 22);
+    zeroPivot[59][59] = 0.0;
+    EXPECT_FALSE(zeroPivot.Eliminate().IsKept());
+    Matrix nonFinite = RandomSymmetric(60, 4, true, 23);
+    nonFinite[5][6] = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(nonFinite.Eliminate().IsKept());
+    EXPECT_FALSE(FromRows({{4}, {1}}).Eliminate().IsKept());
+}
+
 TEST(MatrixSolve, MismatchedSizesGiveNoFiniteResult) {
     Matrix x;
     FromRows({{4, 1}, {1, 3}}).Solve(FromRows({{1}}), x); // b shorter than the system
@@ -366,6 +409,11 @@ TEST(MatrixSolve, MismatchedSizesGiveNoFiniteResult) {
     FromRows({{4}, {1}}).Solve(FromRows({{1}, {2}}), x); // 2 x 1: not a square system
     ASSERT_EQ(x.rows, 2);
     EXPECT_TRUE(std::isnan(x[0][0]) && std::isnan(x[1][0]));
+    const Matrix k = FromRows({{4, 1}, {1, 3}});
+    const MatrixElimination elimination = k.Eliminate();
+    elimination.Solve(FromRows({{1}}), x);
+    ASSERT_EQ(x.rows, 1);
+    EXPECT_TRUE(std::isnan(x[0][0]));
 }
 
 // The optimised loops must give every element exactly as the plain loops do. The cases cover the paths the

@@ -107,9 +107,15 @@ Matrix Matrix::Subtract(const Matrix& other) const {
 }
 
 Matrix Matrix::Multiply(const Matrix& other) const {
-    Matrix result(rows, other.cols);
+    Matrix result;
+    MultiplyInto(other, result);
+    return result;
+}
+
+void Matrix::MultiplyInto(const Matrix& other, Matrix& result) const {
+    result.Resize(rows, other.cols);
     if (cols != other.rows)
-        return result;
+        return;
     // k in the middle keeps every element's sum in k order while the inner loop runs along rows. Rows are
     // independent: a large product shares them out among threads.
     ForRanges(rows, 16, static_cast<long long>(rows) * cols * other.cols, [&](int i0, int i1) {
@@ -123,15 +129,19 @@ Matrix Matrix::Multiply(const Matrix& other) const {
             }
         }
     });
-    return result;
 }
 
 Matrix Matrix::Transpose() const {
-    Matrix result(cols, rows);
+    Matrix result;
+    TransposeInto(result);
+    return result;
+}
+
+void Matrix::TransposeInto(Matrix& result) const {
+    result.Resize(cols, rows);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
             result[j][i] = (*this)[i][j];
-    return result;
 }
 
 Pt Matrix::Transform(const Pt& p) const {

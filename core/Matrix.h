@@ -45,6 +45,11 @@ public:
     // rows x other.cols; all zero when cols differs from other.rows.
     Matrix Multiply(const Matrix& other) const;
     Matrix Transpose() const;
+    // The same into result, whose storage is kept when its element count fits: for small matrices used over
+    // and over. result must be neither this matrix nor other.
+    void MultiplyInto(const Matrix& other, Matrix& result) const;
+    void TransposeInto(Matrix& result) const;
+    void InverseInto(Matrix& result) const;
     // The upper-left 3 x 3 block times (p.x, p.y, p.z); p itself when either count is 2 or less.
     Pt Transform(const Pt& p) const;
 

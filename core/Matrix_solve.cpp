@@ -196,8 +196,48 @@ constexpr int Tile = 512;
 
 } // namespace
 
+namespace {
+// Up to this size the plain exchange steps are the quickest and need no working storage.
+constexpr int SmallInverse = 8;
+
+void PlainInverse(Matrix& P) {
+    const int n = P.rows;
+    for (int s = 0; s < n; ++s) {
+        for (int r = 0; r < n; ++r) {
+            if (r == s)
+                continue;
+            P[s][r] = -P[s][r] / P[s][s];
+            for (int q = 0; q < n; ++q)
+                if (q != s)
+                    P[q][r] = P[s][r] * P[q][s] + P[q][r];
+        }
+        P[s][s] = 1 / P[s][s];
+        for (int q = 0; q < n; ++q)
+            if (q != s)
+                P[q][s] = P[q][s] * P[s][s];
+    }
+}
+} // namespace
+
+void Matrix::InverseInto(Matrix& result) const {
+    const int n = std::max(rows, 0);
+    if (n == 0 || n > SmallInverse || cols < n) {
+        result = Inverse();
+        return;
+    }
+    result.Allocate(n, n, false);
+    for (int i = 0; i < n; ++i)
+        std::memcpy(result[i], (*this)[i], sizeof(double) * n);
+    PlainInverse(result);
+}
+
 Matrix Matrix::Inverse() const {
     const int n = std::max(rows, 0);
+    if (n > 0 && n <= SmallInverse && cols >= n) {
+        Matrix P;
+        InverseInto(P);
+        return P;
+    }
     Matrix P(n, n);
     if (n == 0)
         return P;

@@ -163,14 +163,21 @@ void VexaBeam::ComputeInternalForces(int row) {
     }
 
     // The state at the start from the end displacements and the load vector.
-    const Matrix z = EndConnectionTransfer * RowLoadVector;
-    Matrix ds(3, 1), de(3, 1), zz(3, 1);
+    thread_local Matrix z, ds, de, zz, endPart, startPart, r;
+    EndConnectionTransfer.MultiplyInto(RowLoadVector, z);
+    for (Matrix* m : {&ds, &de, &zz})
+        m->Resize(3, 1);
     for (int i = 0; i < 3; ++i) {
         ds[i][0] = LocalEndDisplacements.Get(i, 0);
         de[i][0] = LocalEndDisplacements.Get(i + 3, 0);
         zz[i][0] = z.Get(i, 0);
     }
-    const Matrix r = Block12Inverse * ((EndConnection * de - Block11 * ds) - zz);
+    EndConnection.MultiplyInto(de, endPart);
+    Block11.MultiplyInto(ds, startPart);
+    // (EndConnection de - Block11 ds) - zz
+    for (int i = 0; i < 3; ++i)
+        endPart[i][0] = (endPart[i][0] - startPart[i][0]) - zz[i][0];
+    Block12Inverse.MultiplyInto(endPart, r);
     TiledVexaBeam* first = Tiles.GetAt(0);
     Matrix& st = first->StartState;
     st[T::W][0] = Q1 * ds[1][0] + (1 - Q1) * r[1][0];
@@ -195,15 +202,18 @@ void VexaBeam::ComputeInternalForces(int row) {
         ResultV[row][place] = state[T::V][0];
     };
     write(0, st);
-    TiledVexaBeam beyond;
+    // Past the last tile no jump follows: the state there is the last tile's end state plus 0.
+    thread_local Matrix beyond;
+    beyond.Resize(6, 1);
     const int n = Tiles.GetCount();
     for (int i = 0; i < n; ++i) {
         TiledVexaBeam* tile = Tiles.GetAt(i);
         tile->PropagateState();
-        TiledVexaBeam* next = i + 1 < n ? Tiles.GetAt(i + 1) : &beyond;
+        TiledVexaBeam* next = i + 1 < n ? Tiles.GetAt(i + 1) : nullptr;
+        Matrix& state = next ? next->StartState : beyond;
         for (int j = 0; j < 6; ++j)
-            next->StartState[j][0] = tile->EndState[j][0] + next->StartJump[j][0];
-        write(i + 1, next->StartState);
+            state[j][0] = tile->EndState[j][0] + (next ? next->StartJump[j][0] : 0.0);
+        write(i + 1, state);
     }
 
     if (Model->NumIt > 1)

@@ -128,8 +128,9 @@ void VexaBeam::ComputeLoadVector(int row) {
 
     for (int i = 0; i < 6; ++i)
         RowLoadVectors[i][row] = RowLoadVector[i][0] = e[i];
-    ConnectedLoadVector = EndConnectionTransfer * RowLoadVector;
-    Matrix B(6, 6);
+    EndConnectionTransfer.MultiplyInto(RowLoadVector, ConnectedLoadVector);
+    thread_local Matrix B, R;
+    B.Resize(6, 6);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             B[i][j] = StartForceMatrix[i][j];
@@ -137,7 +138,7 @@ void VexaBeam::ComputeLoadVector(int row) {
         }
         B[i + 3][i + 3] = -1.0;
     }
-    const Matrix R = B * ConnectedLoadVector;
+    B.MultiplyInto(ConnectedLoadVector, R);
     const double start[3] = {-R[0][0], R[1][0], -R[2][0]};
     const double finish[3] = {R[3][0], -R[4][0], R[5][0]};
     for (int c = 0; c < 3; ++c) {

@@ -110,12 +110,20 @@ bool VexaBeam::HasResolvedProperties() const {
 
 namespace {
 // The 3 x 3 block of a 6 x 6 matrix at block row br and block column bc.
-Matrix Block(const Matrix& m, int br, int bc) {
-    Matrix b(3, 3);
+void CopyBlock(const Matrix& m, int br, int bc, Matrix& b) {
+    b.Resize(3, 3);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             b[i][j] = m.Get(3 * br + i, 3 * bc + j);
-    return b;
+}
+
+// Working matrices of the stiffness, kept from call to call.
+struct StiffnessScratch {
+    Matrix transfer, upperLeft, upperRight, lowerLeft, lowerRight, product, rotated;
+};
+StiffnessScratch& Scratch() {
+    thread_local StiffnessScratch scratch;
+    return scratch;
 }
 
 void SetConnectionTransfer(Matrix& c, double n, double q, double m) {
@@ -150,7 +158,7 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
         Transformation[o + 1][o] = -AxisSin;
         Transformation[o + 2][o + 2] = 1.0;
     }
-    TransformationTransposed = Transformation.Transpose();
+    Transformation.TransposeInto(TransformationTransposed);
     if (IsInactiveSpecialMember(*this, row))
         return;
 
@@ -185,19 +193,28 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
     SetConnectionTransfer(StartConnectionTransfer, N1, Q1, M1);
     SetConnectionTransfer(EndConnectionTransfer, N2, Q2, M2);
 
-    ConnectedTransfer = (EndConnectionTransfer * U) * StartConnectionTransfer;
-    Block11 = Block(ConnectedTransfer, 0, 0);
-    Block12 = Block(ConnectedTransfer, 0, 1);
-    Block21 = Block(ConnectedTransfer, 1, 0);
-    Block22 = Block(ConnectedTransfer, 1, 1);
-    Block12Inverse = Block12.Inverse();
-    StartForceMatrix = StartConnection * Block12Inverse;
-    EndForceMatrix = Block22 * Block12Inverse;
+    StiffnessScratch& t = Scratch();
+    EndConnectionTransfer.MultiplyInto(U, t.transfer);
+    t.transfer.MultiplyInto(StartConnectionTransfer, ConnectedTransfer);
+    CopyBlock(ConnectedTransfer, 0, 0, Block11);
+    CopyBlock(ConnectedTransfer, 0, 1, Block12);
+    CopyBlock(ConnectedTransfer, 1, 0, Block21);
+    CopyBlock(ConnectedTransfer, 1, 1, Block22);
+    Block12.InverseInto(Block12Inverse);
+    StartConnection.MultiplyInto(Block12Inverse, StartForceMatrix);
+    Block22.MultiplyInto(Block12Inverse, EndForceMatrix);
 
-    const Matrix upperLeft = StartConnection * (Block12Inverse * Block11);
-    const Matrix upperRight = StartForceMatrix * EndConnection;
-    const Matrix lowerLeft = Block21 - EndForceMatrix * Block11;
-    const Matrix lowerRight = EndForceMatrix * EndConnection;
+    Block12Inverse.MultiplyInto(Block11, t.product);
+    StartConnection.MultiplyInto(t.product, t.upperLeft);
+    StartForceMatrix.MultiplyInto(EndConnection, t.upperRight);
+    EndForceMatrix.MultiplyInto(Block11, t.product);
+    t.lowerLeft.Resize(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            t.lowerLeft[i][j] = Block21[i][j] - t.product[i][j];
+    EndForceMatrix.MultiplyInto(EndConnection, t.lowerRight);
+    const Matrix &upperLeft = t.upperLeft, &upperRight = t.upperRight, &lowerLeft = t.lowerLeft,
+                 &lowerRight = t.lowerRight;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             LocalStiffness[i][j] = -upperLeft[i][j];
@@ -208,5 +225,6 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
     for (const int i : {1, 3, 5})
         for (int j = 0; j < 6; ++j)
             LocalStiffness[i][j] = -LocalStiffness[i][j];
-    GlobalStiffness = (TransformationTransposed * LocalStiffness) * Transformation;
+    TransformationTransposed.MultiplyInto(LocalStiffness, t.rotated);
+    t.rotated.MultiplyInto(Transformation, GlobalStiffness);
 }

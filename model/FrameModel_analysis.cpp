@@ -213,11 +213,13 @@ void FrameModel::AddSpringSupports() {
         support->UpdateRotation();
         if (support->StiffnessX > 0.0 || support->StiffnessZ > 0.0) {
             // A rigid component (-1) is a constraint, not a spring: it must not enter the spring directions.
-            Matrix D(3, 3);
+            thread_local Matrix D, turned, Q;
+            D.Resize(3, 3);
             D[0][0] = std::fmax(support->StiffnessX, 0.0);
             D[1][1] = std::fmax(support->StiffnessZ, 0.0);
             D[2][2] = std::fmax(support->StiffnessYY, 0.0);
-            const Matrix Q = support->RotationTransposed * D * support->Rotation;
+            support->RotationTransposed.MultiplyInto(D, turned);
+            turned.MultiplyInto(support->Rotation, Q);
             SystemStiffness[n][n] += Q[0][0];
             SystemStiffness[n][n + 1] += Q[1][0];
             SystemStiffness[n + 1][n] += Q[0][1];

@@ -169,10 +169,11 @@ void FrameModel::StoreRowResults(int r) {
         for (int c = 0; c < 3; ++c)
             if (stiffness[c] < -1e-9)
                 support->Reactions[r][c] -= node->GetLoadTotal(r, c);
-        Matrix d(3, 1);
+        thread_local Matrix d, t;
+        d.Resize(3, 1);
         for (int c = 0; c < 3; ++c)
             d[c][0] = node->GetDisplacement(r, c);
-        const Matrix t = support->Rotation * d;
+        support->Rotation.MultiplyInto(d, t);
         if (support->StiffnessX > 0.0)
             support->Reactions[r][0] += -support->StiffnessX * t[0][0];
         if (support->StiffnessZ > 0.0)
@@ -187,12 +188,13 @@ void FrameModel::StoreRowResults(int r) {
         const Node* end = beam->GetEndNode();
         if (!start || !end || beam->Transformation.rows != 6)
             continue;
-        Matrix d(6, 1);
+        thread_local Matrix d;
+        d.Resize(6, 1);
         for (int c = 0; c < 3; ++c) {
             d[c][0] = start->GetDisplacement(r, c);
             d[c + 3][0] = end->GetDisplacement(r, c);
         }
-        beam->LocalEndDisplacements = beam->Transformation * d;
+        beam->Transformation.MultiplyInto(d, beam->LocalEndDisplacements);
         const double factors[6] = {beam->N1, beam->Q1, beam->M1, beam->N2, beam->Q2, beam->M2};
         for (int i = 0; i < 6; ++i)
             if (factors[i] < 1e-9)

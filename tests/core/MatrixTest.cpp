@@ -246,6 +246,13 @@ TEST(MatrixArithmetic, ProductsTransposeAndDifference) {
     ExpectElements(a - FromRows({{1, 1, 1}, {2, 2, 2}}), {{0, 1, 2}, {2, 3, 4}});
     // A smaller operand counts as zero outside its bounds instead of being read past its end.
     ExpectElements(a.Subtract(FromRows({{1}})), {{0, 2, 3}, {4, 5, 6}});
+    // Into a result that holds old values of the same size, or of another size.
+    for (Matrix result : {FromRows({{-5, 6}, {7, 8}}), FromRows({{1, 2, 3}})}) {
+        a.MultiplyInto(b, result);
+        ExpectElements(result, {{58, 64}, {139, 154}});
+        a.TransposeInto(result);
+        ExpectElements(result, {{1, 4}, {2, 5}, {3, 6}});
+    }
 }
 
 TEST(MatrixArithmetic, TransformUsesTheUpperLeftBlock) {
@@ -338,6 +345,9 @@ TEST(MatrixInverse, HandSolvedSystems) {
     ExpectElements(wide.Inverse(), {{4, -1}, {-7, 2}}, 1e-12);
     ExpectElements(wide, {{2, 1, 9}, {7, 4, 9}});
     EXPECT_EQ(Matrix().Inverse().rows, 0);
+    Matrix result = FromRows({{1, 2}, {3, 4}});
+    wide.InverseInto(result);
+    ExpectElements(result, {{4, -1}, {-7, 2}}, 1e-12);
 }
 
 TEST(MatrixInverse, NoPivotSearch) {

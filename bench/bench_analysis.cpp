@@ -1,12 +1,12 @@
 // FrameModel::Analyse on regular plane frames of bays x storeys (bay 6 m, storey 3.5 m), HEB 300 columns and
 // IPE 400 beams of steel, fixed bases, default settings (the free stiffness is inverted and checked). Two load
-// sets: one load case (dead load on the beams, wind at the floors) and six rows (dead load, imposed load and
-// wind as three load cases, and three combinations); first order and second order with three passes.
-// Wall time, since the solver spreads its work over threads. Counters: free unknowns, elements, the time
-// spent in Matrix::Inverse and the solver (the link wraps them, see CMakeLists.txt), the time per free
-// unknown and per element outside them, the peak of the resident memory that the analysis adds (from
-// /proc/self/status) and the size of the dense system matrices (stiffness, free and constrained parts,
-// inverse) that it keeps.
+// sets: one load case (dead and imposed load on the beams, 10 and 5 kN/m, wind of 12 kN at the floors) and six
+// rows (the same as three load cases, and three combinations); first order and second order with three passes.
+// Wall time, since the solver spreads its work over threads. Counters: free unknowns, elements, the first
+// analysis of the new model, the time spent in Matrix::Inverse and the solver (the link wraps them, see
+// CMakeLists.txt), the time per free unknown and per element outside them, the peak of the resident memory of
+// model and analysis (from /proc/self/status) and the size of the dense system matrices (stiffness, free and
+// constrained parts, inverse) that the analysis keeps.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -40,12 +40,12 @@ void ResetPeakResident() {
 }
 
 // Large blocks come from the system and go back to it when freed, so that one case does not start with the
-// freed memory of the case before; at the start of each run the rest of the freed memory goes back as well.
+// freed memory of the case before; at the start of each case the rest of the freed memory goes back as well.
 const bool mallocSettings = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
 } // namespace
 
-// Time in the large-matrix solver: Inverse, Solve and the kept elimination (the 3 x 3 inverses of the elements
-// are not counted).
+// Time in the large-matrix solver: the inverse, Solve and the kept elimination (the 3 x 3 inverses of the
+// elements are not counted).
 namespace {
 std::atomic<long long> solverNanoseconds{0};
 
@@ -65,11 +65,13 @@ struct SolverTimer {
 // The linker sends the calls of the engine to these (-Wl,--wrap) and their __real_ names to the originals.
 Matrix RealInverse(const Matrix* self) __asm__("__real__ZNK6Matrix7InverseEv");
 void RealSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__real__ZNK6Matrix5SolveERKS_RS_");
+void RealInverseInto(const Matrix* self, Matrix& result) __asm__("__real__ZNK6Matrix11InverseIntoERS_");
 MatrixElimination RealEliminate(const Matrix* self) __asm__("__real__ZNK6Matrix9EliminateEv");
 void RealKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x)
     __asm__("__real__ZNK17MatrixElimination5SolveERK6MatrixRS0_");
 Matrix TimedInverse(const Matrix* self) __asm__("__wrap__ZNK6Matrix7InverseEv");
 void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__wrap__ZNK6Matrix5SolveERKS_RS_");
+void TimedInverseInto(const Matrix* self, Matrix& result) __asm__("__wrap__ZNK6Matrix11InverseIntoERS_");
 MatrixElimination TimedEliminate(const Matrix* self) __asm__("__wrap__ZNK6Matrix9EliminateEv");
 void TimedKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x)
     __asm__("__wrap__ZNK17MatrixElimination5SolveERK6MatrixRS0_");
@@ -82,6 +84,11 @@ Matrix TimedInverse(const Matrix* self) {
 void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) {
     SolverTimer timer(self->rows);
     RealSolve(self, b, x);
+}
+
+void TimedInverseInto(const Matrix* self, Matrix& result) {
+    SolverTimer timer(self->rows);
+    RealInverseInto(self, result);
 }
 
 MatrixElimination TimedEliminate(const Matrix* self) {
@@ -167,7 +174,7 @@ std::unique_ptr<FrameModel> BuildFrame(int bays, int storeys, int numIt, bool si
             addBeam(name(i, j - 1), name(i, j), L"HEB300");
         for (int i = 0; i < bays; ++i) {
             VexaBeam* beam = addBeam(name(i, j), name(i + 1, j), L"IPE400");
-            for (const auto& [lc, q] : {std::pair{L"G", -25.0}, std::pair{imposed, -15.0}}) {
+            for (const auto& [lc, q] : {std::pair{L"G", -10.0}, std::pair{imposed, -5.0}}) {
                 auto load = std::make_unique<DistributedLoad>();
                 load->BeamName = beam->Name;
                 load->LoadCaseName = lc;
@@ -194,42 +201,39 @@ double DenseMatrixBytes(const FrameModel& model) {
     return elements * sizeof(double);
 }
 
+// The model is built and analysed once before the timing (that first analysis is reported on its own); the
+// timed runs analyse it again, as a recalculation after an edit does.
 void BM_Analyse(benchmark::State& state) {
     const int bays = static_cast<int>(state.range(0));
     const int storeys = static_cast<int>(state.range(1));
     const int numIt = static_cast<int>(state.range(2));
     const bool sixRows = state.range(3) == 6;
-    bool ok = true;
-    double free = 0.0, elements = 0.0, dense = 0.0, solver = 0.0, total = 0.0, peak = 0.0;
+    malloc_trim(0);
+    ResetPeakResident();
+    const long long before = StatusBytes("VmRSS:");
+    auto model = BuildFrame(bays, storeys, numIt, sixRows);
+    auto started = std::chrono::steady_clock::now();
+    bool ok = model->Analyse(true);
+    const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double solver = 0.0, total = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto model = BuildFrame(bays, storeys, numIt, sixRows);
-        malloc_trim(0);
-        ResetPeakResident();
-        const long long before = StatusBytes("VmRSS:");
         solverNanoseconds = 0;
-        const auto started = std::chrono::steady_clock::now();
-        state.ResumeTiming();
+        started = std::chrono::steady_clock::now();
         ok = model->Analyse(true) && ok;
-        state.PauseTiming();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         solver += static_cast<double>(solverNanoseconds.load()) * 1e-9;
-        peak = std::max(peak, static_cast<double>(StatusBytes("VmHWM:") - before));
-        free = model->FreeStiffness.rows;
-        elements = model->GetBeamCount();
-        dense = DenseMatrixBytes(*model);
         benchmark::DoNotOptimize(model->SystemDisplacements);
-        model.reset();
-        state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());
+    const double free = model->FreeStiffness.rows, elements = model->GetBeamCount();
     state.counters["free"] = free;
     state.counters["elements"] = elements;
+    state.counters["first_ms"] = first * 1e3;
     state.counters["solver_ms"] = solver / runs * 1e3;
     state.counters["us_per_free"] = total / runs / free * 1e6;
     state.counters["other_us_per_element"] = (total - solver) / runs / elements * 1e6;
-    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
-    state.counters["dense_MB"] = dense / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = static_cast<double>(StatusBytes("VmHWM:") - before) / (1024.0 * 1024.0);
+    state.counters["dense_MB"] = DenseMatrixBytes(*model) / (1024.0 * 1024.0);
     if (!ok || !mallocSettings)
         state.SkipWithError("analysis failed");
 }

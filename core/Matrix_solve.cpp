@@ -219,33 +219,30 @@ void PlainInverse(Matrix& P) {
 }
 } // namespace
 
-void Matrix::InverseInto(Matrix& result) const {
-    const int n = std::max(rows, 0);
-    if (n == 0 || n > SmallInverse || cols < n) {
-        result = Inverse();
-        return;
-    }
-    result.Allocate(n, n, false);
-    for (int i = 0; i < n; ++i)
-        std::memcpy(result[i], (*this)[i], sizeof(double) * n);
-    PlainInverse(result);
+Matrix Matrix::Inverse() const {
+    Matrix P;
+    InverseInto(P);
+    return P;
 }
 
-Matrix Matrix::Inverse() const {
+void Matrix::InverseInto(Matrix& P) const {
     const int n = std::max(rows, 0);
-    if (n > 0 && n <= SmallInverse && cols >= n) {
-        Matrix P;
-        InverseInto(P);
-        return P;
+    if (n == 0) {
+        P.Resize(0, 0);
+        return;
     }
-    Matrix P(n, n);
-    if (n == 0)
-        return P;
+    P.Allocate(n, n, false);
     if (cols < n) {
         // Not square from the left: there is no n x n block to invert.
         std::fill_n(P.elements.get(), static_cast<std::size_t>(n) * n,
                     std::numeric_limits<double>::quiet_NaN());
-        return P;
+        return;
+    }
+    if (n <= SmallInverse) {
+        for (int i = 0; i < n; ++i)
+            std::memcpy(P[i], (*this)[i], sizeof(double) * n);
+        PlainInverse(P);
+        return;
     }
     // Rows that may be left out when their multiplier is zero: no -0 and no NaN anywhere in the row. Rows
     // keep the flag while they take no pivot step, since adding a product to a value that is not -0 never
@@ -389,7 +386,6 @@ Matrix Matrix::Inverse() const {
             applyToRange(s1, n, packed.data() + static_cast<std::size_t>(s0 / Chunk * Chunk) * k);
         });
     }
-    return P;
 }
 
 void Matrix::Solve(const Matrix& b, Matrix& x) const {

@@ -2,6 +2,8 @@
 #include "element/PowerSeries.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 // A sum whose terms turn non-finite (a zero stiffness in a, a huge argument) never meets the stopping test;
@@ -41,7 +43,8 @@ double PowerSeriesSum(double a, double x, int n) {
     return s;
 }
 
-double PowerSeriesSum2(double a, double b, double x, int n) {
+namespace {
+double SumSeries2(double a, double b, double x, int n) {
     double t = PowerOverFactorial(x, n);
     double s = t;
     double p = 0.0;
@@ -59,4 +62,41 @@ double PowerSeriesSum2(double a, double b, double x, int n) {
         previous = std::fabs(t);
     }
     return s;
+}
+
+// The last sums asked for, by their exact arguments. The same sums recur all the time (every tile of an equal
+// length, every pass and every row of a first-order analysis), and a sum costs a power and a loop.
+struct SeriesMemo {
+    static constexpr int Size = 256;
+    std::uint64_t a[Size], b[Size], x[Size];
+    int n[Size];
+    double sum[Size];
+    bool used[Size];
+};
+
+std::uint64_t Bits(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+} // namespace
+
+double PowerSeriesSum2(double a, double b, double x, int n) {
+    thread_local SeriesMemo memo{};
+    const std::uint64_t ka = Bits(a), kb = Bits(b), kx = Bits(x);
+    std::uint64_t h = ka * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 29) ^ kb) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 31) ^ kx) * 0x94D049BB133111EBULL;
+    h ^= static_cast<std::uint64_t>(n) * 0x2545F4914F6CDD1DULL;
+    const int i = static_cast<int>((h ^ (h >> 32)) & (SeriesMemo::Size - 1));
+    if (memo.used[i] && memo.a[i] == ka && memo.b[i] == kb && memo.x[i] == kx && memo.n[i] == n)
+        return memo.sum[i];
+    const double sum = SumSeries2(a, b, x, n);
+    memo.a[i] = ka;
+    memo.b[i] = kb;
+    memo.x[i] = kx;
+    memo.n[i] = n;
+    memo.sum[i] = sum;
+    memo.used[i] = true;
+    return sum;
 }

@@ -8,6 +8,10 @@ TiledVexaBeam::TiledVexaBeam() {
 }
 
 TiledVexaBeam::TiledVexaBeam(double length, double e, double g, double i, double a, double av) {
+    Init(length, e, g, i, a, av);
+}
+
+void TiledVexaBeam::Init(double length, double e, double g, double i, double a, double av) {
     Reset();
     Length = length;
     SetStiffness(e, g, i, a, av, 0.0, 0.0);

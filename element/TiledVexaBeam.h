@@ -18,6 +18,8 @@ public:
     TiledVexaBeam& operator=(const TiledVexaBeam& other);
 
     void Reset();
+    // The state of a tile made by the constructor of the same arguments, in this tile's own storage.
+    void Init(double length, double e, double g, double i, double a, double av);
     void SetStiffness(double e, double g, double i, double a, double av, double foundation,
                       double axialFoundation);
     void ComputeTransferMatrix();

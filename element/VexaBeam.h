@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Matrix.h"
 #include "core/ObjectVector.h"
@@ -318,8 +319,12 @@ private:
     // The extreme of one row of a result matrix, with its place.
     double RowExtreme(const Matrix& m, int row, bool largest, int& index, double& x) const;
     void InsertTile(double length, int at);
+    // Removes tile i; its object is kept for the next InsertTile.
+    void RemoveTile(int i);
     double GetTileLength(int i) const { return Tiles.GetAt(i) ? Tiles.GetAt(i)->Length : 0.0; }
 
+    // Tiles taken out of Tiles, reused by InsertTile so that building the tiles anew allocates nothing.
+    std::vector<std::unique_ptr<TiledVexaBeam>> spareTiles;
     CachedReference<Node> startNodeReference;
     CachedReference<Node> endNodeReference;
     CachedReference<Material> materialReference;

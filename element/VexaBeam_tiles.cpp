@@ -12,21 +12,33 @@ namespace {
 // A tile count read from a damaged document must not exhaust memory; no drawing or report uses more places.
 constexpr int MaxEqualTiles = 1000;
 
-// Tiles are cut as unit beams; InitTiles gives them their stiffness.
-std::unique_ptr<TiledVexaBeam> NewTile(double length) {
-    return std::make_unique<TiledVexaBeam>(length, 1.0, 1.0, 1.0, 1.0, 1.0);
-}
 } // namespace
 
+// Tiles are cut as unit beams; InitTiles gives them their stiffness.
 void VexaBeam::InsertTile(double length, int at) {
-    auto tile = NewTile(length);
+    std::unique_ptr<TiledVexaBeam> tile;
+    if (spareTiles.empty()) {
+        tile = std::make_unique<TiledVexaBeam>(length, 1.0, 1.0, 1.0, 1.0, 1.0);
+    } else {
+        tile = std::move(spareTiles.back());
+        spareTiles.pop_back();
+        tile->Init(length, 1.0, 1.0, 1.0, 1.0, 1.0);
+    }
     const bool added = at >= Tiles.GetCount() ? Tiles.Add(tile.get()) : Tiles.InsertAt(tile.get(), at);
     if (added)
         tile.release();
 }
 
+void VexaBeam::RemoveTile(int i) {
+    if (TiledVexaBeam* tile = Tiles.GetAt(i)) {
+        Tiles.RemoveAt(i, false);
+        spareTiles.emplace_back(tile);
+    }
+}
+
 void VexaBeam::BuildTiles(int row, bool useGraficsPlaces) {
-    Tiles.Clear(true);
+    for (int i = Tiles.GetCount() - 1; i >= 0; --i)
+        RemoveTile(i);
     CreateEqualTiles(useGraficsPlaces);
     const double L = GetLength();
     SplitInnerTileAt(L * 0.5);
@@ -37,6 +49,7 @@ void VexaBeam::BuildTiles(int row, bool useGraficsPlaces) {
     for (const double d : Offsets)
         if (d > 0.0 && L > d)
             SplitTileAt(d);
+    spareTiles.clear();
     const int n = Tiles.GetCount();
     Places.Resize(1, n + 1);
     double sum = 0.0;
@@ -157,14 +170,14 @@ void VexaBeam::SplitTileAt(double x) {
         InsertTile(e - a, i);
         InsertTile(b, i);
         InsertTile(a - b, i);
-        Tiles.RemoveAt(i + 3, true);
+        RemoveTile(i + 3);
         return;
     }
     // x lies closer than the short tile's length behind the start of its tile: the piece before x serves as
     // the short tile, so no tile gets a negative length.
     InsertTile(e - a, i);
     InsertTile(a, i);
-    Tiles.RemoveAt(i + 2, true);
+    RemoveTile(i + 2);
 }
 
 void VexaBeam::SplitTilesForDistributedLoad(const DistributedLoad& load) {
@@ -182,6 +195,6 @@ void VexaBeam::SplitTilesForDistributedLoad(const DistributedLoad& load) {
             continue;
         InsertTile(rest, m);
         InsertTile(delta, m);
-        Tiles.RemoveAt(m + 2, true);
+        RemoveTile(m + 2);
     }
 }

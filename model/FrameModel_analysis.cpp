@@ -253,7 +253,7 @@ void FrameModel::AssembleNodeLoads(int row) {
 }
 
 void FrameModel::InvertReducedStiffness() {
-    FreeStiffnessInverse = FreeStiffness.Inverse();
+    FreeStiffness.InverseInto(FreeStiffnessInverse);
 }
 
 bool FrameModel::CheckDiagonalFails() const {

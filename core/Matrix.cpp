@@ -112,7 +112,32 @@ Matrix Matrix::Multiply(const Matrix& other) const {
     return result;
 }
 
+namespace {
+// result := a b for the fixed sizes of the element computations, in the loop order of MultiplyInto.
+template <int N, int K, int M> void SmallProduct(const double* a, const double* b, double* result) {
+    for (int i = 0; i < N; ++i) {
+        double r[M] = {};
+        for (int k = 0; k < K; ++k)
+            for (int j = 0; j < M; ++j)
+                r[j] += a[i * K + k] * b[k * M + j];
+        for (int j = 0; j < M; ++j)
+            result[i * M + j] = r[j];
+    }
+}
+} // namespace
+
 void Matrix::MultiplyInto(const Matrix& other, Matrix& result) const {
+    if (cols == other.rows && rows == cols && (rows == 3 || rows == 6) &&
+        (other.cols == 1 || other.cols == rows)) {
+        result.Allocate(rows, other.cols, false);
+        const double *a = (*this)[0], *b = other[0];
+        double* r = result[0];
+        if (rows == 3)
+            other.cols == 1 ? SmallProduct<3, 3, 1>(a, b, r) : SmallProduct<3, 3, 3>(a, b, r);
+        else
+            other.cols == 1 ? SmallProduct<6, 6, 1>(a, b, r) : SmallProduct<6, 6, 6>(a, b, r);
+        return;
+    }
     result.Resize(rows, other.cols);
     if (cols != other.rows)
         return;

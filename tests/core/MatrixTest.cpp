@@ -255,6 +255,31 @@ TEST(MatrixArithmetic, ProductsTransposeAndDifference) {
     }
 }
 
+// The products of the sizes the frame element uses (3 x 3 and 6 x 6 by a square or a column) take a path of
+// their own; every element is still the sum from 0 over k in order, as the plain loop forms it.
+TEST(MatrixArithmetic, ElementSizedProductsAreThePlainSums) {
+    for (auto [n, m] : {std::pair{3, 3}, {3, 1}, {6, 6}, {6, 1}, {4, 4}}) {
+        const Matrix a = RandomSymmetric(n, n, false, 40u + n);
+        Matrix b(n, m);
+        const std::vector<double> values = RandomVector(n * m, 41u + m);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j)
+                b[i][j] = values[static_cast<std::size_t>(i * m + j)];
+        b[0][0] = -0.0;
+        Matrix product = FromRows({{9}});
+        a.MultiplyInto(b, product);
+        ASSERT_EQ(product.rows, n);
+        ASSERT_EQ(product.cols, m);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j) {
+                double sum = 0.0;
+                for (int k = 0; k < n; ++k)
+                    sum += a[i][k] * b[k][j];
+                EXPECT_TRUE(SameValue(product[i][j], sum)) << n << " x " << m << " at " << i << ", " << j;
+            }
+    }
+}
+
 TEST(MatrixArithmetic, TransformUsesTheUpperLeftBlock) {
     const Pt p(1, 2, 3);
     const Pt same = FromRows({{5, 6}, {7, 8}}).Transform(p);

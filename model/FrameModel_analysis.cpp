@@ -2,10 +2,10 @@
 // order: assembly of the element and spring stiffness, node loads and prescribed displacements, the solve,
 // and the steps after all rows (envelopes, design, clean-up).
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "core/MessageDlg.h"
@@ -279,7 +279,8 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
     const ResolvedScope scope(*this);
     if (CheckDeterminacy() < 0)
         return false;
-    const std::clock_t started = std::clock();
+    // Wall time: the solver's threads would add their own time to a process clock.
+    const auto started = std::chrono::steady_clock::now();
     // Results of an analysis that stops part-way must not pass for valid ones.
     ResultsValid = false;
     if (const std::wstring unresolved = ListUnresolvedBeams(); !unresolved.empty())
@@ -404,6 +405,8 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
         beam->CleanResults();
     }
     ResultsValid = true;
-    ElapsedSeconds = static_cast<double>(std::clock() - started) * 1000.0 / CLOCKS_PER_SEC / 1000.0;
+    ElapsedSeconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
+        1000.0;
     return true;
 }

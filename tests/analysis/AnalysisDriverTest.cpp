@@ -2,6 +2,11 @@
 // the element stiffness, equilibrium of every row, and the envelopes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "AnalysisTestSupport.h"
 #include "core/Globals.h"
 #include "platform/sys/Prompt.h"
@@ -302,4 +307,48 @@ TEST(Envelopes, StressEnvelopeTakesGoverningRows) {
         EXPECT_DOUBLE_EQ(beam->EnvelopeSigmaN[1][j], section->GetShearStressZ(beam->ResultV[c0 + 1][j]));
         EXPECT_DOUBLE_EQ(beam->EnvelopeSigmaN[5][j], section->GetCornerStress(beam->ResultM[c0][j], 0.0, 0));
     }
+}
+
+// ElapsedSeconds is the wall time of the analysis: it lies within the time the call took even while other
+// threads of the process keep processors busy, whose time a process clock would count as well.
+TEST(AnalysisTime, ElapsedSecondsIsWallTime) {
+    TestFrame f;
+    auto name = [](int i, int j) { return L"N" + std::to_wstring(i) + L"_" + std::to_wstring(j); };
+    for (int j = 0; j <= 8; ++j)
+        for (int i = 0; i <= 4; ++i) {
+            f.AddNode(name(i, j), 6.0 * i, 3.5 * j);
+            if (j == 0)
+                f.Hold(name(i, j), -1, -1, -1);
+        }
+    f.AddLoadCase(L"LC01");
+    int count = 0;
+    for (int j = 1; j <= 8; ++j)
+        for (int i = 0; i <= 4; ++i) {
+            f.AddBeam(L"C" + std::to_wstring(++count), name(i, j - 1), name(i, j));
+            if (i < 4)
+                f.AddUniformLoad(f.AddBeam(L"B" + std::to_wstring(count), name(i, j), name(i + 1, j)),
+                                 L"LC01", -10);
+        }
+    f.model.NumIt = 3;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> spinning{0};
+    std::vector<std::thread> busy;
+    for (int t = 0; t < 4; ++t)
+        busy.emplace_back([&] {
+            ++spinning;
+            while (!stop)
+                std::this_thread::yield();
+        });
+    while (spinning < 4)
+        std::this_thread::yield();
+    const auto started = std::chrono::steady_clock::now();
+    const bool analysed = f.model.Analyse(false);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    stop = true;
+    for (std::thread& t : busy)
+        t.join();
+    ASSERT_TRUE(analysed);
+    EXPECT_GE(f.model.ElapsedSeconds, 0.0);
+    EXPECT_LE(f.model.ElapsedSeconds, wall + 1e-9);
 }

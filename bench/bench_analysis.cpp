@@ -3,10 +3,10 @@
 // sets: one load case (dead and imposed load on the beams, 10 and 5 kN/m, wind of 12 kN at the floors) and six
 // rows (the same as three load cases, and three combinations); first order and second order with three passes.
 // Wall time, since the solver spreads its work over threads. Counters: free unknowns, elements, the first
-// analysis of the new model, the time spent in Matrix::Inverse and the solver (the link wraps them, see
-// CMakeLists.txt), the time per free unknown and per element outside them, the peak of the resident memory of
-// model and analysis (from /proc/self/status) and the size of the dense system matrices (stiffness, free and
-// constrained parts, inverse) that the analysis keeps.
+// analysis of the new model, the time spent in the solver (inverse, elimination and the product with the
+// inverse; the link wraps them, see CMakeLists.txt), the time per free unknown and per element outside it,
+// the peak of the resident memory of model and analysis (from /proc/self/status) and the size of the dense
+// system matrices (stiffness, free and constrained parts, inverse) that the analysis keeps.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -44,8 +44,8 @@ void ResetPeakResident() {
 const bool mallocSettings = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
 } // namespace
 
-// Time in the large-matrix solver: the inverse, Solve and the kept elimination (the 3 x 3 inverses of the
-// elements are not counted).
+// Time in the large-matrix solver: the inverse, Solve, the kept elimination and the product of the inverse with
+// the loads (matrices of more than 6 rows; the 3 x 3 and 6 x 6 work of the elements is not counted).
 namespace {
 std::atomic<long long> solverNanoseconds{0};
 
@@ -66,12 +66,14 @@ struct SolverTimer {
 Matrix RealInverse(const Matrix* self) __asm__("__real__ZNK6Matrix7InverseEv");
 void RealSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__real__ZNK6Matrix5SolveERKS_RS_");
 void RealInverseInto(const Matrix* self, Matrix& result) __asm__("__real__ZNK6Matrix11InverseIntoERS_");
+Matrix RealMultiply(const Matrix* self, const Matrix& other) __asm__("__real__ZNK6Matrix8MultiplyERKS_");
 MatrixElimination RealEliminate(const Matrix* self) __asm__("__real__ZNK6Matrix9EliminateEv");
 void RealKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x)
     __asm__("__real__ZNK17MatrixElimination5SolveERK6MatrixRS0_");
 Matrix TimedInverse(const Matrix* self) __asm__("__wrap__ZNK6Matrix7InverseEv");
 void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) __asm__("__wrap__ZNK6Matrix5SolveERKS_RS_");
 void TimedInverseInto(const Matrix* self, Matrix& result) __asm__("__wrap__ZNK6Matrix11InverseIntoERS_");
+Matrix TimedMultiply(const Matrix* self, const Matrix& other) __asm__("__wrap__ZNK6Matrix8MultiplyERKS_");
 MatrixElimination TimedEliminate(const Matrix* self) __asm__("__wrap__ZNK6Matrix9EliminateEv");
 void TimedKeptSolve(const MatrixElimination* self, const Matrix& b, Matrix& x)
     __asm__("__wrap__ZNK17MatrixElimination5SolveERK6MatrixRS0_");
@@ -89,6 +91,11 @@ void TimedSolve(const Matrix* self, const Matrix& b, Matrix& x) {
 void TimedInverseInto(const Matrix* self, Matrix& result) {
     SolverTimer timer(self->rows);
     RealInverseInto(self, result);
+}
+
+Matrix TimedMultiply(const Matrix* self, const Matrix& other) {
+    SolverTimer timer(self->rows);
+    return RealMultiply(self, other);
 }
 
 MatrixElimination TimedEliminate(const Matrix* self) {

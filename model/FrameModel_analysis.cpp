@@ -2,6 +2,7 @@
 // order: assembly of the element and spring stiffness, node loads and prescribed displacements, the solve,
 // and the steps after all rows (envelopes, design, clean-up).
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/MessageDlg.h"
+#include "core/WorkerPool.h"
 #include "model/FrameModel.h"
 #include "model/FrameModel_analysis.h"
 
@@ -160,12 +162,15 @@ bool PartitionProfile(FrameModel& model, const StiffnessProfile& profile) {
     return changed;
 }
 
+// Rows are tested on the worker threads when the matrix is large (the inverse of a large frame).
 bool AllFinite(const Matrix& m) {
-    for (int i = 0; i < m.rows; ++i)
-        for (int j = 0; j < m.cols; ++j)
-            if (!std::isfinite(m[i][j]))
-                return false;
-    return true;
+    std::atomic<bool> finite{true};
+    ForRanges(m.rows, 64, static_cast<long long>(m.rows) * m.cols, [&](int i0, int i1) {
+        for (int i = i0; i < i1 && finite; ++i)
+            if (!std::all_of(m[i], m[i] + m.cols, [](double v) { return std::isfinite(v); }))
+                finite = false;
+    });
+    return finite;
 }
 
 // Whether K u reproduces b: a singular system solved without pivoting gives values that do not. The terms

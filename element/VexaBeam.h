@@ -1,7 +1,8 @@
 // VexaBeam: one frame element, a straight member between two nodes in the x-z plane. It names its nodes,
-// section and material and resolves them through its model at every use; it owns its element loads, its tiles
-// and every matrix of its stiffness, load vector, results and design. Lengths in m, forces in kN, moments
-// kNm. Split by concern over VexaBeam.cpp and the VexaBeam_*.cpp files, each opening with what it holds.
+// section and material and finds them through its model, remembering what it found while the model is
+// unchanged (CachedReference); it owns its element loads, its tiles and every matrix of its stiffness, load
+// vector, results and design. Lengths in m, forces in kN, moments kNm. Split by concern over VexaBeam.cpp and
+// the VexaBeam_*.cpp files, each opening with what it holds.
 #pragma once
 
 #include <array>

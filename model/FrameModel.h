@@ -1,14 +1,17 @@
 // FrameModel: the structural model of one document and the single store of structural data: frame elements,
 // nodes (with their supports and node loads), load cases, combinations, the model's materials and sections,
 // the libraries read from the catalogue files, the analysis options, the analysis matrices and the record of
-// its report. Objects refer to each other by name and are resolved here at every use. Lengths in m, forces in
-// kN. Split by concern over FrameModel.cpp and the FrameModel_*.cpp files, each opening with what it holds.
+// its report. Objects refer to each other by name, found here; elements and loads remember what they found
+// while the model's revision stays (CachedReference), and an analysis works the references out once. Lengths
+// in m, forces in kN. Split by concern over FrameModel.cpp and the FrameModel_*.cpp files, each opening with
+// what it holds.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Matrix.h"
 #include "core/ObjectVector.h"
@@ -44,9 +47,9 @@ public:
 
     // While a scope lives, the element ends at every node, their hinges and the index of the first node at
     // every node's position are worked out once (one pass over nodes and elements) and every element and load
-    // has its nodes and element found; Node::CountBeams, Node::HasOnlyHingedBeams and GetNodeIndex then answer
-    // from that. The analysis holds one; the model must not change while it lives (a change makes those
-    // queries search again). Scopes nest: an inner one works out nothing.
+    // has its nodes and element found; Node::CountBeams, Node::HasOnlyHingedBeams and GetNodeIndex then
+    // answer from that. The analysis holds one; the model must not change while it lives (a change makes
+    // those queries search again). Scopes nest: an inner one works out nothing.
     class ResolvedScope {
     public:
         explicit ResolvedScope(const FrameModel& model);
@@ -193,6 +196,10 @@ public:
     int CheckDeterminacy() const;
     void NumberDofs();
     void PartitionStiffness();
+    // PartitionStiffness over the columns first[p] to last[p] of every row p (all columns where a list is
+    // null), the other entries of both targets left as they are; true when FreeStiffness came out other than
+    // it was, bit for bit.
+    bool PartitionStiffnessColumns(const std::vector<int>* first, const std::vector<int>* last);
     void PrepareSystem();
     void PartitionLoads(int row);
     int CountImperfections() const;

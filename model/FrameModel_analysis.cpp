@@ -5,8 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/MessageDlg.h"
@@ -121,45 +119,6 @@ StiffnessProfile MakeStiffnessProfile(const FrameModel& model) {
 void ClearStiffness(Matrix& K, const StiffnessProfile& profile) {
     for (int d = 0; d < K.rows && d < static_cast<int>(profile.first.size()); ++d)
         std::fill(K[d] + profile.first[d], K[d] + profile.last[d] + 1, 0.0);
-}
-
-bool SameBits(double a, double b) {
-    std::uint64_t x, y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
-
-// PartitionStiffness over the profile; true when FreeStiffness came out other than it was, bit for bit.
-bool PartitionProfile(FrameModel& model, const StiffnessProfile& profile) {
-    const Matrix& K = model.SystemStiffness;
-    Matrix& free = model.FreeStiffness;
-    Matrix& constrained = model.ConstrainedStiffness;
-    const int* freeIndex = model.FreeIndex.get();
-    const int* constrainedIndex = model.ConstrainedIndex.get();
-    if (!freeIndex || !constrainedIndex || K.rows < model.DofCount)
-        return true;
-    bool changed = false;
-    for (int p = 0; p < model.DofCount; ++p) {
-        const double* row = K[p];
-        const int fp = freeIndex[p];
-        if (fp >= 0) {
-            if (fp >= free.rows)
-                continue;
-            double* target = free[fp];
-            for (int q = profile.first[p]; q <= profile.last[p]; ++q)
-                if (const int fq = freeIndex[q]; fq >= 0 && fq < free.cols) {
-                    changed = changed || !SameBits(target[fq], row[q]);
-                    target[fq] = row[q];
-                }
-        } else if (const int cp = constrainedIndex[p]; cp >= 0 && cp < constrained.rows) {
-            double* target = constrained[cp];
-            for (int q = profile.first[p]; q <= profile.last[p]; ++q)
-                if (const int fq = freeIndex[q]; fq >= 0 && fq < constrained.cols)
-                    target[fq] = row[q];
-        }
-    }
-    return changed;
 }
 
 // Rows are tested on the worker threads when the matrix is large (the inverse of a large frame).
@@ -359,7 +318,7 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
                 ApplyPrescribedDisplacements(*this, r);
             }
             NumberDofs();
-            if (PartitionProfile(*this, profile))
+            if (PartitionStiffnessColumns(&profile.first, &profile.last))
                 inverseCurrent = eliminationCurrent = false;
             if (CheckDiagonal && !inverseCurrent) {
                 InvertReducedStiffness();

@@ -1,5 +1,8 @@
 // FrameModel: the degree of static indeterminacy, the numbering of the degrees of freedom into free and
 // constrained ones, the partition of the system matrices, and the counts of loads and supports.
+#include <cstdint>
+#include <cstring>
+
 #include "model/FrameModel.h"
 
 int FrameModel::CountFixedDofs() const {
@@ -76,25 +79,43 @@ void FrameModel::NumberDofs() {
 }
 
 void FrameModel::PartitionStiffness() {
+    PartitionStiffnessColumns(nullptr, nullptr);
+}
+
+namespace {
+bool SameBits(double a, double b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+} // namespace
+
+bool FrameModel::PartitionStiffnessColumns(const std::vector<int>* first, const std::vector<int>* last) {
     if (!FreeIndex || !ConstrainedIndex || SystemStiffness.rows < DofCount)
-        return;
+        return true;
+    bool changed = false;
     for (int p = 0; p < DofCount; ++p) {
         const double* K = SystemStiffness[p];
+        const int q0 = first ? (*first)[p] : 0, q1 = last ? (*last)[p] : DofCount - 1;
         const int fp = FreeIndex[p];
         if (fp >= 0) {
             if (fp >= FreeStiffness.rows)
                 continue;
             double* target = FreeStiffness[fp];
-            for (int q = 0; q < DofCount; ++q)
-                if (const int fq = FreeIndex[q]; fq >= 0 && fq < FreeStiffness.cols)
+            for (int q = q0; q <= q1; ++q)
+                if (const int fq = FreeIndex[q]; fq >= 0 && fq < FreeStiffness.cols) {
+                    changed = changed || !SameBits(target[fq], K[q]);
                     target[fq] = K[q];
+                }
         } else if (const int cp = ConstrainedIndex[p]; cp >= 0 && cp < ConstrainedStiffness.rows) {
             double* target = ConstrainedStiffness[cp];
-            for (int q = 0; q < DofCount; ++q)
+            for (int q = q0; q <= q1; ++q)
                 if (const int fq = FreeIndex[q]; fq >= 0 && fq < ConstrainedStiffness.cols)
                     target[fq] = K[q];
         }
     }
+    return changed;
 }
 
 void FrameModel::PrepareSystem() {

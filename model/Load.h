@@ -1,5 +1,6 @@
-// Load: the base of the element loads. A load names its element and its load case and resolves both through
-// its model at every use; the element's lists delete loads of every kind through this class.
+// Load: the base of the element loads. A load names its element and its load case and finds both through its
+// model (the element it remembers while the model is unchanged); the element's lists delete loads of every
+// kind through this class.
 #pragma once
 
 #include <string>

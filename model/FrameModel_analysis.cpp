@@ -353,14 +353,15 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
         } while (++pass < NumIt);
     }
 
-    for (VexaBeam* beam : Beams)
-        beam->BuildEnvelopes();
+    // The envelopes of nodes and supports read no element, and an element's envelopes and design read no other
+    // element: each element takes all of its steps at once, while its tables are at hand.
     for (Node* node : Nodes) {
         if (Support* support = node->GetSupport())
             support->UpdateEnvelope();
         node->UpdateDisplacementEnvelope();
     }
     for (VexaBeam* beam : Beams) {
+        beam->BuildEnvelopes();
         beam->ComputeSteelTimberDesign();
         if (beam->IsSpecialMember())
             beam->BuildCombinationEnvelope();

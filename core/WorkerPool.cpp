@@ -11,6 +11,8 @@
 namespace {
 
 // Threads for the independent updates of one step; the calling thread takes part. Used only for large steps.
+// A run ends when its pieces are done: it waits only for the threads that took part in it, not for threads
+// the system has not yet given a processor (on a busy machine these would hold up every step).
 class WorkerPool {
 public:
     static WorkerPool& Instance() {
@@ -26,18 +28,23 @@ public:
     void Run(int count, const std::function<void(int)>& task);
 
 private:
+    struct Job {
+        const std::function<void(int)>* task = nullptr;
+        int count = 0;
+        std::atomic<int> next{0};
+        std::atomic<int> remaining{0};
+        int takers = 0; // threads working on the job; guarded by mutex
+    };
+
     WorkerPool();
     void Work();
-    void Drain();
+    void Drain(Job& job);
 
     std::vector<std::thread> threads;
     std::mutex runMutex; // one Run at a time
     std::mutex mutex;
     std::condition_variable wake, finished;
-    const std::function<void(int)>* job = nullptr;
-    int jobCount = 0;
-    std::atomic<int> next{0};
-    int busy = 0;
+    Job* current = nullptr; // the job a waking thread may join; guarded by mutex
     unsigned generation = 0;
     bool stopping = false;
 };
@@ -59,25 +66,36 @@ WorkerPool::~WorkerPool() {
         t.join();
 }
 
-void WorkerPool::Drain() {
-    for (int i = next.fetch_add(1); i < jobCount; i = next.fetch_add(1))
-        (*job)(i);
+void WorkerPool::Drain(Job& job) {
+    for (int i = job.next.fetch_add(1); i < job.count; i = job.next.fetch_add(1)) {
+        (*job.task)(i);
+        if (job.remaining.fetch_sub(1) == 1) {
+            std::lock_guard lock(mutex);
+            finished.notify_all();
+        }
+    }
 }
 
 void WorkerPool::Work() {
     unsigned seen = 0;
     for (;;) {
+        Job* job = nullptr;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [&] { return stopping || generation != seen; });
             if (stopping)
                 return;
             seen = generation;
+            job = current;
+            if (job)
+                ++job->takers;
         }
-        Drain();
+        if (!job)
+            continue;
+        Drain(*job);
         std::lock_guard lock(mutex);
-        if (--busy == 0)
-            finished.notify_one();
+        if (--job->takers == 0)
+            finished.notify_all();
     }
 }
 
@@ -88,19 +106,22 @@ void WorkerPool::Run(int count, const std::function<void(int)>& task) {
         return;
     }
     std::lock_guard runLock(runMutex);
+    Job job;
+    job.task = &task;
+    job.count = count;
+    job.remaining = count;
     {
         std::lock_guard lock(mutex);
-        job = &task;
-        jobCount = count;
-        next = 0;
-        busy = static_cast<int>(threads.size());
+        current = &job;
         ++generation;
     }
     wake.notify_all();
-    Drain();
+    Drain(job);
     std::unique_lock lock(mutex);
-    finished.wait(lock, [&] { return busy == 0; });
-    job = nullptr;
+    finished.wait(lock, [&] { return job.remaining == 0; });
+    // No thread joins from here on; those that did are leaving Drain.
+    current = nullptr;
+    finished.wait(lock, [&] { return job.takers == 0; });
 }
 
 } // namespace

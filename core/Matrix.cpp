@@ -52,16 +52,10 @@ void Matrix::FreeStorage::operator()(double* p) const noexcept {
     std::free(p);
 }
 
-namespace {
-// From this many elements (1 MiB) zeroed storage is allocated afresh rather than cleared: the system's zero
-// pages cost nothing until written, which the banded system matrices of the analysis mostly are not.
-constexpr std::size_t LargeElements = std::size_t{1} << 17;
-} // namespace
-
 void Matrix::Allocate(int rows_, int cols_, bool zeroed) {
     const std::size_t count = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
     const bool same = elements && count == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-    if (same && !(zeroed && count >= LargeElements)) {
+    if (same) {
         if (zeroed)
             std::fill_n(elements.get(), count, 0.0);
     } else {

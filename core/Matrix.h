@@ -24,9 +24,9 @@ public:
     Matrix& operator=(const Matrix& other);
     Matrix& operator=(Matrix&& other) noexcept;
 
-    // Discards the contents; every element of the new size is 0.0. A negative count gives an empty matrix. A
-    // small matrix keeps its storage when the element count stays the same; a large one gets fresh zeroed
-    // storage, whose pages the system provides only as they are written.
+    // Discards the contents; every element of the new size is 0.0. A negative count gives an empty matrix. The
+    // storage is kept when the element count stays the same; new storage comes zeroed from the system, whose
+    // pages of a large matrix cost nothing until they are written.
     void Resize(int rows, int cols);
     void SetZero();
 
@@ -91,8 +91,7 @@ private:
     void SolveDense(const Matrix& b, Matrix& x) const;
 
     // Gives the matrix the counts (not negative, not both 0) with storage of unspecified contents (zero when
-    // zeroed is set); the storage of a matrix of as many elements is kept unless it is large and to be
-    // zeroed.
+    // zeroed is set); the storage of a matrix of as many elements is kept.
     void Allocate(int rows, int cols, bool zeroed);
 
     struct FreeStorage {

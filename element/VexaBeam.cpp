@@ -67,6 +67,7 @@ void VexaBeam::Clear() {
     LocalStiffness.Resize(6, 6);
     Transformation.Resize(6, 6);
     Offsets.fill(0.0);
+    stiffnessScope = 0;
     startNodeReference.Forget();
     endNodeReference.Forget();
     materialReference.Forget();

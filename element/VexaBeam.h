@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -324,6 +325,10 @@ private:
     void RemoveTile(int i);
     double GetTileLength(int i) const { return Tiles.GetAt(i) ? Tiles.GetAt(i)->Length : 0.0; }
 
+    // The inputs of the last complete ComputeGlobalStiffness and the resolved scope it ran in (0: none): in
+    // that scope a call with the same inputs, bit for bit, finds its matrices made already.
+    std::array<double, 23> stiffnessInputs{};
+    std::uint64_t stiffnessScope = 0;
     // Tiles taken out of Tiles, reused by InsertTile so that building the tiles anew allocates nothing.
     std::vector<std::unique_ptr<TiledVexaBeam>> spareTiles;
     CachedReference<Node> startNodeReference;

@@ -1,7 +1,10 @@
 // VexaBeam: the global 6 x 6 stiffness of the element for one result row and pass, from the closed-form
 // transfer matrix of the whole member with its end connections; and the row quantities the load vector and
 // the internal forces share with it.
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "element/VexaBeam_analysis.h"
 #include "model/FrameModel.h"
@@ -136,7 +139,39 @@ void SetConnectionTransfer(Matrix& c, double n, double q, double m) {
 }
 } // namespace
 
+namespace {
+// Everything the matrices of a complete stiffness computation depend on: the undeformed end positions, the
+// connection factors and the row values.
+std::array<double, 23> StiffnessInputs(const VexaBeam& beam, const Node& start, const Node& end,
+                                       const ElementRowValues& v) {
+    return {start.OrgX, start.OrgZ, end.OrgX, end.OrgZ, beam.N1, beam.Q1, beam.M1, beam.N2,
+            beam.Q2,    beam.M2,    v.E,      v.G,      v.EI,    v.EA,    v.GAv,   v.s,
+            v.L,        v.P,        v.kappa,  v.Q,      v.k,     v.a,     v.beta};
+}
+} // namespace
+
 void VexaBeam::ComputeGlobalStiffness(int row) {
+    // Within an analysis the rows and passes of a first-order element mostly repeat the same inputs: their
+    // matrices stand as the last complete call left them.
+    const std::uint64_t scope = Model ? Model->GetResolvedScope() : 0;
+    std::array<double, 23> inputs{};
+    if (scope != 0) {
+        const Node* start = GetStartNode();
+        const Node* end = GetEndNode();
+        ElementRowValues v;
+        if (start && end && GetLength() != 0.0 && !IsInactiveSpecialMember(*this, row) &&
+            ComputeRowValues(*this, row, v) && v.EI != 0.0 && v.GAv != 0.0) {
+            inputs = StiffnessInputs(*this, *start, *end, v);
+            if (stiffnessScope == scope &&
+                std::memcmp(inputs.data(), stiffnessInputs.data(), sizeof(double) * inputs.size()) == 0) {
+                ShearFactor = v.kappa;
+                SecondOrderTerm = -v.Q / v.EI;
+                return;
+            }
+        }
+    }
+    stiffnessScope = 0;
+
     // Every way out before the end leaves a zero stiffness: an element that cannot be computed contributes
     // nothing to this row and pass instead of the matrices of an earlier one.
     LocalStiffness.Resize(6, 6);
@@ -227,4 +262,8 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
             LocalStiffness[i][j] = -LocalStiffness[i][j];
     TransformationTransposed.MultiplyInto(LocalStiffness, t.rotated);
     t.rotated.MultiplyInto(Transformation, GlobalStiffness);
+    if (scope != 0) {
+        stiffnessInputs = StiffnessInputs(*this, *start, *end, v);
+        stiffnessScope = scope;
+    }
 }

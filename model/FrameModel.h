@@ -65,6 +65,8 @@ public:
     bool IsResolvedScope(std::uint64_t stamp) const {
         return stamp != 0 && stamp == activeScope && Revision == scopeRevision;
     }
+    // The stamp of the living scope, 0 when none lives (or the model changed since it began).
+    std::uint64_t GetResolvedScope() const { return IsResolvedScope(activeScope) ? activeScope : 0; }
     void SetProjectElement(const std::wstring& text) { Element = text; }
     void SetProjectDescription(const std::wstring& text) { Description = text; }
     std::wstring GetProjectElement() const;

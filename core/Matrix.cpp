@@ -52,10 +52,17 @@ void Matrix::FreeStorage::operator()(double* p) const noexcept {
     std::free(p);
 }
 
+namespace {
+// From this many elements (32 MiB) zeroed storage is taken afresh rather than cleared: the system gives zero
+// pages that cost nothing until written, while clearing writes every page; the banded system matrices of a
+// large frame are mostly never written.
+constexpr std::size_t FreshZeroedElements = std::size_t{1} << 22;
+} // namespace
+
 void Matrix::Allocate(int rows_, int cols_, bool zeroed) {
     const std::size_t count = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
     const bool same = elements && count == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-    if (same) {
+    if (same && !(zeroed && count >= FreshZeroedElements)) {
         if (zeroed)
             std::fill_n(elements.get(), count, 0.0);
     } else {

@@ -25,8 +25,8 @@ public:
     Matrix& operator=(Matrix&& other) noexcept;
 
     // Discards the contents; every element of the new size is 0.0. A negative count gives an empty matrix. The
-    // storage is kept when the element count stays the same; new storage comes zeroed from the system, whose
-    // pages of a large matrix cost nothing until they are written.
+    // storage is kept when the element count stays the same, unless the matrix is very large: new storage
+    // comes zeroed from the system, whose pages cost nothing until they are written.
     void Resize(int rows, int cols);
     void SetZero();
 
@@ -91,7 +91,8 @@ private:
     void SolveDense(const Matrix& b, Matrix& x) const;
 
     // Gives the matrix the counts (not negative, not both 0) with storage of unspecified contents (zero when
-    // zeroed is set); the storage of a matrix of as many elements is kept.
+    // zeroed is set); the storage of a matrix of as many elements is kept, unless it is very large and to be
+    // zeroed.
     void Allocate(int rows, int cols, bool zeroed);
 
     struct FreeStorage {

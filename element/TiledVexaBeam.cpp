@@ -1,6 +1,8 @@
 // TiledVexaBeam: the closed-form transfer matrix of one tile and the propagation of its state.
 #include "element/TiledVexaBeam.h"
 
+#include <cstring>
+
 #include "element/PowerSeries.h"
 
 TiledVexaBeam::TiledVexaBeam() {
@@ -40,6 +42,8 @@ TiledVexaBeam& TiledVexaBeam::operator=(const TiledVexaBeam& other) {
     LoadState = other.LoadState;
     StartJump = other.StartJump;
     Transfer = other.Transfer;
+    transferInputs = other.transferInputs;
+    transferCurrent = other.transferCurrent;
     return *this;
 }
 
@@ -51,6 +55,7 @@ void TiledVexaBeam::Reset() {
     LoadState.Resize(6, 1);
     StartJump.Resize(6, 1);
     Transfer.Resize(6, 6);
+    transferCurrent = false;
 }
 
 void TiledVexaBeam::SetStiffness(double e, double g, double i, double a, double av, double foundation,
@@ -65,6 +70,13 @@ void TiledVexaBeam::SetStiffness(double e, double g, double i, double a, double 
 }
 
 void TiledVexaBeam::ComputeTransferMatrix() {
+    const std::array<double, 9> inputs = {
+        Length, E, G, I, A, Av, Compression, FoundationStiffness, ShearDeformation ? 1.0 : 0.0};
+    if (transferCurrent &&
+        std::memcmp(inputs.data(), transferInputs.data(), sizeof(double) * inputs.size()) == 0)
+        return;
+    transferInputs = inputs;
+    transferCurrent = true;
     const double EI = E * I;
     const double S = G * Av;
     const double EA = E * A;

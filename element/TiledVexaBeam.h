@@ -4,6 +4,8 @@
 // foundation and axial stiffness. Units: m, kN, kN/m², m⁴, m².
 #pragma once
 
+#include <array>
+
 #include "core/Matrix.h"
 
 class TiledVexaBeam {
@@ -45,4 +47,10 @@ public:
     Matrix& JumpVector = StartJump;
     Matrix& TileLoadVector = LoadState;
     Matrix& TransferMatrix = Transfer;
+
+private:
+    // The inputs Transfer was last computed from (length, moduli, section values, compression, foundation,
+    // shear flag); the same inputs, bit for bit, leave it as it stands.
+    std::array<double, 9> transferInputs{};
+    bool transferCurrent = false;
 };

@@ -68,6 +68,7 @@ void VexaBeam::Clear() {
     Transformation.Resize(6, 6);
     Offsets.fill(0.0);
     stiffnessScope = 0;
+    rowValuesMemo = RowValuesMemo{};
     startNodeReference.Forget();
     endNodeReference.Forget();
     materialReference.Forget();

@@ -13,6 +13,7 @@
 
 #include "core/Matrix.h"
 #include "core/ObjectVector.h"
+#include "element/ElementRowValues.h"
 #include "element/TiledVexaBeam.h"
 #include "model/CachedReference.h"
 #include "model/DistributedLoad.h"
@@ -325,6 +326,15 @@ private:
     void RemoveTile(int i);
     double GetTileLength(int i) const { return Tiles.GetAt(i) ? Tiles.GetAt(i)->Length : 0.0; }
 
+    // The last values of ComputeRowValues, by the resolved scope, the row's material factor and the
+    // compression they were worked out for.
+    friend bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v);
+    struct RowValuesMemo {
+        std::uint64_t scope = 0;
+        double factor = 0.0, compression = 0.0;
+        ElementRowValues values;
+    };
+    mutable RowValuesMemo rowValuesMemo;
     // The inputs of the last complete ComputeGlobalStiffness and the resolved scope it ran in (0: none): in
     // that scope a call with the same inputs, bit for bit, finds its matrices made already.
     std::array<double, 23> stiffnessInputs{};

@@ -4,25 +4,11 @@
 // the rule by which a load belongs to a row with its factor.
 #pragma once
 
-#include "element/PowerSeries.h"
+#include "element/ElementRowValues.h"
 #include "element/VexaBeam.h"
 
 class Load;
 class Section;
-
-struct ElementRowValues {
-    double E = 0.0, G = 0.0;
-    double EI = 0.0, EA = 0.0, GAv = 0.0;
-    double s = 0.0; // 1 with shear deformation
-    double L = 0.0;
-    double P = 0.0;     // compression of the previous pass, 0 or positive
-    double kappa = 1.0; // shear factor
-    double Q = 0.0;     // kappa P
-    double k = 0.0;     // transverse bedding per length
-    double a = 0.0, beta = 0.0;
-
-    double H(double x, int n) const { return PowerSeriesSum2(a, beta, x, n); }
-};
 
 // The combination material factor gammaM / kmod of a row; 1 for a load-case row, a missing combination or a
 // factor that would make the moduli infinite or zero.

@@ -28,6 +28,17 @@ bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v) {
     if (!model || !section || !material)
         return false;
     const double d = RowMaterialFactor(*model, row);
+    // Within an analysis the section, the material and the geometry stand still: the values depend on the
+    // row's material factor and the compression of the previous pass alone, and the last ones serve again.
+    const bool secondOrder = model->NumIt > 1;
+    const double P = secondOrder ? -beam.GetMaxCompression(row) : 0.0;
+    const std::uint64_t scope = model->GetResolvedScope();
+    VexaBeam::RowValuesMemo& memo = beam.rowValuesMemo;
+    if (scope != 0 && memo.scope == scope && std::memcmp(&memo.factor, &d, sizeof d) == 0 &&
+        std::memcmp(&memo.compression, &P, sizeof P) == 0) {
+        v = memo.values;
+        return true;
+    }
     v.E = material->E / d;
     v.G = material->GetShearModulus() / d;
     const bool rotated = section->IsRotated();
@@ -40,13 +51,16 @@ bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v) {
     v.EA = v.E * section->GetA();
     v.GAv = v.G * Av;
     v.L = beam.GetLength();
-    const bool secondOrder = model->NumIt > 1;
-    v.P = secondOrder ? -beam.GetMaxCompression(row) : 0.0;
+    v.P = P;
     v.kappa = secondOrder && model->CalcWithShearDisp && v.GAv != 0.0 ? 1.0 / (1.0 - v.P / v.GAv) : 1.0;
     v.Q = v.kappa * v.P;
     v.k = section->b * beam.FoundationModulus;
     v.a = (v.EI != 0.0 ? -v.Q / v.EI : 0.0) + (v.GAv != 0.0 ? v.s * v.kappa * v.k / v.GAv : 0.0);
     v.beta = v.EI != 0.0 ? -v.kappa * v.k / v.EI : 0.0;
+    memo.scope = scope;
+    memo.factor = d;
+    memo.compression = P;
+    memo.values = v;
     return true;
 }
 

@@ -228,7 +228,16 @@ void DataExchange::Float(int id, float& value) {
 }
 
 void DataExchange::Check(int id, int& state) {
-    auto* box = qobject_cast<QCheckBox*>(Control(id));
+    QWidget* control = Control(id);
+    auto* box = qobject_cast<QCheckBox*>(control);
+    // A push-like check box: a checkable push button, two states.
+    if (auto* button = qobject_cast<QAbstractButton*>(control); !box && button && button->isCheckable()) {
+        if (saving_)
+            state = button->isChecked() ? 1 : 0;
+        else
+            button->setChecked(state == 1);
+        return;
+    }
     if (!box)
         return;
     if (saving_) {

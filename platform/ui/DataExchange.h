@@ -21,7 +21,7 @@ public:
     void Int(int id, int& value);
     void Double(int id, double& value);
     void Float(int id, float& value);
-    // 0 unchecked, 1 checked, 2 indeterminate.
+    // 0 unchecked, 1 checked, 2 indeterminate; a check box or a checkable (push-like) button.
     void Check(int id, int& state);
     // id is the first radio button of its group; value the index of the checked one, -1 for none.
     void Radio(int id, int& value);

@@ -1,8 +1,12 @@
 // Spin-control arrows.
 #include "platform/ui/SpinButton.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/ui/DataExchange.h"
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -18,4 +22,13 @@ SpinButton::SpinButton(QWidget* parent)
     }
     connect(up_, &QToolButton::clicked, this, [this] { emit stepped(1); });
     connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
+}
+
+void SpinButton::SetBuddy(QLineEdit* edit, int minimum, int maximum) {
+    connect(this, &SpinButton::stepped, edit, [edit, minimum, maximum](int delta) {
+        int value = minimum;
+        if (ParseInt(edit->text(), value))
+            value = std::clamp(value + delta, minimum, maximum);
+        edit->setText(QString::number(value));
+    });
 }

@@ -1,0 +1,55 @@
+// Driving the real forms in GUI tests: controls found by ctrlId, typing as a user types, clicks on buttons
+// and indicators, and running a modal dialog while a step works on it.
+#pragma once
+
+#include "platform/ui/Forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+// The control of id and type; a failed expectation when it is missing.
+template <class T> T* Control(QWidget* form, int id) {
+    T* control = FindControlAs<T>(form, id);
+    EXPECT_NE(control, nullptr) << "control " << id;
+    return control;
+}
+
+// Replaces the text of an edit as typed.
+inline void Type(QWidget* form, int id, const QString& text) {
+    auto* edit = Control<QLineEdit>(form, id);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Check boxes and radio buttons are clicked on their indicator, which a layout may put far from the middle.
+inline void Click(QWidget* form, int id) {
+    auto* button = Control<QAbstractButton>(form, id);
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Runs a dialog command; drive works on the modal dialog and must end it. A dialog still open afterwards is
+// cancelled, so that a failed step cannot hang the test.
+template <class Command> auto WhileModal(Command command, std::function<void(QWidget*)> drive) {
+    QTimer::singleShot(0, [drive] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QApplication::setActiveWindow(dialog);
+        drive(dialog);
+        if (QApplication::activeModalWidget() == dialog)
+            Click(dialog, 2);
+    });
+    return command();
+}

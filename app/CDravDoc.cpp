@@ -5,6 +5,7 @@
 #include "app/ImageWriter.h"
 #include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/TextStream.h"
 #include "drafting/DraftingSettings.h"
@@ -521,4 +522,20 @@ void CDravDoc::LoadGuiLanguageFile(int language) {
 
 std::wstring CDravDoc::GetGuiText(int number) const {
     return LookupText(guiTexts, number);
+}
+
+std::wstring CDravDoc::GetColorName(int colour) const {
+    if (colour < 0)
+        return GetGuiText(32);
+    struct Named {
+        int colour;
+        int text;
+    };
+    static constexpr Named names[] = {{0x000000, 244}, {0x0000FF, 238}, {0x00FF00, 240}, {0x00FFFF, 239},
+                                      {0x787878, 245}, {0xB4B4B4, 246}, {0xFF0000, 242}, {0xFF00FF, 243},
+                                      {0xFFFF00, 241}, {0xFFFFFF, 247}};
+    for (const Named& n : names)
+        if (n.colour == colour)
+            return GetGuiText(n.text);
+    return ColorText(colour);
 }

@@ -87,6 +87,9 @@ public:
     void LoadGuiLanguageFiles();
     void LoadGuiTextsOnce();
     std::wstring GetGuiText(int number) const override;
+    // The name of a Windows RGB colour in the GUI language: GUI text 32 (by layer) for a negative colour, the
+    // GUI text of ten named colours, otherwise the components ("RGB  r. g. b").
+    std::wstring GetColorName(int colour) const;
 
     // Views: the program's view registers itself; tests register a stand-in.
     DrawView* GetFirstView() override { return firstView; }

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -61,6 +64,57 @@ bool ChooseColour(QWidget* parent, std::uint32_t& rgb) {
     if (!chosen.isValid())
         return false;
     rgb = RgbValueFromColor(chosen);
+    return true;
+}
+
+namespace {
+
+// Gives the control of Qt's colour chooser whose text is Qt's source text the program's text and the id of
+// its Windows counterpart (0: none).
+template <class Control>
+void Relabel(QColorDialog& dialog, const char* qtText, const QString& text, int id) {
+    const QString shown = QColorDialog::tr(qtText);
+    for (Control* control : dialog.findChildren<Control*>()) {
+        if (control->text() != shown)
+            continue;
+        if (!text.isEmpty())
+            control->setText(text);
+        if (id != 0)
+            control->setProperty("ctrlId", id);
+    }
+}
+
+void RelabelButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton which, const QString& text, int id) {
+    QPushButton* button = box ? box->button(which) : nullptr;
+    if (!button)
+        return;
+    if (!text.isEmpty())
+        button->setText(text);
+    button->setProperty("ctrlId", id);
+}
+
+} // namespace
+
+bool ChooseColour(QWidget* parent, std::uint32_t& rgb, const ColourChooserTexts& texts) {
+    QColorDialog dialog(ColorFromRgbValue(rgb), parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (!texts.caption.isEmpty())
+        dialog.setWindowTitle(texts.caption);
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    RelabelButton(box, QDialogButtonBox::Ok, texts.ok, 1);
+    RelabelButton(box, QDialogButtonBox::Cancel, texts.cancel, 2);
+    Relabel<QLabel>(dialog, "Hu&e:", texts.hue, 723);
+    Relabel<QLabel>(dialog, "&Sat:", texts.saturation, 724);
+    Relabel<QLabel>(dialog, "&Val:", texts.luminance, 725);
+    Relabel<QLabel>(dialog, "&Red:", texts.red, 726);
+    Relabel<QLabel>(dialog, "&Green:", texts.green, 727);
+    Relabel<QLabel>(dialog, "Bl&ue:", texts.blue, 728);
+    Relabel<QPushButton>(dialog, "&Add to Custom Colors", texts.addToCustom, 712);
+    Relabel<QLabel>(dialog, "&Basic colors", texts.basicColours, 0);
+    Relabel<QLabel>(dialog, "&Custom colors", texts.customColours, 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    rgb = RgbValueFromColor(dialog.selectedColor());
     return true;
 }
 

@@ -15,6 +15,11 @@
 #include "dialogs/drafting/OriginDlg.h"
 #include "dialogs/drafting/RotationDlg.h"
 #include "dialogs/drafting/ScaleDlg.h"
+#include "dialogs/drafting/DimStyleDlg.h"
+#include "dialogs/drafting/LayerDlg.h"
+#include "dialogs/drafting/LineTypeDlg.h"
+#include "dialogs/drafting/ThickDlg.h"
+#include "dialogs/drafting/TxtStyleDlg.h"
 
 #include <QPushButton>
 
@@ -73,6 +78,30 @@ const std::vector<ToolCase>& Tools() {
     return tools;
 }
 
+// The modal dialogs, made over the document as their commands make them.
+struct DialogCase {
+    FormCase form;
+    std::function<std::unique_ptr<QWidget>(CDravDoc&)> make;
+};
+
+const std::vector<DialogCase>& Dialogs() {
+    static const std::vector<DialogCase> dialogs = {
+        {{"LayerDlg", 147, "Layer", {1045, 1032, 1033, 1, 2, 1048}},
+         [](CDravDoc& doc) { return std::make_unique<LayerDlg>(&doc); }},
+        {{"DimStyleDlg", 272, "Dimension Style", {1432, 1032, 1033, 1, 2, 1433}},
+         [](CDravDoc& doc) { return std::make_unique<DimStyleDlg>(&doc); }},
+        {{"TxtStyleDlg", 162, "Text Style", {1107, 1032, 1033, 1063, 1, 2, 1011, 1108}},
+         [](CDravDoc& doc) { return std::make_unique<TxtStyleDlg>(&doc); }},
+        {{"LineTypeDlg", 142, "Line Type", {1030, 1, 2}},
+         [](CDravDoc& doc) { return std::make_unique<LineTypeDlg>(&doc); }},
+        {{"ThickDlg2", 152, "Line Thickness", {1018, 1, 2}},
+         [](CDravDoc&) { return std::make_unique<ThickDlg2>(); }},
+        {{"ThickDlg", 136, "Current Line Thickness", {1018, 1, 2}},
+         [](CDravDoc&) { return std::make_unique<ThickDlg>(); }},
+    };
+    return dialogs;
+}
+
 void ExpectForm(const FormCase& form, QWidget* widget) {
     SCOPED_TRACE(form.name);
     ASSERT_NE(widget, nullptr);
@@ -97,6 +126,13 @@ TEST_F(ToolFormsTest, EveryToolWindowCarriesItsTemplateAndControlsAndAppliesByDe
         ASSERT_NE(apply, nullptr);
         EXPECT_EQ(apply->text(), QString("&Apply"));
         EXPECT_TRUE(apply->isDefault());
+    }
+}
+
+TEST_F(ToolFormsTest, EveryDialogCarriesItsTemplateAndControls) {
+    for (const DialogCase& dialog : Dialogs()) {
+        const std::unique_ptr<QWidget> widget = dialog.make(*doc);
+        ExpectForm(dialog.form, widget.get());
     }
 }
 

@@ -5,8 +5,12 @@
 #include "drafting/DrawLine.h"
 #include "drafting/DrawPoint.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
+#include <QTimer>
 
 #include <cmath>
 
@@ -83,4 +87,32 @@ Pt PositionOf(DrawObj* object) {
 
 void DeleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void OnNextModal(std::function<void(QWidget*)> drive) {
+    QTimer::singleShot(0, [drive] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        drive(dialog);
+        if (QApplication::activeModalWidget() == dialog)
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+    });
+}
+
+void ClickCell(QTreeWidget* list, int row, int column) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    ASSERT_NE(item, nullptr) << "row " << row;
+    list->scrollTo(list->model()->index(row, column));
+    const QRect rect = list->visualItemRect(item);
+    const QPoint at(list->header()->sectionViewportPosition(column) + 4, rect.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+std::vector<QString> RowTexts(QTreeWidget* list, int row) {
+    std::vector<QString> texts;
+    if (QTreeWidgetItem* item = list->topLevelItem(row))
+        for (int c = 0; c < list->columnCount(); ++c)
+            texts.push_back(item->text(c));
+    return texts;
 }

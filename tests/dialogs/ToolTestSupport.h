@@ -8,7 +8,11 @@
 #include "tests/platform/ui/FormDriving.h"
 #include "tests/platform/ui/UiTestApp.h"
 
+#include <QTreeWidget>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 // User coordinates are the world turned by minus the angle about the origin: the UCS x axis points along
 // the angle.
@@ -43,6 +47,14 @@ protected:
     std::unique_ptr<UcsView> view;
     int redraws = 0; // updates of all views without a hint
 };
+
+// Runs drive on the next modal dialog that opens (a chooser opened by a click), which it must end; one
+// still open afterwards is cancelled.
+void OnNextModal(std::function<void(QWidget*)> drive);
+// A click on a cell of a list control.
+void ClickCell(QTreeWidget* list, int row, int column);
+// The texts of a list row, column by column.
+std::vector<QString> RowTexts(QTreeWidget* list, int row);
 
 // x and y of a point object, of a line's start point or of an arc's centre.
 Pt PositionOf(DrawObj* object);

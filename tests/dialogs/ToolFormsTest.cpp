@@ -16,6 +16,10 @@
 #include "dialogs/drafting/RotationDlg.h"
 #include "dialogs/drafting/ScaleDlg.h"
 #include "dialogs/drafting/DimStyleDlg.h"
+#include "dialogs/drafting/DispOptionDlg.h"
+#include "dialogs/drafting/DrawSettingPage.h"
+#include "dialogs/drafting/EditScaleDlg.h"
+#include "dialogs/drafting/SizeDlg.h"
 #include "dialogs/drafting/LayerDlg.h"
 #include "dialogs/drafting/LineTypeDlg.h"
 #include "dialogs/drafting/ThickDlg.h"
@@ -98,6 +102,17 @@ const std::vector<DialogCase>& Dialogs() {
          [](CDravDoc&) { return std::make_unique<ThickDlg2>(); }},
         {{"ThickDlg", 136, "Current Line Thickness", {1018, 1, 2}},
          [](CDravDoc&) { return std::make_unique<ThickDlg>(); }},
+        {{"DrawSettingPage", 208, "Extents", {1176, 1204, 1205, 1206, 1166}},
+         [](CDravDoc&) { return std::make_unique<DrawSettingPage>(); }},
+        {{"SizeDlg", 196, "Sizes [mm]", {1066, 1158, 1176, 1, 2, 1028}},
+         [](CDravDoc&) { return std::make_unique<SizeDlg>(); }},
+        {{"EditScaleDlg", 182, "Scale", {1121, 1122, 1, 2}},
+         [](CDravDoc&) { return std::make_unique<EditScaleDlg>(); }},
+        {{"DispOptionDlg", 140, "View Settings", {1021, 1022, 1023,  1193, 1025, 1026, 1067, 1068, 1024,
+                                                  1027, 1029, 32857, 1066, 1065, 1162, 1071, 1072, 1176,
+                                                  1069, 1070, 1185,  1189, 1183, 1187, 1184, 1188, 1186,
+                                                  1190, 1191, 1192,  1028, 1,    2}},
+         [](CDravDoc& doc) { return std::make_unique<DispOptionDlg>(&doc); }},
     };
     return dialogs;
 }

@@ -40,7 +40,7 @@ std::vector<std::wstring> DimStyleDlg::Cells(const std::wstring& name) const {
             FixedText(s->DimLineExt * 1000, 1),
             FixedText(s->ExtLineExt * 1000, 1),
             FixedText(s->ExtLineOffset * 1000, 1),
-            CheckMark(s->AutoUnit)};
+            FlagMark(s->AutoUnit)};
 }
 
 DimensionStyle* DimStyleDlg::CurrentStyle() const {

@@ -36,7 +36,7 @@ std::vector<std::wstring> LayerDlg::Cells(const std::wstring& name) const {
     const Attribute* attribute = layer ? doc.GetAttribute(layer->attributeIndex) : nullptr;
     if (!layer || !attribute)
         return {};
-    return {CheckMark(layer->visible), CheckMark(!layer->locked), doc.GetColorName(attribute->Color),
+    return {FlagMark(layer->visible), FlagMark(!layer->locked), doc.GetColorName(attribute->Color),
             ThicknessText(attribute->Thickness), doc.GetGuiText(LineTypeTextNumber(attribute->LType))};
 }
 

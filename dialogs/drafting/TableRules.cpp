@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "drafting/DimensionStyle.h"
 
-std::wstring CheckMark(bool on) {
+std::wstring FlagMark(bool on) {
     return on ? L"\u2713" : L"-";
 }
 

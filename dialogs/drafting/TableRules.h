@@ -9,7 +9,7 @@
 class DimensionStyle;
 
 // "✓" when on, else "-".
-std::wstring CheckMark(bool on);
+std::wstring FlagMark(bool on);
 // The pen widths of the thickness classes 1 to 5: "0.18" to "0.70"; any other class "0.18".
 std::wstring ThicknessText(int thickness);
 // The GUI text naming a line type: 0 to 4 give 33, 34, 69, 35, 36; any other value 33.

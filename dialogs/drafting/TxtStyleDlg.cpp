@@ -62,8 +62,8 @@ std::vector<std::wstring> TxtStyleDlg::Cells(const std::wstring& name) const {
         return {};
     return {FixedText(s->height * 1000, 2), FixedText(s->width * 1000, 2),
             doc.GetColorName(s->colour),    std::to_wstring(s->weight),
-            CheckMark(s->italic),           CheckMark(s->underline),
-            CheckMark(s->modelSpace),       s->logFont.faceName};
+            FlagMark(s->italic),           FlagMark(s->underline),
+            FlagMark(s->modelSpace),       s->logFont.faceName};
 }
 
 TextStyle* TxtStyleDlg::CurrentStyle() const {

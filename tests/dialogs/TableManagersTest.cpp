@@ -572,8 +572,8 @@ TEST_F(TableManagersTest, AttributeCommandsOfferByLayerForLineTypeAndThicknessNo
 }
 
 TEST_F(TableManagersTest, CellRules) {
-    EXPECT_EQ(CheckMark(true), L"\u2713");
-    EXPECT_EQ(CheckMark(false), L"-");
+    EXPECT_EQ(FlagMark(true), L"\u2713");
+    EXPECT_EQ(FlagMark(false), L"-");
     const std::vector<std::pair<int, std::wstring>> widths = {
         {0, L"0.18"}, {1, L"0.18"}, {2, L"0.25"}, {3, L"0.35"}, {4, L"0.50"}, {5, L"0.70"}, {-1, L"0.18"}};
     for (const auto& [thickness, text] : widths)

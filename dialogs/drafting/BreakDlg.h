@@ -2,17 +2,13 @@
 // (user coordinates), the cut-off pieces becoming objects of their own.
 #pragma once
 
-#include "dialogs/drafting/ToolDialog.h"
+#include "dialogs/drafting/PointPairDlg.h"
 
-class BreakDlg : public ToolDialog {
+class BreakDlg : public PointPairDlg {
 public:
-    using ToolDialog::ToolDialog;
+    using PointPairDlg::PointPairDlg;
 
     void OnApply() override;
-    void DoDataExchange(DataExchange& dx) override;
-
-    float fromX = 0, fromZ = 0;
-    float toX = 0, toZ = 0;
 
 protected:
     void SetupForm(QDialog& window) override;

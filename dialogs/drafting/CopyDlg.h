@@ -2,17 +2,13 @@
 // to the To point, both in user coordinates as Move takes them.
 #pragma once
 
-#include "dialogs/drafting/ToolDialog.h"
+#include "dialogs/drafting/PointPairDlg.h"
 
-class CopyDlg : public ToolDialog {
+class CopyDlg : public PointPairDlg {
 public:
-    using ToolDialog::ToolDialog;
+    using PointPairDlg::PointPairDlg;
 
     void OnApply() override;
-    void DoDataExchange(DataExchange& dx) override;
-
-    float fromX = 0, fromZ = 0; // metres, user coordinates
-    float toX = 0, toZ = 0;
 
 protected:
     void SetupForm(QDialog& window) override;

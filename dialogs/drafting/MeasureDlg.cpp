@@ -10,10 +10,7 @@ void MeasureDlg::SetupForm(QDialog& window) {
 }
 
 void MeasureDlg::DoDataExchange(DataExchange& x) {
-    x.Float(1000, fromX);
-    x.Float(1001, fromZ);
-    x.Float(1002, toX);
-    x.Float(1003, toZ);
+    PointPairDlg::DoDataExchange(x);
     x.Float(1159, distance);
     x.Float(1160, dx);
     x.Float(1161, dz);

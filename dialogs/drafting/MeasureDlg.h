@@ -3,11 +3,11 @@
 // that lives as long as the view. It changes nothing in the document.
 #pragma once
 
-#include "dialogs/drafting/ToolDialog.h"
+#include "dialogs/drafting/PointPairDlg.h"
 
-class MeasureDlg : public ToolDialog {
+class MeasureDlg : public PointPairDlg {
 public:
-    using ToolDialog::ToolDialog;
+    using PointPairDlg::PointPairDlg;
 
     void OnApply() override;
     void DoDataExchange(DataExchange& dx) override;
@@ -17,8 +17,6 @@ public:
     void OnAddToSum();
     void OnClearSum();
 
-    float fromX = 0, fromZ = 0;
-    float toX = 0, toZ = 0;
     float distance = 0, dx = 0, dz = 0;
     float angle = 0; // degrees
     float sum = 0;

@@ -2,17 +2,13 @@
 // typed or clicked in user coordinates.
 #pragma once
 
-#include "dialogs/drafting/ToolDialog.h"
+#include "dialogs/drafting/PointPairDlg.h"
 
-class MoveDlg : public ToolDialog {
+class MoveDlg : public PointPairDlg {
 public:
-    using ToolDialog::ToolDialog;
+    using PointPairDlg::PointPairDlg;
 
     void OnApply() override;
-    void DoDataExchange(DataExchange& dx) override;
-
-    float fromX = 0, fromZ = 0; // metres, user coordinates
-    float toX = 0, toZ = 0;
 
 protected:
     void SetupForm(QDialog& window) override;

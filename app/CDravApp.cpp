@@ -201,19 +201,8 @@ std::wstring CDravApp::GetGuiText(int number) const {
 }
 
 std::wstring CDravApp::GetColorName(int colour) const {
-    if (colour < 0)
-        return GetGuiText(32);
-    struct Named {
-        int colour;
-        int text;
-    };
-    static constexpr Named names[] = {{0x000000, 244}, {0x0000FF, 238}, {0x00FF00, 240}, {0x00FFFF, 239},
-                                      {0x787878, 245}, {0xB4B4B4, 246}, {0xFF0000, 242}, {0xFF00FF, 243},
-                                      {0xFFFF00, 241}, {0xFFFFFF, 247}};
-    for (const Named& n : names)
-        if (n.colour == colour)
-            return GetGuiText(n.text);
-    return ColorText(colour);
+    const int text = CDravDoc::ColorTextNumber(colour);
+    return text != 0 ? GetGuiText(text) : ColorText(colour);
 }
 
 std::wstring CDravApp::GetSpecialCharacter(int index) const {

@@ -524,9 +524,9 @@ std::wstring CDravDoc::GetGuiText(int number) const {
     return LookupText(guiTexts, number);
 }
 
-std::wstring CDravDoc::GetColorName(int colour) const {
+int CDravDoc::ColorTextNumber(int colour) {
     if (colour < 0)
-        return GetGuiText(32);
+        return 32;
     struct Named {
         int colour;
         int text;
@@ -536,6 +536,11 @@ std::wstring CDravDoc::GetColorName(int colour) const {
                                       {0xFFFF00, 241}, {0xFFFFFF, 247}};
     for (const Named& n : names)
         if (n.colour == colour)
-            return GetGuiText(n.text);
-    return ColorText(colour);
+            return n.text;
+    return 0;
+}
+
+std::wstring CDravDoc::GetColorName(int colour) const {
+    const int text = ColorTextNumber(colour);
+    return text != 0 ? GetGuiText(text) : ColorText(colour);
 }

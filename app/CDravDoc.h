@@ -90,6 +90,8 @@ public:
     // The name of a Windows RGB colour in the GUI language: GUI text 32 (by layer) for a negative colour, the
     // GUI text of ten named colours, otherwise the components ("RGB  r. g. b").
     std::wstring GetColorName(int colour) const;
+    // The GUI text that names the colour; 0 for a colour without a name.
+    static int ColorTextNumber(int colour);
 
     // Views: the program's view registers itself; tests register a stand-in.
     DrawView* GetFirstView() override { return firstView; }

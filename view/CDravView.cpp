@@ -378,4 +378,5 @@ void CDravView::RegisterCommands() {
     OnUpdateCommand(32798, [this](CommandUpdate& u) {
         u.Enable(GetToolWindow(ToolSlot::Origin) && !zoomWindow && !dynamicZoom);
     });
+    RegisterDraftingCommands();
 }

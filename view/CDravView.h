@@ -5,7 +5,8 @@
 // grid, coordinate-system icons and grips, prints one page with the page decorations, and owns the modeless
 // tool windows. Split by concern: CDravView.cpp (construction, settings, profile values, first update,
 // commands), CDravView_coords.cpp, CDravView_zoom.cpp, CDravView_draw.cpp, CDravView_print.cpp,
-// CDravView_tools.cpp (tool windows and edit sheets), CDravView_render.cpp.
+// CDravView_tools.cpp (tool windows and edit sheets), CDravView_drafting.cpp (drafting commands),
+// CDravView_render.cpp.
 #pragma once
 
 #include "app/CDravDoc_records.h"
@@ -100,6 +101,8 @@ public:
     // Takes the dialog's values back: the print scale goes to the page layout as a fixed scale, and every
     // view is redrawn.
     void ApplySettingsValues(const SettingsValues& values);
+    // "&View..." (32799): the view settings dialog over these values, taken back after OK.
+    void OnViewSettings();
     // The grid, snap and grip dialog (32801): the grip-snap distance becomes the length of the snap spacing.
     void ApplyGridSettings(const Pt& gridSpacing, const Pt& snapSpacing, int gripSize, double selectDistance);
     double GetCalibrationFactor() const { return calibration; }
@@ -223,6 +226,8 @@ public:
     gfx::Point bandStart;
     gfx::Point bandEnd;
     bool secondPoint = false;
+    // The world point of the last selection click, where Trim cuts.
+    Pt pickPoint;
     bool rubberBand = false;
     bool hasSelection = false;
     // The development drawing is shown in place of the model.
@@ -242,6 +247,9 @@ protected:
 
 private:
     void RegisterCommands();
+    // The drafting commands: the tool windows, Extend and Trim, the table managers, the attribute choosers
+    // and the drawing and view settings (CDravView_drafting.cpp).
+    void RegisterDraftingCommands();
     void CreateToolWindows();
     void ReadProfileValues();
     void WriteProfileValues();

@@ -3,12 +3,45 @@
 
 #include "app/CDravDoc.h"
 #include "app/CPropSheet.h"
+#include "dialogs/drafting/ArrayDlg.h"
+#include "dialogs/drafting/BreakDlg.h"
+#include "dialogs/drafting/CSettingSheet.h"
+#include "dialogs/drafting/ChamferDlg.h"
+#include "dialogs/drafting/CopyDlg.h"
+#include "dialogs/drafting/ExtendDlg.h"
+#include "dialogs/drafting/FilletDlg.h"
+#include "dialogs/drafting/MeasureDlg.h"
+#include "dialogs/drafting/MirrorDlg.h"
+#include "dialogs/drafting/MoveDlg.h"
+#include "dialogs/drafting/OffsetDlg.h"
+#include "dialogs/drafting/OriginDlg.h"
+#include "dialogs/drafting/RotationDlg.h"
+#include "dialogs/drafting/ScaleDlg.h"
 #include "view/EditSheetPages.h"
 
 #include <vector>
 
 void CDravView::CreateToolWindows() {
     // Each dialog issue puts its window into its slot here, in the order of ToolSlot.
+    SetToolWindow(ToolSlot::Measure, std::make_unique<MeasureDlg>(*this, this));
+    SetToolWindow(ToolSlot::Move, std::make_unique<MoveDlg>(*this, this));
+    SetToolWindow(ToolSlot::Copy, std::make_unique<CopyDlg>(*this, this));
+    SetToolWindow(ToolSlot::Break, std::make_unique<BreakDlg>(*this, this));
+    SetToolWindow(ToolSlot::Chamfer, std::make_unique<ChamferDlg>(*this, this));
+    SetToolWindow(ToolSlot::Fillet, std::make_unique<FilletDlg>(*this, this));
+    SetToolWindow(ToolSlot::Extend, std::make_unique<ExtendDlg>(*this, this));
+    SetToolWindow(ToolSlot::Array, std::make_unique<ArrayDlg>(*this, this));
+    SetToolWindow(ToolSlot::Offset, std::make_unique<OffsetDlg>(*this, this));
+    SetToolWindow(ToolSlot::Mirror, std::make_unique<MirrorDlg>(*this, this));
+    SetToolWindow(ToolSlot::Rotation, std::make_unique<RotationDlg>(*this, this));
+    SetToolWindow(ToolSlot::Scale, std::make_unique<ScaleDlg>(*this, this));
+    SetToolWindow(ToolSlot::Origin,
+                  std::make_unique<OriginDlg>(
+                      *this, this,
+                      UcsAccess{[this] { return GetUcsOrigin(); }, [this] { return GetUcsAngle(); },
+                                [this](double x, double y, double angle) { SetUcs(x, y, angle); }}));
+    SetToolWindow(ToolSlot::Settings,
+                  std::make_unique<CSettingSheet>(QStringLiteral("Settings"), this, this));
 }
 
 ToolWindow* CDravView::GetToolWindow(ToolSlot slot) const {

@@ -42,7 +42,8 @@ TEST(ViewToolsTest, AnOpenToolWindowChangesTheCursorAndTheRules) {
     CDravView* view = program.app->GetView();
     auto origin = std::make_unique<FakeToolWindow>();
     FakeToolWindow* ucs = origin.get();
-    EXPECT_FALSE(program.app->Router().Update(32798).enabled); // no UCS window yet
+    view->SetToolWindow(ToolSlot::Origin, nullptr);
+    EXPECT_FALSE(program.app->Router().Update(32798).enabled); // no UCS window
     view->SetToolWindow(ToolSlot::Origin, std::move(origin));
     EXPECT_EQ(view->GetToolWindow(ToolSlot::Origin), ucs);
     EXPECT_TRUE(program.app->Router().Update(32798).enabled);

@@ -60,10 +60,14 @@ std::vector<std::wstring> TxtStyleDlg::Cells(const std::wstring& name) const {
     const TextStyle* s = doc.FindTextStyle(name);
     if (!s)
         return {};
-    return {FixedText(s->height * 1000, 2), FixedText(s->width * 1000, 2),
-            doc.GetColorName(s->colour),    std::to_wstring(s->weight),
-            FlagMark(s->italic),           FlagMark(s->underline),
-            FlagMark(s->modelSpace),       s->logFont.faceName};
+    return {FixedText(s->height * 1000, 2),
+            FixedText(s->width * 1000, 2),
+            doc.GetColorName(s->colour),
+            std::to_wstring(s->weight),
+            FlagMark(s->italic),
+            FlagMark(s->underline),
+            FlagMark(s->modelSpace),
+            s->logFont.faceName};
 }
 
 TextStyle* TxtStyleDlg::CurrentStyle() const {

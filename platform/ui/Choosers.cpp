@@ -71,8 +71,7 @@ namespace {
 
 // Gives the control of Qt's colour chooser whose text is Qt's source text the program's text and the id of
 // its Windows counterpart (0: none).
-template <class Control>
-void Relabel(QColorDialog& dialog, const char* qtText, const QString& text, int id) {
+template <class Control> void Relabel(QColorDialog& dialog, const char* qtText, const QString& text, int id) {
     const QString shown = QColorDialog::tr(qtText);
     for (Control* control : dialog.findChildren<Control*>()) {
         if (control->text() != shown)
@@ -84,7 +83,8 @@ void Relabel(QColorDialog& dialog, const char* qtText, const QString& text, int 
     }
 }
 
-void RelabelButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton which, const QString& text, int id) {
+void RelabelButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton which, const QString& text,
+                   int id) {
     QPushButton* button = box ? box->button(which) : nullptr;
     if (!button)
         return;

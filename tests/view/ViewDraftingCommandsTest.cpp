@@ -75,6 +75,17 @@ TEST(ViewDraftingCommandsTest, EachToolCommandOpensItsWindowOnceAndTwoPointWindo
     EXPECT_FALSE(f.view->GetToolWindow(ToolSlot::Extend)->IsOpen());
 }
 
+TEST(ViewDraftingCommandsTest, TheRunningProgramRoutesTheMenuCommandsToTheToolWindows) {
+    RunningProgram program({});
+    ASSERT_TRUE(program.started);
+    CDravView* view = program.app->GetView();
+    for (int command : {32774, 32810, 32826, 32907, 32799, 32869})
+        EXPECT_TRUE(program.app->Router().Update(command).enabled) << command;
+    EXPECT_TRUE(program.app->Router().Execute(32774));
+    EXPECT_TRUE(view->GetToolWindow(ToolSlot::Move)->IsOpen());
+    EXPECT_EQ(TemplateNumber(view->GetToolWindow(ToolSlot::Move)->Form()->window()), 135);
+}
+
 TEST(ViewDraftingCommandsTest, MoveAndCopyFollowTheViewsUserCoordinateSystem) {
     DocumentWithView f;
     // The UCS at (2, 1) turned by 90 degrees: user (0, 0) to (1, 0) is one metre along world y.

@@ -25,7 +25,8 @@ inline const std::wstring TemperatureLoads = L"temperatureloads";
 inline const std::wstring Imperfections = L"imperfections";
 
 // Response chapters: a load case's section and tables ("+ name"), a combination's ("+ name"; its own prefix,
-// so that a combination named like a load case keeps its own target), and the envelopes.
+// so that a combination named like a load case keeps its own target), and the envelopes (all "minmax…", a
+// prefix no "+ name" family starts with, so that a load case named "minmax" keeps its own target too).
 inline const std::wstring LoadCaseResponse = L"response";
 inline const std::wstring LoadCaseReactions = L"reactions";
 inline const std::wstring LoadCaseInternal = L"internal";
@@ -36,7 +37,7 @@ inline const std::wstring CombinationReactions = L"lcombreactions";
 inline const std::wstring CombinationInternal = L"lcombinternal";
 inline const std::wstring CombinationBeamDisplacements = L"lcombbeamdisp";
 inline const std::wstring CombinationNodeDisplacements = L"lcombnodedisp";
-inline const std::wstring EnvelopeResponse = L"responseminmax";
+inline const std::wstring EnvelopeResponse = L"minmaxresponse";
 inline const std::wstring EnvelopeReactions = L"minmaxreactions";
 inline const std::wstring EnvelopeInternal = L"minmaxinternal";
 inline const std::wstring EnvelopeBeamDisplacements = L"minmaxbeamdisp";

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -259,6 +261,46 @@ TEST(Equilibrium, TurnedRigidSupport) {
     EXPECT_TRUE(Near(f.Reaction(L"A", 0, 1), 20.0));
     EXPECT_NEAR(f.model.SumLoadsX(0) + f.model.SumReactionsX(0), 0.0, 1e-9);
     EXPECT_NEAR(f.model.SumLoadsZ(0) + f.model.SumReactionsZ(0), 0.0, 1e-9);
+}
+
+// A 4 m beam A-B under 10 kN/m down and 4 kN along x at B, with a support turned by 30°. Statics with
+// s = sin 30°, c = cos 30°: a spring along the turned z axis (-s, c) carries S = 20 / c = 40 / sqrt 3, one
+// along the turned x axis (c, s) S = 20 / s = 40; a rigid component restrains its global direction and
+// reports its global force; a spring reports its force along its own axis. The sums turn the springs back
+// and balance the loads (4, -40).
+TEST(Equilibrium, TurnedSupportsReportRigidForcesGloballyAndSpringsInTheirAxes) {
+    const double a = std::numbers::pi / 6, s = 0.5, c = std::sqrt(3.0) / 2, k = 1000.0;
+    const double S = 40.0 / std::sqrt(3.0);
+    const struct {
+        const char* what;
+        double A[4], B[4]; // x, z, yy stiffness and angle
+        double reactionA[2], reactionB[2];
+    } cases[] = {
+        {"A rigid in x and z, turned", {-1, -1, 0, a}, {0, -1, 0, 0}, {-4, 20}, {0, 20}},
+        {"B spring along turned z", {-1, -1, 0, 0}, {0, k, 0, a}, {s * S - 4, 20}, {0, S}},
+        {"B rigid x and spring along turned z", {0, -1, 0, 0}, {-1, k, 0, a}, {0, 20}, {s * S - 4, S}},
+        {"B spring along turned x", {-1, -1, 0, 0}, {k, 0, 0, a}, {-4 - c * 40, 20}, {40, 0}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        TestFrame f;
+        f.AddNode(L"A", 0, 0);
+        f.AddNode(L"B", L, 0);
+        f.Hold(L"A", t.A[0], t.A[1], t.A[2], t.A[3]);
+        f.Hold(L"B", t.B[0], t.B[1], t.B[2], t.B[3]);
+        VexaBeam* beam = f.AddBeam(L"FE01", L"A", L"B");
+        f.AddUniformLoad(beam, L"LC01", -10.0);
+        f.AddNodeLoad(L"B", L"LC01", 4.0, 0, 0);
+        ASSERT_TRUE(f.model.Analyse(false));
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_TRUE(Near(f.Reaction(L"A", 0, j), t.reactionA[j])) << j << ": " << f.Reaction(L"A", 0, j);
+            EXPECT_TRUE(Near(f.Reaction(L"B", 0, j), t.reactionB[j])) << j << ": " << f.Reaction(L"B", 0, j);
+        }
+        EXPECT_TRUE(Near(f.model.SumLoadsX(0), 4.0));
+        EXPECT_TRUE(Near(f.model.SumLoadsZ(0), -40.0));
+        EXPECT_TRUE(Near(f.model.SumReactionsX(0), -4.0)) << f.model.SumReactionsX(0);
+        EXPECT_TRUE(Near(f.model.SumReactionsZ(0), 40.0)) << f.model.SumReactionsZ(0);
+    }
 }
 
 // A settlement at a free degree of freedom without support stiffness reports K u - F there; the same

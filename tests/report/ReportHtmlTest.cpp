@@ -60,11 +60,12 @@ protected:
         ReportTest::TearDown();
     }
 
-    // Builds and writes the report of the model for a document of that name in the test folder.
-    void WriteFor(const std::string& documentName) {
+    // Builds and writes the report of the model (with its results when they are valid) for a document of that
+    // name in the test folder.
+    void WriteFor(const std::string& documentName, bool resultsValid = false) {
         document = folder + "/" + documentName;
         GetProgramPaths().SetDocumentPath(FromUtf8(document));
-        report.BuildReport(false);
+        report.BuildReport(resultsValid);
         ASSERT_TRUE(report.WriteReport());
     }
     std::string File(const char* ending) const { return document.substr(0, document.size() - 3) + ending; }
@@ -131,6 +132,24 @@ TEST_F(ReportHtmlTest, HostileNamesAreShownAsText) {
     }
     EXPECT_TRUE(RunChecker(arguments, output)) << output;
 }
+
+// A load case named "minmax" keeps its response target apart from the envelope chapter's: no anchor is
+// written twice, and each link hits its one anchor.
+TEST_F(ReportHtmlTest, LoadCaseNamedLikeTheEnvelopesKeepsItsOwnTarget) {
+    BuildCantilever();
+    model.GetLoadCase(0)->Name = L"minmax";
+    model.GetBeam(0)->DistributedLoads.GetAt(0)->LoadCaseName = L"minmax";
+    model.FindNode(L"N02")->GetNodeLoads()[0].LoadCaseName = L"minmax";
+    SwitchAllChaptersOn();
+    ASSERT_TRUE(model.Analyse(false));
+    WriteFor("Envelopes.vmd", true);
+    std::string output;
+    EXPECT_TRUE(RunChecker({"--page", File("htm"), "--uniform-rows", "--navigation", File("mnu.htm"),
+                            "--report-path", File("htm")},
+                           output))
+        << output;
+}
+
 // The designed frame with every chapter on, in each way the result chapters can be written: stress checks or
 // plastic steel tables, all or specific element points, forces in kN or N, envelopes over the combinations
 // or over the load cases, names that are markup. Every table is whole, every row fills its table's columns,

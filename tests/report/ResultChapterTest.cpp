@@ -200,8 +200,9 @@ TEST_F(ResultChapterTest, MatrixChapterLeavesTheElementsMatricesAsAnalysed) {
     EXPECT_TRUE(Holds(text, L"<a name=\"mdmused\"></a><br><b>T178! </b>"));
 }
 
-// The cantilever's reactions, 30 kN and 80 kNm, balance its loads of -30 kN; with the support turned by
-// 30° the components in its axes are 30 sin 30° and 30 cos 30°, the sums in global axes stay.
+// The cantilever's reactions, 30 kN and 80 kNm, balance its loads of -30 kN. Turned by 30°, the support's
+// rigid components still restrain global x and z and report the global forces beside the angle, and the
+// equilibrium rows still balance (the sums do not turn rigid components).
 TEST_F(ResultChapterTest, SupportReactionsWithTheirEquilibriumSums) {
     const struct {
         bool kN;
@@ -210,8 +211,7 @@ TEST_F(ResultChapterTest, SupportReactionsWithTheirEquilibriumSums) {
     } cases[] = {
         {true, 0.0, {0, 30, 80, 0}, {0, 30, 0, -30}},
         {false, 0.0, {0, 30000, 80000, 0}, {0, 30000, 0, -30000}},
-        // Rigid components of a turned support act in global axes; the table shows its angle.
-        {true, std::numbers::pi / 6, {0, 30, 80, 30}, {}},
+        {true, std::numbers::pi / 6, {0, 30, 80, 30}, {0, 30, 0, -30}},
     };
     for (const auto& c : cases) {
         model.Clear();
@@ -226,8 +226,7 @@ TEST_F(ResultChapterTest, SupportReactionsWithTheirEquilibriumSums) {
         const std::wstring sums = Between(text, L"<td align=left>T111</td>", L"</table>");
         const std::vector<double> numbers = CellNumbers(sums);
         ASSERT_EQ(numbers.size(), 10u);
-        if (!c.sums.empty())
-            ExpectNumbers({numbers[1], numbers[2], numbers[6], numbers[7]}, c.sums, 0.006);
+        ExpectNumbers({numbers[1], numbers[2], numbers[6], numbers[7]}, c.sums, 0.006);
         EXPECT_TRUE(Holds(text, c.kN ? L"\r\n[kN]\r\n" : L"\r\n[N]\r\n"));
         EXPECT_TRUE(Holds(text, c.kN ? L"\r\n[kNm]\r\n" : L"\r\n[Nm]\r\n"));
         EXPECT_TRUE(Holds(text, L"<caption align=left><a name=\"reactionsLC01\">&#160;</a></caption>"));

@@ -16,6 +16,8 @@ public:
     bool OnInitDialog();
     // Initialises, shows the first page and runs the sheet: 1 for OK.
     int DoModal();
+    // The document whose texts the sheet shows; its pages work on it.
+    CDravDoc* GetDocument() const { return document; }
 
 private:
     CDravDoc* document; // not owned

@@ -82,9 +82,9 @@ std::unique_ptr<gfx::Region> DrawArc::CreateSelectionRegion(DrawView& view, int 
 void DrawArc::FillArcSheet(DrawView& view, EditSheet& sheet) const {
     sheet.properties = MakePropertiesPage();
     const Pt u = view.WorldToUcs(center);
-    sheet.arc =
-        ArcPage{static_cast<float>(u.x),        static_cast<float>(u.y),      static_cast<float>(radius),
-                static_cast<float>(startAngle), static_cast<float>(endAngle), 0};
+    sheet.arc = ArcPageValues{static_cast<float>(u.x),      static_cast<float>(u.y),
+                              static_cast<float>(radius),   static_cast<float>(startAngle),
+                              static_cast<float>(endAngle), 0};
     sheet.firstPage = EditSheet::Page::Arc;
 }
 
@@ -95,7 +95,7 @@ void DrawArc::EditProperties(DrawView& view) {
         return;
     if (document)
         document->UpdateAllViews(this);
-    const ArcPage& page = *sheet.arc;
+    const ArcPageValues& page = *sheet.arc;
     const Pt c = view.UcsToWorld(Pt(page.centreX, page.centreY, 0));
     SetCenter(c.x, c.y);
     SetRadius(page.radiusChoice == 1 ? page.radius / 2.0 : page.radius);

@@ -74,14 +74,14 @@ void DrawCircle::Draw(DrawView& view, gfx::DeviceContext& dc) {
 void DrawCircle::EditProperties(DrawView& view) {
     EditSheet sheet;
     FillArcSheet(view, sheet);
-    sheet.circle = CirclePage{sheet.arc->centreX, sheet.arc->centreY, sheet.arc->radius, 0};
+    sheet.circle = CirclePageValues{sheet.arc->centreX, sheet.arc->centreY, sheet.arc->radius, 0};
     sheet.arc.reset();
     sheet.firstPage = EditSheet::Page::Circle;
     if (!view.RunEditSheet(sheet))
         return;
     if (document)
         document->UpdateAllViews(this);
-    const CirclePage& page = *sheet.circle;
+    const CirclePageValues& page = *sheet.circle;
     const Pt c = view.UcsToWorld(Pt(page.centreX, page.centreY, 0));
     SetCenter(c.x, c.y);
     SetRadius(page.radiusChoice == 1 ? page.radius / 2.0 : page.radius);

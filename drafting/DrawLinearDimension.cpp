@@ -311,7 +311,7 @@ void DrawLinearDimension::EditProperties(DrawView& view) {
     page.text = overrideText;
     page.centered = textPosition.IsEqual(GetDefaultTextPosition());
     sheet.linearDimension = page;
-    sheet.style = StylePage{textStyleName, dimensionStyleName};
+    sheet.style = StylePageValues{textStyleName, dimensionStyleName};
     sheet.firstPage = EditSheet::Page::LinearDimension;
     if (!view.RunEditSheet(sheet))
         return;

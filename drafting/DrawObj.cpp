@@ -239,10 +239,14 @@ std::wstring TwoDecimals(double value) {
 }
 } // namespace
 
-void DrawObj::ReportNodeCollision(const Pt& p) const {
+void ShowNodeCollision(DrawDocument* document, const Pt& p) {
     const std::wstring before = document ? document->GetGuiText(93) : std::wstring();
     const std::wstring after = document ? document->GetGuiText(94) : std::wstring();
     ShowMessage(before + L" x = " + TwoDecimals(p.x) + L", z = " + TwoDecimals(p.y) + L" " + after);
+}
+
+void DrawObj::ReportNodeCollision(const Pt& p) const {
+    ShowNodeCollision(document, p);
 }
 
 bool DrawObjDepthGreater(const DrawObj* a, const DrawObj* b) {

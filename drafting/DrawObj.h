@@ -150,5 +150,9 @@ protected:
 // Render-list order: true when a lies farther from the eye than b.
 bool DrawObjDepthGreater(const DrawObj* a, const DrawObj* b);
 
+// Tells that a node of the structural model already lies at p (x and the model's z): "%s x = %.2f, z = %.2f
+// %s" with GUI texts 93 and 94 of the document (empty without one).
+void ShowNodeCollision(DrawDocument* document, const Pt& p);
+
 // Widths in metres on paper of the thickness classes 1 to 5; 0.00035 for any other class.
 double GetPenWidthForThickness(int thickness);

@@ -13,6 +13,11 @@
 #include <istream>
 #include <ostream>
 
+Pt CornersMidpoint(DrawView& view, double x1, double y1, double x2, double y2) {
+    const Pt centre = view.UcsToWorld(Pt((x1 + x2) / 2, (y1 + y2) / 2, 0));
+    return Pt(centre.x, centre.y, 0);
+}
+
 DrawRect::DrawRect(const DrawRect& other)
     : DrawObj(other), width(other.width), height(other.height), angle(other.angle), midPt(other.midPt) {
     UpdateCorners();
@@ -251,7 +256,7 @@ void DrawRect::EditProperties(DrawView& view) {
     EditSheet sheet;
     sheet.properties = MakePropertiesPage();
     const Pt c = view.WorldToUcs(midPt);
-    RectPage page;
+    RectPageValues page;
     page.cornerMode = false;
     page.centreX = static_cast<float>(c.x);
     page.centreY = static_cast<float>(c.y);
@@ -268,17 +273,15 @@ void DrawRect::EditProperties(DrawView& view) {
         return;
     if (document)
         document->UpdateAllViews(this);
-    const RectPage& r = *sheet.rect;
+    const RectPageValues& r = *sheet.rect;
     if (!r.cornerMode) {
         midPt = view.UcsToWorld(Pt(r.centreX, r.centreY, 0));
         SetWidth(r.length);
         SetHeight(r.height);
     } else {
-        const Pt p1 = view.UcsToWorld(Pt(r.lowerLeftX, r.lowerLeftY, 0));
-        const Pt p2 = view.UcsToWorld(Pt(r.upperRightX, r.upperRightY, 0));
         SetWidth(std::fabs(r.upperRightX - r.lowerLeftX));
         SetHeight(std::fabs(r.upperRightY - r.lowerLeftY));
-        midPt.Set(std::min(p1.x, p2.x) + width * 0.5, std::min(p1.y, p2.y) + height * 0.5, 0);
+        midPt = CornersMidpoint(view, r.lowerLeftX, r.lowerLeftY, r.upperRightX, r.upperRightY);
     }
     SetAngle(r.angle);
     ApplyPropertiesPage(*sheet.properties);

@@ -64,3 +64,7 @@ private:
     // Of the candidates, the one nearest to the cursor (the first on ties) unless farther than the tolerance.
     Pt SnapNearestOf(const std::array<Pt, 4>& candidates, const Pt& cursor);
 };
+
+// The world point midway between two corners typed in the view's user coordinates: the centre of the
+// rectangle they span under any user coordinate system, moved or turned.
+Pt CornersMidpoint(DrawView& view, double x1, double y1, double x2, double y2);

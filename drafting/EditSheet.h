@@ -28,17 +28,17 @@ struct PointPage {
     int markerStyle = 3;
 };
 
-struct ArcPage {
+struct ArcPageValues {
     float centreX = 0, centreY = 0, radius = 1, startAngle = 0, endAngle = 360;
     int radiusChoice = 0; // 0 radius, 1 diameter
 };
 
-struct CirclePage {
+struct CirclePageValues {
     float centreX = 0, centreY = 0, radius = 1;
     int radiusChoice = 0;
 };
 
-struct RectPage {
+struct RectPageValues {
     bool cornerMode = false;
     float lowerLeftX = 0, lowerLeftY = 0, upperRightX = 0, upperRightY = 0;
     float centreX = 0, centreY = 0, length = 0, height = 0, angle = 0;
@@ -71,7 +71,7 @@ struct LinearDimensionPage {
     std::wstring text;
 };
 
-struct StylePage {
+struct StylePageValues {
     std::wstring textStyleName;
     std::wstring dimensionStyleName;
 };
@@ -108,14 +108,14 @@ public:
     std::optional<PropertiesPage> properties;
     std::optional<LinePage> line;
     std::optional<PointPage> point;
-    std::optional<ArcPage> arc;
-    std::optional<CirclePage> circle;
-    std::optional<RectPage> rect;
+    std::optional<ArcPageValues> arc;
+    std::optional<CirclePageValues> circle;
+    std::optional<RectPageValues> rect;
     std::optional<PolyLinePage> polyLine;
     std::optional<TextPage> text;
     std::optional<TextPropPage> textProp;
     std::optional<LinearDimensionPage> linearDimension;
-    std::optional<StylePage> style;
+    std::optional<StylePageValues> style;
     std::optional<GraphPage> graph;
     // The structural pages (drafting/StructuralPages.h).
     std::optional<ElementPage> element;

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <algorithm>
@@ -261,13 +262,19 @@ void DataExchange::Radio(int id, int& value) {
                 value = static_cast<int>(i);
         return;
     }
+    // Exclusive buttons cannot all be cleared; exclusivity is switched off while setting.
+    QButtonGroup* buttonGroup = first->group();
+    const bool groupExclusive = buttonGroup && buttonGroup->exclusive();
+    if (buttonGroup)
+        buttonGroup->setExclusive(false);
     for (std::size_t i = 0; i < group.size(); ++i) {
-        // Auto-exclusive buttons cannot all be cleared; switch it off while setting.
         const bool exclusive = group[i]->autoExclusive();
         group[i]->setAutoExclusive(false);
         group[i]->setChecked(static_cast<int>(i) == value);
         group[i]->setAutoExclusive(exclusive);
     }
+    if (buttonGroup)
+        buttonGroup->setExclusive(groupExclusive);
 }
 
 void DataExchange::ComboIndex(int id, int& value) {
@@ -285,6 +292,45 @@ void DataExchange::ComboIndex(int id, int& value) {
         else
             list->setCurrentRow(value >= 0 && value < list->count() ? value : -1);
     }
+}
+
+void DataExchange::ListString(int id, std::wstring& value) {
+    QWidget* control = Control(id);
+    if (!control)
+        return;
+    const QString name = ToQString(value);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (saving_) {
+            if (combo->currentIndex() >= 0)
+                value = ToWString(combo->currentText());
+        } else {
+            int index = combo->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            if (index < 0)
+                index = combo->findText(name, Qt::MatchFixedString);
+            combo->setCurrentIndex(index);
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        if (saving_) {
+            if (const QListWidgetItem* item = list->currentRow() >= 0 ? list->currentItem() : nullptr)
+                value = ToWString(item->text());
+        } else {
+            QList<QListWidgetItem*> found =
+                list->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            if (found.isEmpty())
+                found = list->findItems(name, Qt::MatchFixedString);
+            list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
+        }
+    }
+}
+
+void DataExchange::Slider(int id, int& value) {
+    auto* slider = qobject_cast<QAbstractSlider*>(Control(id));
+    if (!slider)
+        return;
+    if (saving_)
+        value = slider->value();
+    else
+        slider->setValue(value);
 }
 
 void DataExchange::MinMax(int id, int value, int minValue, int maxValue) {

@@ -27,6 +27,12 @@ public:
     void Radio(int id, int& value);
     // The selected entry of a combo box or list, -1 for none.
     void ComboIndex(int id, int& value);
+    // A combo box or list by the entry's text: loading selects the entry whose text equals value, in the same
+    // letter case or else in any (none when there is no such entry); saving takes the selected entry's text
+    // and leaves value as it was while nothing is selected.
+    void ListString(int id, std::wstring& value);
+    // The position of a slider.
+    void Slider(int id, int& value);
 
     // Range checks of the value just exchanged through control id (only when saving).
     void MinMax(int id, int value, int minValue, int maxValue);

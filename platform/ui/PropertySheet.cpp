@@ -29,9 +29,13 @@ bool PropertyPage::UpdateData(bool saving) {
 bool PropertyPage::OnSetActive() {
     if (!filled_) {
         filled_ = true;
-        UpdateData(false);
+        OnInitDialog();
     }
     return true;
+}
+
+void PropertyPage::OnInitDialog() {
+    UpdateData(false);
 }
 
 bool PropertyPage::OnKillActive() {
@@ -95,6 +99,27 @@ void PropertySheet::AddPage(PropertyPage* page) {
     switching_ = false;
     if (page->HasHelp())
         help_->setVisible(true);
+}
+
+void PropertySheet::RemovePage(int index) {
+    PropertyPage* page = GetPage(index);
+    if (!page)
+        return;
+    switching_ = true;
+    tabs_->removeTab(index);
+    switching_ = false;
+    stack_->removeWidget(page);
+    page->setParent(nullptr);
+    page->sheet_ = nullptr;
+    page->activated_ = false;
+    page->filled_ = false;
+    page->modified_ = false;
+    pages_.erase(pages_.begin() + index);
+    if (active_ == index)
+        active_ = -1;
+    else if (active_ > index)
+        --active_;
+    PageModified();
 }
 
 PropertyPage* PropertySheet::GetPage(int index) const {
@@ -184,6 +209,8 @@ bool PropertySheet::PressOK() {
 }
 
 bool PropertySheet::PressCancel() {
+    if (!cancel_->isEnabled())
+        return false;
     if (PropertyPage* current = GetActivePage(); current && !current->OnQueryCancel())
         return false;
     for (PropertyPage* page : pages_)

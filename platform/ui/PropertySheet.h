@@ -19,8 +19,11 @@ class PropertyPage : public QWidget {
 public:
     explicit PropertyPage(QWidget* parent = nullptr);
 
-    // Called when the page becomes active; the first time it fills the controls. False keeps it inactive.
+    // Called when the page becomes active; the first time (again after the page was removed from its
+    // sheet) it initialises the page with OnInitDialog. False keeps it inactive.
     virtual bool OnSetActive();
+    // The page's initialisation when its controls are first shown: by default they get the values.
+    virtual void OnInitDialog();
     // Called before the page loses the focus, Apply or OK: takes the values. False keeps the page active.
     virtual bool OnKillActive();
     // Apply or OK: OnOK, then the modified mark is cleared. False stops the sheet (it stays open).
@@ -58,6 +61,9 @@ public:
 
     // Adds a page (the sheet becomes its parent) under its window title.
     void AddPage(PropertyPage* page);
+    // Takes a page out of the sheet without deleting it; the caller owns it then. Added again, the page
+    // initialises itself again when it is next activated, as a page whose window was destroyed.
+    void RemovePage(int index);
     int GetPageCount() const { return static_cast<int>(pages_.size()); }
     PropertyPage* GetPage(int index) const;
     int GetActiveIndex() const { return active_; }
@@ -70,7 +76,9 @@ public:
     int DoModal();
     void CreateModeless();
 
-    // The buttons: OK, Cancel, Apply and Help.
+    // The buttons: OK, Cancel, Apply and Help. Cancel (also by Escape or the close box) does nothing while
+    // the Cancel button is disabled: a page disables it once it has changed something that Cancel cannot
+    // take back.
     bool PressOK();
     bool PressApply();
     bool PressCancel();

@@ -1,0 +1,157 @@
+// The polyline page of the edit sheet.
+#include "dialogs/drafting/EditPolyLinePage.h"
+
+#include "app/CDravDoc.h"
+#include "dialogs/drafting/DraftingLists.h"
+#include "dialogs/drafting/DraftingRules.h"
+#include "dialogs/drafting/EPointDlg.h"
+#include "drafting/EditSheet.h"
+#include "platform/sys/Prompt.h"
+#include "platform/ui/DataExchange.h"
+#include "ui_EditPolyLinePage.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+// printf-style formatting in the current numeric locale, as the list and the question show numbers.
+std::wstring Format(const char* format, double a, double b) {
+    char buffer[128];
+    const int n = std::snprintf(buffer, sizeof buffer, format, a, b);
+    return n > 0 && n < static_cast<int>(sizeof buffer) ? std::wstring(buffer, buffer + n) : std::wstring();
+}
+} // namespace
+
+EditPolyLinePage::EditPolyLinePage() : ui(std::make_unique<Ui::EditPolyLinePage>()) {
+    ui->setupUi(this);
+    for (int id : {1412, 1154})
+        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this, [this] {
+            UpdateData(true);
+            RefreshVertexList();
+            UpdateData(false);
+        });
+    connect(Control<QAbstractButton>(1050), &QAbstractButton::clicked, this, [this] { OnEditVertex(); });
+    connect(Control<QAbstractButton>(1410), &QAbstractButton::clicked, this, [this] { OnInsertVertex(); });
+    connect(Control<QAbstractButton>(1033), &QAbstractButton::clicked, this, [this] { OnDeleteVertex(); });
+    connect(Control<QListWidget>(1406), &QListWidget::itemDoubleClicked, this, [this] { OnEditVertex(); });
+}
+
+EditPolyLinePage::~EditPolyLinePage() = default;
+
+void EditPolyLinePage::DoDataExchange(DataExchange& dx) {
+    dx.ComboIndex(1406, vertexIndex);
+    dx.Check(1411, closed);
+    dx.Check(1412, solid);
+    dx.Check(1154, hatched);
+    dx.ComboIndex(1446, hatchPattern);
+    dx.Check(1155, hideOutline);
+}
+
+void EditPolyLinePage::Edit(PolyLinePage& values) {
+    edited = &values;
+    vertices = values.vertices;
+    vertexIndex = 0;
+    closed = values.closed;
+    solid = values.solid;
+    hatched = values.hatched;
+    hatchPattern = values.hatchStyle;
+    hideOutline = values.hidden;
+    if (solid || hatched)
+        closed = 1;
+}
+
+void EditPolyLinePage::OnInitDialog() {
+    FillList(Control<QListWidget>(1446), GuiTexts(GetDocument(), {195, 196, 197, 198, 199, 200}));
+    RefreshVertexList();
+    UpdateData(false);
+}
+
+void EditPolyLinePage::RefreshVertexList() {
+    auto* list = Control<QListWidget>(1406);
+    list->clear();
+    for (const auto& [x, y] : vertices)
+        list->addItem(QString::fromStdWString(Format("%.3f, %.3f", x, y)));
+    Control<QWidget>(1050)->setEnabled(vertexIndex >= 0);
+    Control<QWidget>(1033)->setEnabled(list->count() > 2);
+    list->setCurrentRow(CurrentVertex());
+    FillState fill{closed, solid, hatched, hideOutline};
+    const FillEnabling enabling = ApplyFillRules(fill);
+    closed = fill.closed;
+    hatched = fill.hatched;
+    hideOutline = fill.hideOutline;
+    Control<QWidget>(1154)->setEnabled(enabling.hatched);
+    Control<QWidget>(1446)->setEnabled(enabling.pattern);
+    Control<QWidget>(1155)->setEnabled(enabling.hideOutline);
+}
+
+int EditPolyLinePage::CurrentVertex() const {
+    if (vertexIndex < 0 || vertices.empty())
+        return -1;
+    return std::min(vertexIndex, static_cast<int>(vertices.size()) - 1);
+}
+
+bool EditPolyLinePage::AskVertex(double& x, double& y) {
+    EPointDlg dialog(this);
+    dialog.caption = L"Polyline";
+    dialog.label = L"Vertex:";
+    dialog.x = static_cast<float>(x);
+    dialog.z = static_cast<float>(y);
+    if (dialog.DoModal() != 1)
+        return false;
+    x = dialog.x;
+    y = dialog.z;
+    return true;
+}
+
+void EditPolyLinePage::OnEditVertex() {
+    UpdateData(true);
+    const int i = CurrentVertex();
+    if (i < 0)
+        return;
+    auto [x, y] = vertices[i];
+    if (!AskVertex(x, y))
+        return;
+    vertices[i] = {x, y};
+    DisableSheetCancel();
+    RefreshVertexList();
+}
+
+void EditPolyLinePage::OnInsertVertex() {
+    UpdateData(true);
+    if (vertexIndex < 0)
+        return;
+    double x = 0, y = 0;
+    if (!AskVertex(x, y))
+        return;
+    const int at = std::min(vertexIndex, static_cast<int>(vertices.size()));
+    vertices.insert(vertices.begin() + at, {x, y});
+    DisableSheetCancel();
+    RefreshVertexList();
+}
+
+void EditPolyLinePage::OnDeleteVertex() {
+    UpdateData(true);
+    const int i = CurrentVertex();
+    if (i < 0)
+        return;
+    const auto [x, y] = vertices[i];
+    const std::wstring question = GuiText(125) + L" " + Format("%.2f, %.2f?", x, y);
+    if (AskUser(question, L"Polyline", PromptButtons::YesNo) != PromptAnswer::Yes)
+        return;
+    vertices.erase(vertices.begin() + i);
+    DisableSheetCancel();
+    RefreshVertexList();
+}
+
+void EditPolyLinePage::OnOK() {
+    if (!edited)
+        return;
+    edited->vertices = vertices;
+    edited->closed = closed != 0;
+    edited->solid = solid != 0;
+    edited->hatched = hatched != 0;
+    edited->hatchStyle = hatchPattern;
+    edited->hidden = hideOutline != 0;
+}

@@ -3,6 +3,7 @@
 // left, out-of-range scales are refused with the standard message, and the page picture is drawn where its
 // geometry puts it.
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/platform/ui/FormDriving.h"
 #include "tests/platform/ui/UiTestApp.h"
 
 #include "drafting/DrawLine.h"
@@ -22,44 +23,6 @@
 #include <functional>
 
 namespace {
-template <class T> T* Control(QWidget* dialog, int id) {
-    T* control = FindControlAs<T>(dialog, id);
-    EXPECT_NE(control, nullptr) << "control " << id;
-    return control;
-}
-
-// Replaces the text of an edit as typed.
-void Type(QWidget* dialog, int id, const QString& text) {
-    auto* edit = Control<QLineEdit>(dialog, id);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-// Check boxes and radio buttons are clicked on their indicator, which a layout may put far from the middle.
-void Click(QWidget* dialog, int id) {
-    auto* button = Control<QAbstractButton>(dialog, id);
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    else
-        QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Runs a dialog command; drive works on the modal dialog and must end it. A dialog still open afterwards is
-// cancelled, so that a failed step cannot hang the test.
-template <class Command> bool WhileModal(Command command, std::function<void(QWidget*)> drive) {
-    QTimer::singleShot(0, [drive] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        drive(dialog);
-        if (QApplication::activeModalWidget() == dialog)
-            Click(dialog, 2);
-    });
-    return command();
-}
-
 bool SameLayout(const PageSettings& a, const PageSettings& b) {
     return a.leftMargin == b.leftMargin && a.rightMargin == b.rightMargin && a.topMargin == b.topMargin &&
            a.bottomMargin == b.bottomMargin && a.headerDistance == b.headerDistance &&

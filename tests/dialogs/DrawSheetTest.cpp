@@ -27,10 +27,10 @@ namespace {
 
 constexpr double Tolerance = 1e-5; // the pages hold single-precision values
 
-#define EXPECT_POINT(p, ex, ey)                                                                                  \
-    do {                                                                                                         \
-        EXPECT_NEAR((p).x, (ex), Tolerance);                                                                     \
-        EXPECT_NEAR((p).y, (ey), Tolerance);                                                                     \
+#define EXPECT_POINT(p, ex, ey)                                                                              \
+    do {                                                                                                     \
+        EXPECT_NEAR((p).x, (ex), Tolerance);                                                                 \
+        EXPECT_NEAR((p).y, (ey), Tolerance);                                                                 \
     } while (false)
 
 class DrawSheetTest : public DraftingDialogTest {
@@ -113,8 +113,8 @@ TEST_F(DrawSheetTest, LinePageEndsTheLineByEntryMode) {
         {"absolute", 1362, "0", "0", "3", "4", "0", "0", 0, 0, 0, Pt(0, 0, 0), Pt(3, 4, 0), "3", "4"},
         {"relative", 1363, "1", "1", "2", "0", "0", "0", 0, 0, 0, Pt(1, 1, 0), Pt(3, 1, 0), "3", "1"},
         {"polar", 1364, "0", "0", "9", "9", "2", "90", 0, 0, 0, Pt(0, 0, 0), Pt(0, 2, 0), "0", "2"},
-        {"turned UCS", 1362, "0", "0", "3", "4", "0", "0", 1, 1, std::numbers::pi / 2, Pt(1, 1, 0), Pt(-3, 4, 0),
-         "3", "4"},
+        {"turned UCS", 1362, "0", "0", "3", "4", "0", "0", 1, 1, std::numbers::pi / 2, Pt(1, 1, 0),
+         Pt(-3, 4, 0), "3", "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,8 +404,11 @@ TEST_F(DrawSheetTest, SpecialCharacterGridsHaveTheRowsTheCharactersNeed) {
         int count;
         int rows;
     };
-    const Case cases[] = {{DrawTextKind, 13, 1}, {DrawTextKind, 14, 2}, {DrawTextKind, 0, 0},
-                          {DrawDimensionKind, 5, 1}, {DrawDimensionKind, 6, 2}};
+    const Case cases[] = {{DrawTextKind, 13, 1},
+                          {DrawTextKind, 14, 2},
+                          {DrawTextKind, 0, 0},
+                          {DrawDimensionKind, 5, 1},
+                          {DrawDimensionKind, 6, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.count));
         UseSpecialCharacters(c.count);

@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -223,6 +226,49 @@ TEST_F(FormsTest, ValuesGoBothWays) {
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(f.radios[i]->isChecked());
     EXPECT_EQ(f.combo->currentIndex(), -1);
+
+    // A button of an exclusive QButtonGroup can be cleared as well.
+    load.Radio(40, none);
+    EXPECT_FALSE(f.grouped[0]->isChecked());
+    EXPECT_FALSE(f.grouped[1]->isChecked());
+}
+
+// Lists by name: the entry that equals the name, in its own letter case first ("L1" is not "L10", "l1"
+// finds "L1" only when no "l1" is listed); none without one; reading a list without a selection keeps the
+// name. Sliders by position.
+TEST_F(FormsTest, ListsTakeTheEntryOfTheExactName) {
+    QWidget form;
+    new QVBoxLayout(&form);
+    auto* list = Add(&form, 60, new QListWidget);
+    list->addItems({"L10", "L1", "l10"});
+    auto* combo = Add(&form, 61, new QComboBox);
+    combo->addItems({"L10", "L1"});
+    auto* slider = Add(&form, 62, new QSlider(Qt::Horizontal));
+    slider->setRange(1, 6);
+    const struct {
+        std::wstring name;
+        int listRow;
+        int comboIndex;
+    } cases[] = {{L"L1", 1, 1}, {L"l10", 2, 0}, {L"l1", 1, 1}, {L"L", -1, -1}, {L"", -1, -1}};
+    for (const auto& c : cases) {
+        std::wstring listName = c.name, comboName = c.name;
+        DataExchange load(&form, false);
+        load.ListString(60, listName);
+        load.ListString(61, comboName);
+        EXPECT_EQ(list->currentRow(), c.listRow) << std::string(c.name.begin(), c.name.end());
+        EXPECT_EQ(combo->currentIndex(), c.comboIndex) << std::string(c.name.begin(), c.name.end());
+        DataExchange save(&form, true);
+        save.ListString(60, listName);
+        save.ListString(61, comboName);
+        EXPECT_EQ(listName, c.listRow < 0 ? c.name : list->currentItem()->text().toStdWString());
+        EXPECT_EQ(comboName, c.comboIndex < 0 ? c.name : combo->currentText().toStdWString());
+    }
+    int position = 4;
+    DataExchange(&form, false).Slider(62, position);
+    EXPECT_EQ(slider->value(), 4);
+    slider->setValue(6);
+    DataExchange(&form, true).Slider(62, position);
+    EXPECT_EQ(position, 6);
 }
 
 // A dialog that takes a value between 1 and 9 from control 10.
@@ -367,6 +413,66 @@ TEST_F(FormsTest, PropertySheetOkEndsTheModalSheetAndApplyCanBeHidden) {
     });
     EXPECT_EQ(sheet.DoModal(), 1);
     EXPECT_EQ(log.back(), "A apply");
+}
+
+// A page that counts its initialisations.
+class InitCountingPage : public PropertyPage {
+public:
+    explicit InitCountingPage(const QString& title) { setWindowTitle(title); }
+    void OnInitDialog() override {
+        ++initialisations;
+        PropertyPage::OnInitDialog();
+    }
+    int initialisations = 0;
+};
+
+// A removed page leaves the sheet to its owner and initialises itself again when it is next shown, as a
+// page whose window was destroyed; the active index follows the removal.
+TEST_F(FormsTest, PropertySheetRemovesPagesAndTheyInitialiseAgain) {
+    InitCountingPage a("A"), b("B"), c("C");
+    {
+        PropertySheet sheet("Lines");
+        for (InitCountingPage* page : {&a, &b, &c})
+            sheet.AddPage(page);
+        sheet.CreateModeless();
+        EXPECT_TRUE(sheet.SetActivePage(2));
+        EXPECT_EQ(a.initialisations, 1);
+        EXPECT_EQ(c.initialisations, 1);
+        sheet.RemovePage(0);
+        EXPECT_EQ(sheet.GetPageCount(), 2);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        EXPECT_EQ(a.parentWidget(), nullptr);
+        sheet.AddPage(&a);
+        EXPECT_TRUE(sheet.SetActivePage(2));
+        EXPECT_EQ(a.initialisations, 2);
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_EQ(c.initialisations, 1); // still in the sheet: not initialised again
+        sheet.RemovePage(1);
+        EXPECT_EQ(sheet.GetActiveIndex(), -1);
+        while (sheet.GetPageCount() > 0)
+            sheet.RemovePage(0);
+        sheet.RemovePage(0); // nothing left: ignored
+    }
+    EXPECT_EQ(b.initialisations, 0);
+}
+
+// While a page has disabled Cancel, Cancel, Escape and the close box leave the sheet open.
+TEST_F(FormsTest, PropertySheetRefusesCancelWhileItIsDisabled) {
+    std::vector<std::string> log;
+    PropertySheet sheet("Edit");
+    auto* a = new RecordingPage("A", log);
+    sheet.AddPage(a);
+    QTimer::singleShot(0, &sheet, [&] {
+        sheet.CancelButton()->setEnabled(false);
+        EXPECT_FALSE(sheet.PressCancel());
+        sheet.reject();
+        EXPECT_TRUE(sheet.isVisible());
+        sheet.CancelButton()->setEnabled(true);
+        sheet.reject();
+    });
+    EXPECT_EQ(sheet.DoModal(), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A reset"), 1);
 }
 
 TEST_F(FormsTest, StatusPanesAreSetByIndex) {

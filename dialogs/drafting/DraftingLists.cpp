@@ -63,26 +63,44 @@ std::vector<std::wstring> SpecialCharacters() {
     return source ? source() : std::vector<std::wstring>();
 }
 
-void FillSpecialCharacterGrid(QTableWidget* grid, const std::vector<std::wstring>& characters, int columns) {
-    if (!grid)
-        return;
+SpecialCharacterGrid::SpecialCharacterGrid(QTableWidget* grid, int columnCount, Insert inserter,
+                                           Focus focuser)
+    : table(grid), columns(columnCount), insert(std::move(inserter)), focus(std::move(focuser)) {
+    QObject::connect(table, &QTableWidget::cellClicked, table,
+                     [this](int row, int column) { OnCellClicked(row, column); });
+    QObject::connect(table, &QTableWidget::currentCellChanged, table, [this](int row, int, int, int) {
+        if (row >= 0)
+            selectedRow = row;
+    });
+}
+
+void SpecialCharacterGrid::Fill() {
+    characters = SpecialCharacters();
     const int count = static_cast<int>(characters.size());
-    grid->clear();
-    grid->setShowGrid(true);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setColumnCount(columns);
-    grid->setRowCount(SpecialCharacterRows(count, columns));
-    grid->verticalHeader()->setVisible(false);
+    table->clear();
+    table->setShowGrid(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setColumnCount(columns);
+    table->setRowCount(SpecialCharacterRows(count, columns));
+    table->verticalHeader()->setVisible(false);
     for (int c = 0; c < columns; ++c) {
         auto* heading = new QTableWidgetItem(QStringLiteral(" "));
         heading->setTextAlignment(Qt::AlignCenter);
-        grid->setHorizontalHeaderItem(c, heading);
-        grid->setColumnWidth(c, 30);
+        table->setHorizontalHeaderItem(c, heading);
+        table->setColumnWidth(c, 30);
     }
     for (int i = 0; i < count; ++i) {
         auto* cell = new QTableWidgetItem(QString::fromStdWString(characters[i]));
         cell->setTextAlignment(Qt::AlignCenter);
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grid->setItem(i / columns, i % columns, cell);
+        table->setItem(i / columns, i % columns, cell);
     }
+}
+
+void SpecialCharacterGrid::OnCellClicked(int row, int column) {
+    selectedRow = row;
+    const int index = SpecialCharacterIndex(row, column, columns, static_cast<int>(characters.size()));
+    if (index >= 0)
+        insert(QString::fromStdWString(characters[index]));
+    focus();
 }

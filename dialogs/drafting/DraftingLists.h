@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 class CDravDoc;
 class QListWidget;
 class QTableWidget;
@@ -27,6 +29,28 @@ using SpecialCharacterSource = std::function<std::vector<std::wstring>()>;
 void SetSpecialCharacterSource(SpecialCharacterSource source);
 std::vector<std::wstring> SpecialCharacters();
 
-// A grid of columns equal columns of 30 pixels under a blank heading, with grid lines and whole-row
-// selection; cell (row, column) holds character row × columns + column.
-void FillSpecialCharacterGrid(QTableWidget* grid, const std::vector<std::wstring>& characters, int columns);
+// The special-character grid of the text and dimension pages over a table control: equal columns of 30
+// pixels under a blank heading, grid lines and whole-row selection; cell (row, column) holds character
+// row × columns + column, with as many rows as the characters need. A click on a character's cell hands the
+// character to insert; every click, also beside the characters, then calls focus.
+class SpecialCharacterGrid {
+public:
+    using Insert = std::function<void(const QString& character)>;
+    using Focus = std::function<void()>;
+
+    SpecialCharacterGrid(QTableWidget* table, int columns, Insert insert, Focus focus);
+
+    // Takes the characters from the source and fills the table.
+    void Fill();
+    void OnCellClicked(int row, int column);
+    // The row last clicked or changed to.
+    int GetSelectedRow() const { return selectedRow; }
+
+private:
+    QTableWidget* table; // not owned: a control of the page
+    int columns;
+    Insert insert;
+    Focus focus;
+    std::vector<std::wstring> characters;
+    int selectedRow = 0;
+};

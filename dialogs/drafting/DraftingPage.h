@@ -24,6 +24,11 @@ protected:
     std::wstring GuiText(int n) const;
     // After a change that Cancel cannot take back: the sheet's Cancel button (id 2) is disabled.
     void DisableSheetCancel();
+    // The polyline fill of the line and polyline pages: the fill rules applied to the fields, then the
+    // hatched box (1154), the pattern list (1446) and hide outline (1155) enabled by them.
+    void ApplyFillControls(int& closed, int solid, int& hatched, int& hideOutline);
+    // The pattern list (1446) with the names of hatch patterns 1 to 6 (GUI texts 195 to 200).
+    void FillHatchPatterns();
     template <class T> T* Control(int id) const;
 
     DrawView* view = nullptr; // not owned

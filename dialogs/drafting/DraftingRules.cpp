@@ -1,6 +1,7 @@
 // The drawing sheet's and the object pages' decisions.
 #include "dialogs/drafting/DraftingRules.h"
 
+#include "core/Format.h"
 #include "drafting/DrawRect.h"
 #include "drafting/DrawView.h"
 
@@ -115,6 +116,11 @@ std::wstring ToCrLf(const std::wstring& lineFeeds) {
         out += lineFeeds[i];
     }
     return out;
+}
+
+std::wstring FixedNumber(double value, int decimals) {
+    const std::wstring text = FormatNumber(value, decimals);
+    return text.empty() ? text : text.substr(1);
 }
 
 double GraphLength(float startX, float startY, float endX, float endY) {

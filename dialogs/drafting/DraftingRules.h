@@ -75,6 +75,9 @@ bool HasVisibleText(const std::wstring& text);
 std::wstring ToLineFeeds(const std::wstring& crlf);
 std::wstring ToCrLf(const std::wstring& lineFeeds);
 
+// "%.<decimals>f" in the current numeric locale, as the vertex and graph lists and questions show numbers.
+std::wstring FixedNumber(double value, int decimals);
+
 // The graph dialog: the length of the base line as typed, and whether a row's position lies on it (a
 // negative position is accepted).
 double GraphLength(float startX, float startY, float endX, float endY);

@@ -2,7 +2,6 @@
 #include "dialogs/drafting/EditPolyLinePage.h"
 
 #include "app/CDravDoc.h"
-#include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EPointDlg.h"
 #include "drafting/EditSheet.h"
@@ -13,16 +12,6 @@
 #include <QAbstractButton>
 #include <QListWidget>
 #include <algorithm>
-#include <cstdio>
-
-namespace {
-// printf-style formatting in the current numeric locale, as the list and the question show numbers.
-std::wstring Format(const char* format, double a, double b) {
-    char buffer[128];
-    const int n = std::snprintf(buffer, sizeof buffer, format, a, b);
-    return n > 0 && n < static_cast<int>(sizeof buffer) ? std::wstring(buffer, buffer + n) : std::wstring();
-}
-} // namespace
 
 EditPolyLinePage::EditPolyLinePage() : ui(std::make_unique<Ui::EditPolyLinePage>()) {
     ui->setupUi(this);
@@ -63,7 +52,7 @@ void EditPolyLinePage::Edit(PolyLinePage& values) {
 }
 
 void EditPolyLinePage::OnInitDialog() {
-    FillList(Control<QListWidget>(1446), GuiTexts(GetDocument(), {195, 196, 197, 198, 199, 200}));
+    FillHatchPatterns();
     RefreshVertexList();
     UpdateData(false);
 }
@@ -72,18 +61,11 @@ void EditPolyLinePage::RefreshVertexList() {
     auto* list = Control<QListWidget>(1406);
     list->clear();
     for (const auto& [x, y] : vertices)
-        list->addItem(QString::fromStdWString(Format("%.3f, %.3f", x, y)));
+        list->addItem(QString::fromStdWString(FixedNumber(x, 3) + L", " + FixedNumber(y, 3)));
     Control<QWidget>(1050)->setEnabled(vertexIndex >= 0);
     Control<QWidget>(1033)->setEnabled(list->count() > 2);
     list->setCurrentRow(CurrentVertex());
-    FillState fill{closed, solid, hatched, hideOutline};
-    const FillEnabling enabling = ApplyFillRules(fill);
-    closed = fill.closed;
-    hatched = fill.hatched;
-    hideOutline = fill.hideOutline;
-    Control<QWidget>(1154)->setEnabled(enabling.hatched);
-    Control<QWidget>(1446)->setEnabled(enabling.pattern);
-    Control<QWidget>(1155)->setEnabled(enabling.hideOutline);
+    ApplyFillControls(closed, solid, hatched, hideOutline);
 }
 
 int EditPolyLinePage::CurrentVertex() const {
@@ -137,7 +119,7 @@ void EditPolyLinePage::OnDeleteVertex() {
     if (i < 0)
         return;
     const auto [x, y] = vertices[i];
-    const std::wstring question = GuiText(125) + L" " + Format("%.2f, %.2f?", x, y);
+    const std::wstring question = GuiText(125) + L" " + FixedNumber(x, 2) + L", " + FixedNumber(y, 2) + L"?";
     if (AskUser(question, L"Polyline", PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     vertices.erase(vertices.begin() + i);

@@ -18,13 +18,10 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 QString ThreeDecimals(double value) {
-    char buffer[400];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.3f", value);
-    return n > 0 && n < static_cast<int>(sizeof buffer) ? QString::fromLatin1(buffer, n) : QString();
+    return QString::fromStdWString(FixedNumber(value, 3));
 }
 } // namespace
 

@@ -2,7 +2,6 @@
 #include "dialogs/drafting/LineDlg.h"
 
 #include "app/CDravDoc.h"
-#include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EntryApply.h"
 #include "drafting/DrawLine.h"
@@ -12,7 +11,6 @@
 #include "ui_LineDlg.h"
 
 #include <QAbstractButton>
-#include <QListWidget>
 
 namespace {
 constexpr int PolyLineControls[] = {1411, 1412, 1154, 1446, 1155};
@@ -51,7 +49,7 @@ void LineDlg::OnInitDialog() {
         if (QWidget* control = Control<QWidget>(id))
             control->setVisible(polyLineMode);
     if (polyLineMode)
-        FillList(Control<QListWidget>(1446), GuiTexts(GetDocument(), {195, 196, 197, 198, 199, 200}));
+        FillHatchPatterns();
     UpdateControls();
     UpdateData(false);
 }
@@ -75,14 +73,7 @@ void LineDlg::UpdateControls() {
         Control<QWidget>(id)->setEnabled(startEnabled);
     if (mode != PolyLineMode)
         return;
-    FillState fill{closed, solid, hatched, hideOutline};
-    const FillEnabling enabling = ApplyFillRules(fill);
-    closed = fill.closed;
-    hatched = fill.hatched;
-    hideOutline = fill.hideOutline;
-    Control<QWidget>(1154)->setEnabled(enabling.hatched);
-    Control<QWidget>(1446)->setEnabled(enabling.pattern);
-    Control<QWidget>(1155)->setEnabled(enabling.hideOutline);
+    ApplyFillControls(closed, solid, hatched, hideOutline);
 }
 
 DrawPolyLine* LineDlg::GetPolyLine() const {

@@ -23,13 +23,15 @@ LinearDimensionPg::LinearDimensionPg() : ui(std::make_unique<Ui::LinearDimension
             UpdateControls();
         });
     connect(Control<QAbstractButton>(1157), &QAbstractButton::clicked, this, [this] { OnApply(); });
-    auto* grid = Control<QTableWidget>(1495);
-    connect(grid, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { OnGridClicked(row, column); });
-    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (row >= 0)
-            selectedRow = row;
-    });
+    auto* edit = Control<QLineEdit>(1112);
+    grid = std::make_unique<SpecialCharacterGrid>(
+        Control<QTableWidget>(1495), GridColumns,
+        [this, edit](const QString& character) {
+            edit->setFocus();
+            edit->insert(character);
+            UpdateData(true);
+        },
+        [edit] { edit->setFocus(); });
 }
 
 LinearDimensionPg::~LinearDimensionPg() = default;
@@ -54,8 +56,7 @@ void LinearDimensionPg::OnInitDialog() {
     UpdateData(false);
     Control<QWidget>(1157)->setVisible(view != nullptr);
     UpdateControls();
-    characters = SpecialCharacters();
-    FillSpecialCharacterGrid(Control<QTableWidget>(1495), characters, GridColumns);
+    grid->Fill();
 }
 
 void LinearDimensionPg::UpdateControls() {
@@ -66,15 +67,7 @@ void LinearDimensionPg::UpdateControls() {
 }
 
 void LinearDimensionPg::OnGridClicked(int row, int column) {
-    selectedRow = row;
-    auto* edit = Control<QLineEdit>(1112);
-    const int index = SpecialCharacterIndex(row, column, GridColumns, static_cast<int>(characters.size()));
-    if (index >= 0) {
-        edit->setFocus();
-        edit->insert(QString::fromStdWString(characters[index]));
-        UpdateData(true);
-    }
-    edit->setFocus();
+    grid->OnCellClicked(row, column);
 }
 
 bool LinearDimensionPg::OnApply() {

@@ -9,8 +9,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+class SpecialCharacterGrid;
 struct LinearDimensionPage;
 
 namespace Ui {
@@ -41,13 +41,12 @@ public:
     float textX = 0, textY = 0;
     int automaticText = 1;
     std::wstring text;
-    int selectedRow = 0;
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
     std::unique_ptr<Ui::LinearDimensionPg> ui;
-    std::vector<std::wstring> characters;
+    std::unique_ptr<SpecialCharacterGrid> grid;
     LinearDimensionPage* edited = nullptr; // not owned
 };

@@ -15,20 +15,22 @@
 #include <QSlider>
 
 namespace {
+bool PlatformColourChooser(QWidget* parent, int& colour) {
+    auto rgb = static_cast<std::uint32_t>(colour);
+    if (!ChooseColour(parent, rgb))
+        return false;
+    colour = static_cast<int>(rgb);
+    return true;
+}
+
 ColourChooser& InstalledChooser() {
-    static ColourChooser chooser = [](QWidget* parent, int& colour) {
-        std::uint32_t rgb = static_cast<std::uint32_t>(colour);
-        if (!ChooseColour(parent, rgb))
-            return false;
-        colour = static_cast<int>(rgb);
-        return true;
-    };
+    static ColourChooser chooser = PlatformColourChooser;
     return chooser;
 }
 } // namespace
 
 void SetPropertiesColourChooser(ColourChooser chooser) {
-    InstalledChooser() = std::move(chooser);
+    InstalledChooser() = chooser ? std::move(chooser) : ColourChooser(PlatformColourChooser);
 }
 
 Properties::Properties() : ui(std::make_unique<Ui::Properties>()) {

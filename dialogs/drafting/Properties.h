@@ -19,7 +19,7 @@ class Properties;
 }
 
 // The colour chooser of "Color...": starts at colour (a Windows RGB value), false when cancelled. By default
-// the platform's colour chooser.
+// the platform's colour chooser, which an empty chooser puts back.
 using ColourChooser = std::function<bool(QWidget* parent, int& colour)>;
 void SetPropertiesColourChooser(ColourChooser chooser);
 

@@ -31,13 +31,17 @@ TextProp::TextProp() : ui(std::make_unique<Ui::TextProp>()) {
     connect(Control<QAbstractButton>(1469), &QAbstractButton::clicked, this, [this] { OnCharacterMap(); });
     connect(Control<QAbstractButton>(1456), &QAbstractButton::clicked, this, [this] { OnPaste(); });
     connect(Control<QAbstractButton>(1166), &QAbstractButton::clicked, this, [this] { OnApply(); });
-    auto* grid = Control<QTableWidget>(1495);
-    connect(grid, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { OnGridClicked(row, column); });
-    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (row >= 0)
-            selectedRow = row;
-    });
+    auto* edit = Control<QPlainTextEdit>(1112);
+    // The character replaces the text's selection; the field is read back from the edit, which is not
+    // written again, so that the caret stays after the character for the next one.
+    grid = std::make_unique<SpecialCharacterGrid>(
+        Control<QTableWidget>(1495), GridColumns,
+        [this, edit](const QString& character) {
+            edit->setFocus();
+            edit->insertPlainText(character);
+            UpdateData(true);
+        },
+        [edit] { edit->setFocus(); });
     connect(Control<QPlainTextEdit>(1112), &QPlainTextEdit::textChanged, this, [this] { LimitText(); });
 }
 
@@ -77,8 +81,7 @@ void TextProp::LimitText() {
 
 void TextProp::OnInitDialog() {
     Control<QWidget>(1166)->setVisible(view != nullptr);
-    characters = SpecialCharacters();
-    FillSpecialCharacterGrid(Control<QTableWidget>(1495), characters, GridColumns);
+    grid->Fill();
     UpdateData(false);
     ShowSpecialCharacters();
 }
@@ -110,17 +113,7 @@ void TextProp::OnPaste() {
 }
 
 void TextProp::OnGridClicked(int row, int column) {
-    selectedRow = row;
-    auto* edit = Control<QPlainTextEdit>(1112);
-    const int index = SpecialCharacterIndex(row, column, GridColumns, static_cast<int>(characters.size()));
-    if (index >= 0) {
-        // The field is read back from the edit; the edit is not written again, so the caret stays after the
-        // inserted character for the next one.
-        edit->setFocus();
-        edit->insertPlainText(QString::fromStdWString(characters[index]));
-        UpdateData(true);
-    }
-    edit->setFocus();
+    grid->OnCellClicked(row, column);
 }
 
 // The text with CR LF as the stored escape; a text of blanks and line breaks only makes nothing. The new

@@ -8,8 +8,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+class SpecialCharacterGrid;
 struct TextPage;
 
 namespace Ui {
@@ -44,7 +44,6 @@ public:
     float x = 0, y = 0;
     float angle = 0;
     int specialCharacters = 0;
-    int selectedRow = 0;
     // Set by the drawing sheet: the page makes new texts.
     bool newTextMode = false;
 
@@ -56,6 +55,6 @@ private:
     void LimitText();
 
     std::unique_ptr<Ui::TextProp> ui;
-    std::vector<std::wstring> characters;
+    std::unique_ptr<SpecialCharacterGrid> grid;
     TextPage* edited = nullptr; // not owned
 };

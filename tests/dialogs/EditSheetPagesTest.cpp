@@ -5,6 +5,7 @@
 #include "tests/dialogs/DraftingDialogTest.h"
 
 #include "dialogs/drafting/DraftingEditPages.h"
+#include "dialogs/drafting/Properties.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"
 #include "drafting/DrawGraph.h"
@@ -401,6 +402,42 @@ TEST_F(EditSheetPagesTest, RectangleByCornersUnderATurnedUcs) {
     EXPECT_NEAR(rect->midPt.y, 2, Tolerance);
     EXPECT_NEAR(rect->width, 4, Tolerance);
     EXPECT_NEAR(rect->height, 3, Tolerance);
+}
+
+// "Color BYLAYER" paints the swatch in the colour of the layer's attribute with GUI text 32 written on it;
+// "Color..." starts at black for a colour by layer and takes the chosen colour. Both disable Cancel.
+TEST_F(EditSheetPagesTest, ColourButtonsSetTheColourAndPaintTheSwatch) {
+    const int red = 0x0000FF; // Windows RGB value: red in the lowest byte
+    doc->GetLayer(0)->attributeIndex = doc->FindOrAddAttribute(Attribute(red, 0, 1.0, 1));
+    int offered = -2;
+    SetPropertiesColourChooser([&](QWidget*, int& colour) {
+        offered = colour;
+        colour = 0x00FF00;
+        return true;
+    });
+    auto* circle = FindObject<DrawCircle>(*doc);
+    QImage swatch;
+    bool cancelEnabled = true;
+    EditWith(*circle, [&](QWidget* dialog) {
+        QWidget* page = PageOf(dialog, "Properties");
+        dialog->resize(500, 500);
+        Click(page, 1063);
+        cancelEnabled = FindControl(dialog, 2)->isEnabled();
+        swatch = FindControl(page, 1061)->grab().toImage();
+        Click(page, 1051);
+        Click(dialog, 1);
+    });
+    SetPropertiesColourChooser(nullptr);
+    EXPECT_FALSE(cancelEnabled);
+    ASSERT_FALSE(swatch.isNull());
+    EXPECT_EQ(swatch.pixelColor(swatch.width() - 2, swatch.height() - 2), QColor(255, 0, 0));
+    int textPixels = 0; // "T32" in the top left corner, in the palette's text colour
+    for (int y = 0; y < swatch.height() / 2; ++y)
+        for (int x = 0; x < swatch.width() / 2; ++x)
+            textPixels += swatch.pixelColor(x, y) != QColor(255, 0, 0);
+    EXPECT_GT(textPixels, 0);
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(doc->GetAttribute(circle->attributeIndex)->Color, 0x00FF00);
 }
 
 // The text page shows the stored escape as two lines again.

@@ -634,6 +634,17 @@ TEST_F(DrawSheetTest, OpeningAndClosing) {
     EXPECT_POINT(dragLine.endPoint, -1000, -1000);
     EXPECT_TRUE(sheet->OpenForCommand(DrawLineKind));
     EXPECT_EQ(sheet->GetKind(), DrawLineKind);
+    // Return in a field neither makes an object nor closes the sheet; Escape closes it like the close box.
+    QApplication::setActiveWindow(sheet.get());
+    QWidget* page = sheet->GetEntryPage();
+    Type(page, 1002, "2");
+    QTest::keyClick(FindControl(page, 1002), Qt::Key_Return);
+    EXPECT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(doc->GetObjectCount(), 0);
+    rubberBand = true;
+    QTest::keyClick(FindControl(page, 1002), Qt::Key_Escape);
+    EXPECT_FALSE(sheet->IsOpen());
+    EXPECT_FALSE(rubberBand);
 }
 
 } // namespace

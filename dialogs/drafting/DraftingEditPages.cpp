@@ -5,6 +5,7 @@
 #include "app/CPropSheet.h"
 #include "dialogs/drafting/ArcPage.h"
 #include "dialogs/drafting/CirclePage.h"
+#include "dialogs/drafting/EPointDlg.h"
 #include "dialogs/drafting/EditPolyLinePage.h"
 #include "dialogs/drafting/GraphDlg.h"
 #include "dialogs/drafting/LineProp.h"
@@ -25,6 +26,20 @@ template <class Page, class Values> PropertyPage* PageFor(std::optional<Values>&
     return page;
 }
 } // namespace
+
+bool RunNodePoint(NodePointPage& values, QWidget* parent) {
+    EPointDlg dialog(parent);
+    dialog.caption = values.caption;
+    dialog.label = values.label;
+    dialog.x = values.x;
+    dialog.z = values.z;
+    dialog.accept = values.accept;
+    if (dialog.DoModal() != 1)
+        return false;
+    values.x = dialog.x;
+    values.z = dialog.z;
+    return true;
+}
 
 PropertyPage* MakeDraftingEditPage(EditSheet::Page kind, EditSheet& sheet) {
     using P = EditSheet::Page;
@@ -70,6 +85,8 @@ bool RunDraftingEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidg
         dialog.Edit(*sheet.graph);
         return dialog.DoModal() == 1;
     }
+    if (sheet.nodePoint)
+        return RunNodePoint(*sheet.nodePoint, parent);
     std::vector<PropertyPage*> pages;
     int first = 0;
     for (EditSheet::Page kind : DraftingEditPageOrder()) {

@@ -20,7 +20,11 @@ PropertyPage* MakeDraftingEditPage(EditSheet::Page kind, EditSheet& sheet);
 // object's own page, the styles last.
 const std::vector<EditSheet::Page>& DraftingEditPageOrder();
 
+// A node's point through EPointDlg with the values' caption, label and acceptance check; true after OK, with
+// the entered point in the values.
+bool RunNodePoint(NodePointPage& values, QWidget* parent);
+
 // Runs the edit sheet of a drawing object modally over the document: the program's sheet with the pages of
-// the values present, in order, opening on the sheet's first page; a graph's values run the graph dialog.
-// True after OK, when the values hold what the user entered.
+// the values present, in order, opening on the sheet's first page; a graph's values run the graph dialog, a
+// node's point EPointDlg. True after OK, when the values hold what the user entered.
 bool RunDraftingEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidget* parent);

@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-class CDravDoc;
-
 namespace Ui {
 class EPointDlg;
 }
@@ -38,7 +36,3 @@ protected:
 private:
     std::unique_ptr<Ui::EPointDlg> ui;
 };
-
-// The check of a node edit: a point within the model's snap distance of a node other than editedNode is
-// refused with "%s x = %.2f, z = %.2f %s" (GUI texts 93 and 94); the edited node's own place is free.
-PointCheck RefuseOtherNodes(CDravDoc& doc, std::wstring editedNode);

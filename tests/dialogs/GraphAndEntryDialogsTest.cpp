@@ -2,6 +2,7 @@
 #include "tests/dialogs/DraftingDialogTest.h"
 
 #include "dialogs/drafting/DraftingCommands.h"
+#include "dialogs/drafting/DraftingEditPages.h"
 #include "dialogs/drafting/EPointDlg.h"
 #include "dialogs/drafting/EditDlg.h"
 #include "dialogs/drafting/GraphDlg.h"
@@ -10,6 +11,7 @@
 #include "drafting/DrawGraph.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawTxt.h"
+#include "graphics/DrawNode.h"
 #include "model/Node.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -17,6 +19,8 @@
 #include <QListWidget>
 #include <QSlider>
 #include <QTableWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -152,41 +156,41 @@ TEST_F(GraphAndEntryDialogsTest, EditDlgRefusesAValueOutOfRange) {
     EXPECT_NE(prompt.Records()[0].text.find(L"Please enter a number between"), std::wstring::npos);
 }
 
-// A node edit refuses the place of another node (within the snap distance) with the coordinates in two
-// decimals and stays open; the edited node's own place is free; without a check any point is taken.
+// A node's edit through EPointDlg: the place of another node (within the snap distance) is refused with the
+// coordinates in two decimals and the dialog stays open; the edited node's own place is free. Without a
+// check (graph rows, vertices) the dialog takes a point at a node.
 TEST_F(GraphAndEntryDialogsTest, EPointDlgOnANodeStaysOpen) {
     doc->model.SetSnapDistance(0.01);
-    auto first = std::make_unique<Node>(1, 2);
-    first->Name = L"N1";
-    doc->model.AddNode(std::move(first));
-    auto second = std::make_unique<Node>(4, 0);
-    second->Name = L"N2";
-    doc->model.AddNode(std::move(second));
-
-    EPointDlg dialog;
-    dialog.caption = L"Node";
-    dialog.label = L"&Node Coordinates:";
-    dialog.x = 4;
-    dialog.accept = RefuseOtherNodes(*doc, L"N2");
+    for (auto [name, x, z] : {std::tuple{L"N1", 1.0, 2.0}, std::tuple{L"N2", 4.0, 0.0}}) {
+        auto node = std::make_unique<Node>(x, z);
+        node->Name = name;
+        doc->model.AddNode(std::move(node));
+    }
+    DrawNode drawNode(doc.get());
+    drawNode.SetName(L"N2");
+    view->editSheet = [&](EditSheet& sheet) { return RunDraftingEditSheet(sheet, *doc, *view, nullptr); };
     bool stayed = false;
-    QString caption;
-    const int result = WhileModal([&] { return dialog.DoModal(); },
-                                  [&](QWidget* d) {
-                                      caption = d->windowTitle();
-                                      Type(d, 1004, "1.005");
-                                      Type(d, 1005, "2");
-                                      Click(d, 1);
-                                      stayed = d->isVisible();
-                                      Type(d, 1004, "4");
-                                      Type(d, 1005, "0");
-                                      Click(d, 1);
-                                  });
-    EXPECT_EQ(caption, "Node");
+    QString caption, label;
+    WhileModal([&] { return (drawNode.EditProperties(*view), true); },
+               [&](QWidget* d) {
+                   EXPECT_EQ(TemplateNumber(d), 144);
+                   caption = d->windowTitle();
+                   label = Control<QLabel>(d, 1220)->text();
+                   EXPECT_EQ(Control<QLineEdit>(d, 1004)->text(), "4");
+                   Type(d, 1004, "1.004");
+                   Type(d, 1005, "2");
+                   Click(d, 1);
+                   stayed = d->isVisible();
+                   Type(d, 1004, "4");
+                   Type(d, 1005, "0.005");
+                   Click(d, 1);
+               });
+    EXPECT_EQ(caption, "T42");
+    EXPECT_EQ(label, "T104:");
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(dialog.x, 4);
     ASSERT_EQ(prompt.Records().size(), 1u);
-    EXPECT_EQ(prompt.Records()[0].text, L"T93 x = 1.00, z = 2.00 T94"); // 1.005 as a float is below 1.005
+    EXPECT_EQ(prompt.Records()[0].text, L"T93 x = 1.00, z = 2.00 T94");
+    EXPECT_NEAR(doc->model.FindNode(L"N2")->OrgZ, 0.005, Tolerance);
 
     EPointDlg free;
     const int taken = WhileModal([&] { return free.DoModal(); },
@@ -196,6 +200,7 @@ TEST_F(GraphAndEntryDialogsTest, EPointDlgOnANodeStaysOpen) {
                                      Click(d, 1);
                                  });
     EXPECT_EQ(taken, 1);
+    EXPECT_EQ(free.x, 1);
     EXPECT_EQ(prompt.Records().size(), 1u);
 }
 

@@ -79,7 +79,8 @@ const std::vector<EditSheet::Page>& DraftingEditPageOrder() {
     return order;
 }
 
-bool RunDraftingEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidget* parent) {
+bool RunEditSheetPages(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidget* parent,
+                       const std::vector<EditSheet::Page>& order, const EditPageSource& make) {
     if (sheet.graph) {
         GraphDlg dialog(&doc, &view, parent);
         dialog.Edit(*sheet.graph);
@@ -89,8 +90,8 @@ bool RunDraftingEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidg
         return RunNodePoint(*sheet.nodePoint, parent);
     std::vector<PropertyPage*> pages;
     int first = 0;
-    for (EditSheet::Page kind : DraftingEditPageOrder()) {
-        PropertyPage* page = MakeDraftingEditPage(kind, sheet);
+    for (EditSheet::Page kind : order) {
+        PropertyPage* page = make ? make(kind, sheet) : nullptr;
         if (!page)
             continue;
         if (kind == sheet.firstPage)
@@ -103,4 +104,8 @@ bool RunDraftingEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidg
     for (PropertyPage* page : pages)
         propSheet.AddPage(page);
     return propSheet.DoModal() == 1;
+}
+
+bool RunDraftingEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidget* parent) {
+    return RunEditSheetPages(sheet, doc, view, parent, DraftingEditPageOrder(), MakeDraftingEditPage);
 }

@@ -12,6 +12,7 @@
 #include "core/MessageDlg.h"
 #include "core/ProgramPaths.h"
 #include "core/TextStream.h"
+#include "dialogs/drafting/DraftingLists.h"
 #include "platform/qt/QtDeviceContext.h"
 #include "platform/sys/Profile.h"
 #include "platform/ui/CommandUi.h"
@@ -58,6 +59,7 @@ CDravApp::~CDravApp() {
     frame.reset();
     commands.reset();
     SetReportTextLookup({});
+    SetSpecialCharacterSource({});
     InstallImageWriter({});
     document.reset();
     theApp = nullptr;
@@ -179,6 +181,12 @@ void CDravApp::InstallDocumentHooks() {
             frame->FillResultKindCombo();
     };
     SetReportTextLookup([this](int n) { return GetReportText(n); });
+    SetSpecialCharacterSource([this] {
+        std::vector<std::wstring> characters;
+        for (int i = 0; i < GetSpecialCharacterCount(); ++i)
+            characters.push_back(GetSpecialCharacter(i));
+        return characters;
+    });
 }
 
 void CDravApp::ExitInstance() {

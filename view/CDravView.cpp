@@ -369,6 +369,8 @@ void CDravView::RegisterCommands() {
         u.Enable(mainFrame && document && IsVrmlCommandEnabled(*document));
     });
 
+    RegisterDrawingSheetCommands();
+
     // The UCS tool window comes with the drafting dialogs: without it the command is disabled.
     OnCommand(32798, [this] {
         ToolWindow* ucs = GetToolWindow(ToolSlot::Origin);

@@ -251,6 +251,8 @@ private:
     // and the drawing and view settings (CDravView_drafting.cpp).
     void RegisterDraftingCommands();
     void CreateToolWindows();
+    // The draw commands, "Edit Properties..." and "Create a graph" (CDravView_tools.cpp).
+    void RegisterDrawingSheetCommands();
     void ReadProfileValues();
     void WriteProfileValues();
     void SaveZoomState();

@@ -2,12 +2,14 @@
 #include "view/CDravView.h"
 
 #include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
 #include "dialogs/drafting/ArrayDlg.h"
 #include "dialogs/drafting/BreakDlg.h"
 #include "dialogs/drafting/CSettingSheet.h"
+#include "dialogs/drafting/CadPropertySheet.h"
 #include "dialogs/drafting/ChamferDlg.h"
 #include "dialogs/drafting/CopyDlg.h"
+#include "dialogs/drafting/DraftingCommands.h"
+#include "dialogs/drafting/DraftingEditPages.h"
 #include "dialogs/drafting/ExtendDlg.h"
 #include "dialogs/drafting/FilletDlg.h"
 #include "dialogs/drafting/MeasureDlg.h"
@@ -19,7 +21,26 @@
 #include "dialogs/drafting/ScaleDlg.h"
 #include "view/EditSheetPages.h"
 
-#include <vector>
+namespace {
+// The drawing sheet in its slot: opened by the draw commands for their kind, its entry page takes the
+// clicks, a right click runs its entry Apply.
+class DrawSheetWindow : public ToolWindow {
+public:
+    explicit DrawSheetWindow(CDravView& view) : sheet(QStringLiteral("Lines"), &view) {
+        sheet.SetView(&view, {&view.secondPoint, &view.rubberBand, &view.DragLine()});
+    }
+    bool IsOpen() const override { return sheet.IsOpen(); }
+    void Show() override { sheet.OpenForCommand(sheet.GetKind()); }
+    QWidget* Form() override { return IsOpen() ? sheet.GetEntryPage() : nullptr; }
+    void Apply() override { sheet.ApplyEntry(); }
+    void Focus() override {
+        sheet.activateWindow();
+        sheet.setFocus();
+    }
+
+    CadPropertySheet sheet;
+};
+} // namespace
 
 void CDravView::CreateToolWindows() {
     // Each dialog issue puts its window into its slot here, in the order of ToolSlot.
@@ -42,6 +63,26 @@ void CDravView::CreateToolWindows() {
                                 [this](double x, double y, double angle) { SetUcs(x, y, angle); }}));
     SetToolWindow(ToolSlot::Settings,
                   std::make_unique<CSettingSheet>(QStringLiteral("Settings"), this, this));
+    SetToolWindow(ToolSlot::Draw, std::make_unique<DrawSheetWindow>(*this));
+}
+
+void CDravView::RegisterDrawingSheetCommands() {
+    // The draw commands open the drawing sheet for their kind; while it is open a further one waits.
+    auto* draw = static_cast<DrawSheetWindow*>(GetToolWindow(ToolSlot::Draw));
+    for (int id : {130, 32899, 32772, 32828, 268, 32905, 32906, 32908}) {
+        OnCommand(id, [draw, id] { draw->sheet.OpenForCommand(DrawKindOfCommand(id)); });
+        OnUpdateCommand(id, [this](CommandUpdate& u) { u.Enable(document && !zoomWindow && !dynamicZoom); });
+    }
+    OnCommand(32882, [this] {
+        if (document)
+            RunEditPropertiesCommand(*document, *this, this);
+    });
+    OnCommand(32842, [this] {
+        if (document)
+            RunCreateGraphCommand(*document, *this, this);
+    });
+    for (int id : {32882, 32842})
+        OnUpdateCommand(id, [this](CommandUpdate& u) { u.Enable(document && !zoomWindow && !dynamicZoom); });
 }
 
 ToolWindow* CDravView::GetToolWindow(ToolSlot slot) const {
@@ -63,21 +104,11 @@ bool CDravView::IsToolWindowOpen() const {
 }
 
 bool CDravView::RunEditSheet(EditSheet& sheet) {
-    std::vector<PropertyPage*> pages;
-    int first = 0;
-    for (EditSheet::Page kind : EditPageOrder()) {
-        const EditPageMaker* maker = FindEditPageMaker(kind);
-        PropertyPage* page = maker ? (*maker)(sheet) : nullptr;
-        if (!page)
-            continue;
-        if (kind == sheet.firstPage)
-            first = static_cast<int>(pages.size());
-        pages.push_back(page);
-    }
-    if (pages.empty())
+    if (!document)
         return false;
-    CPropSheet propSheet(QString::fromStdWString(sheet.caption), document, this, first);
-    for (PropertyPage* page : pages)
-        propSheet.AddPage(page);
-    return propSheet.DoModal() == 1;
+    return RunEditSheetPages(sheet, *document, *this, this, EditPageOrder(),
+                             [](EditSheet::Page kind, EditSheet& values) -> PropertyPage* {
+                                 const EditPageMaker* maker = FindEditPageMaker(kind);
+                                 return maker ? (*maker)(values) : nullptr;
+                             });
 }

@@ -1,11 +1,21 @@
 // The registry of edit-sheet pages.
 #include "view/EditSheetPages.h"
 
+#include "dialogs/drafting/DraftingEditPages.h"
+
 #include <map>
 
 namespace {
+// The registry starts with the pages of the drafting dialogs.
+std::map<EditSheet::Page, EditPageMaker> DraftingMakers() {
+    std::map<EditSheet::Page, EditPageMaker> makers;
+    for (EditSheet::Page kind : DraftingEditPageOrder())
+        makers[kind] = [kind](EditSheet& sheet) { return MakeDraftingEditPage(kind, sheet); };
+    return makers;
+}
+
 std::map<EditSheet::Page, EditPageMaker>& Makers() {
-    static std::map<EditSheet::Page, EditPageMaker> makers;
+    static std::map<EditSheet::Page, EditPageMaker> makers = DraftingMakers();
     return makers;
 }
 } // namespace

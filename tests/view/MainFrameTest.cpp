@@ -267,10 +267,10 @@ TEST_F(MainFrameTest, NameSwitchesOfTheResultBar) {
 }
 
 TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreDisabled) {
-    // Landed: zoom, print, page setup; still to come: the drawing sheet and the frame-element sheet.
-    for (int id : {32787, 32780, 57607, 57609, 324, 32824, 57600, 57601})
+    // Landed: zoom, print, page setup, the drawing sheet; still to come: the frame-element sheet.
+    for (int id : {32787, 32780, 57607, 57609, 324, 32824, 57600, 57601, 130})
         EXPECT_TRUE(program->app->Router().Update(id).enabled) << id;
-    for (int id : {130, 32834, 32872, 32880, 57643})
+    for (int id : {32834, 32872, 32880, 57643})
         EXPECT_FALSE(program->app->Router().Update(id).enabled) << id;
     // With a zoom window being picked the zoom commands stay, print and open wait.
     view->OnZoomWindow();

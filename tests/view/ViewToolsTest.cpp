@@ -84,6 +84,13 @@ TEST(ViewToolsTest, EditSheetsShowTheRegisteredPagesOfTheSheet) {
     sheet.properties = PropertiesPage();
     sheet.line = LinePage();
     sheet.firstPage = EditSheet::Page::Line;
+    // The registry starts with the drafting pages; the test's own stand in for them until its end.
+    ASSERT_NE(FindEditPageMaker(EditSheet::Page::Line), nullptr);
+    ASSERT_NE(FindEditPageMaker(EditSheet::Page::Properties), nullptr);
+    const EditPageMaker draftingLine = *FindEditPageMaker(EditSheet::Page::Line);
+    const EditPageMaker draftingProperties = *FindEditPageMaker(EditSheet::Page::Properties);
+    SetEditPageMaker(EditSheet::Page::Line, nullptr);
+    SetEditPageMaker(EditSheet::Page::Properties, nullptr);
     // No page registered: nothing to show.
     EXPECT_FALSE(f.view->RunEditSheet(sheet));
     int made = 0;
@@ -118,8 +125,8 @@ TEST(ViewToolsTest, EditSheetsShowTheRegisteredPagesOfTheSheet) {
     WhenModalWidget("PropertySheet", [](QWidget* w) { static_cast<PropertySheet*>(w)->PressCancel(); });
     EXPECT_FALSE(f.view->RunEditSheet(sheet));
     EXPECT_EQ(sheet.line->endX, 1.0f);
-    SetEditPageMaker(EditSheet::Page::Line, nullptr);
-    SetEditPageMaker(EditSheet::Page::Properties, nullptr);
+    SetEditPageMaker(EditSheet::Page::Line, draftingLine);
+    SetEditPageMaker(EditSheet::Page::Properties, draftingProperties);
 }
 
 TEST(ViewToolsTest, TheViewSettingsValuesGoBackWithTheScaleFixed) {

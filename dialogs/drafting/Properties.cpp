@@ -4,6 +4,7 @@
 #include "app/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "drafting/EditSheet.h"
+#include "dialogs/drafting/ColorDlg.h"
 #include "platform/ui/Choosers.h"
 #include "platform/ui/DataExchange.h"
 #include "ui_Properties.h"
@@ -15,22 +16,23 @@
 #include <QSlider>
 
 namespace {
-bool PlatformColourChooser(QWidget* parent, int& colour) {
-    auto rgb = static_cast<std::uint32_t>(colour);
-    if (!ChooseColour(parent, rgb))
+bool ColourDialog(QWidget* parent, const CDravDoc* doc, int& colour) {
+    ColorDlg dialog(parent, doc);
+    dialog.colour = colour;
+    if (dialog.DoModal() != 1)
         return false;
-    colour = static_cast<int>(rgb);
+    colour = dialog.GetColor();
     return true;
 }
 
 ColourChooser& InstalledChooser() {
-    static ColourChooser chooser = PlatformColourChooser;
+    static ColourChooser chooser = ColourDialog;
     return chooser;
 }
 } // namespace
 
 void SetPropertiesColourChooser(ColourChooser chooser) {
-    InstalledChooser() = chooser ? std::move(chooser) : ColourChooser(PlatformColourChooser);
+    InstalledChooser() = chooser ? std::move(chooser) : ColourChooser(ColourDialog);
 }
 
 Properties::Properties() : ui(std::make_unique<Ui::Properties>()) {
@@ -104,7 +106,7 @@ void Properties::OnColourByLayer() {
 
 void Properties::OnColour() {
     int chosen = colour == -1 ? 0 : colour;
-    if (!InstalledChooser()(this, chosen))
+    if (!InstalledChooser()(this, GetDocument(), chosen))
         return;
     colour = chosen;
     UpdateData(false);

@@ -18,9 +18,10 @@ namespace Ui {
 class Properties;
 }
 
-// The colour chooser of "Color...": starts at colour (a Windows RGB value), false when cancelled. By default
-// the platform's colour chooser, which an empty chooser puts back.
-using ColourChooser = std::function<bool(QWidget* parent, int& colour)>;
+// The colour chooser of "Color...": starts at colour (a Windows RGB value; black for a colour by layer),
+// false when cancelled. By default the program's ColorDlg in the document's GUI language, which an empty
+// chooser puts back.
+using ColourChooser = std::function<bool(QWidget* parent, const CDravDoc* doc, int& colour)>;
 void SetPropertiesColourChooser(ColourChooser chooser);
 
 class Properties : public DraftingPage {

@@ -410,7 +410,7 @@ TEST_F(EditSheetPagesTest, ColourButtonsSetTheColourAndPaintTheSwatch) {
     const int red = 0x0000FF; // Windows RGB value: red in the lowest byte
     doc->GetLayer(0)->attributeIndex = doc->FindOrAddAttribute(Attribute(red, 0, 1.0, 1));
     int offered = -2;
-    SetPropertiesColourChooser([&](QWidget*, int& colour) {
+    SetPropertiesColourChooser([&](QWidget*, const CDravDoc*, int& colour) {
         offered = colour;
         colour = 0x00FF00;
         return true;

@@ -23,6 +23,7 @@
 #include "graphics/DrawForce.h"
 #include "graphics/DrawNode.h"
 #include "graphics/DrawSupport.h"
+#include "graphics/LoadSymbol.h"
 #include "platform/gfx/DeviceContext.h"
 
 #include <algorithm>
@@ -179,6 +180,17 @@ void CDravDoc::RebuildStructureObjects() {
         add(std::move(support), L"Supports");
     }
     CreateLoadCaseLayers();
+    // The load symbols: node loads node by node, then each kind of element load element by element.
+    auto addAll = [this](std::vector<std::unique_ptr<DrawObj>> symbols) {
+        for (std::unique_ptr<DrawObj>& symbol : symbols)
+            AddObject(std::move(symbol));
+    };
+    for (int i = 0; i < model.GetNodeCount(); ++i)
+        addAll(MakeNodeLoadSymbols(*this, *model.GetNode(i)));
+    for (ElementLoadKind kind : {ElementLoadKind::Distributed, ElementLoadKind::Point,
+                                 ElementLoadKind::Temperature, ElementLoadKind::Imperfection})
+        for (int i = 0; i < model.GetBeamCount(); ++i)
+            addAll(MakeElementLoadSymbols(*this, *model.GetBeam(i), model.GetBeam(i)->Name, kind));
 }
 
 void CDravDoc::UpdateAllViews(DrawObj* hint) {

@@ -100,7 +100,14 @@ public:
         Graph,
         Element,
         Support,
-        NodePoint
+        NodePoint,
+        NodeLoad,
+        PointLoad,
+        DistributedLoad,
+        TemperatureLoad,
+        Imperfection,
+        LoadCase,
+        ForceDrawing
     };
 
     std::wstring caption = L"Edit";
@@ -126,4 +133,11 @@ public:
     std::optional<StructureDrawingPage> structureDrawing;
     std::optional<SupportPage> support;
     std::optional<NodePointPage> nodePoint;
+    std::optional<NodeLoadPage> nodeLoad;
+    std::optional<PointLoadPage> pointLoad;
+    std::optional<DistributedLoadPage> distributedLoad;
+    std::optional<TemperatureLoadPage> temperatureLoad;
+    std::optional<ImperfectionPage> imperfection;
+    std::optional<LoadCasePage> loadCase;
+    std::optional<ForceDrawingPage> forceDrawing;
 };

@@ -73,3 +73,74 @@ struct NodePointPage {
     float x = 0, z = 0;
     std::function<bool(float x, float z)> accept;
 };
+
+// The pages of the load sheets as the modal "Edit" sheet of an existing load shows them: without an owner
+// sheet, so the node or element list is disabled and the load stays where it is (listFixed).
+
+// "Node Load": forces (kN, kNm) and prescribed displacements (m, rad) of one node load; the node by its
+// position in nodes (model order, -1 none).
+struct NodeLoadPage {
+    std::vector<std::wstring> nodes;
+    int nodeIndex = -1;
+    float X = 0, YY = 0, Z = 0;
+    double x = 0, yy = 0, z = 0;
+    bool settlement = true;
+    bool listFixed = true;
+};
+
+// "Concentrated Load": the distance (m) from the element's start node, forces and moment, the relative
+// translations and rotation at that place (m, rad), and "Global": X and Z in global axes.
+struct PointLoadPage {
+    std::vector<std::wstring> elements;
+    std::wstring elementName;
+    float distance = 0;
+    float X = 0, YY = 0, Z = 0;
+    double x = 0, yy = 0, z = 0;
+    bool global = false;
+    bool listFixed = true;
+};
+
+// "Distributed Load": start distance and loaded length (m, along a global axis when a projection is ticked),
+// the left and right values (kN/m), direction 0 z (across) or 1 x (along), "&Full Element Length", and the
+// projection: "Element Global" or "&System Global", never both.
+struct DistributedLoadPage {
+    std::vector<std::wstring> elements;
+    std::wstring elementName;
+    float distance = 0, left = 0, length = 0, right = 0;
+    int direction = 0;
+    bool fullLength = false;
+    bool elementGlobal = false, systemGlobal = false;
+    bool listFixed = true;
+};
+
+// "Temperature Load": the temperature changes of the top and the bottom fibre (K).
+struct TemperatureLoadPage {
+    std::vector<std::wstring> elements;
+    std::wstring elementName;
+    float bottom = 0, top = 0;
+    bool listFixed = true;
+};
+
+// "Imperfection": the inclination 1/n and the eccentricity L/n by their n (0: none), and L/n in mm (shown
+// only).
+struct ImperfectionPage {
+    std::vector<std::wstring> elements;
+    std::wstring elementName;
+    float inclination = 0, eccentricity = 0, eccentricityMm = 0;
+    bool listFixed = true;
+};
+
+// "Load Case": the load case that receives the load, by its position in the model's list. The page edits
+// the model's load cases itself.
+struct LoadCasePage {
+    std::vector<std::wstring> loadCases;
+    int currentIndex = 0;
+};
+
+// "Drawing" of the load sheets: how forces are drawn; sizes in whole millimetres on paper.
+struct ForceDrawingPage {
+    bool annotate = false;
+    int forceSizeMm = 0;     // 1 to 100
+    int forceDistanceMm = 0; // 0 to 100, not shown
+    bool changed = false;
+};

@@ -8,6 +8,7 @@
 #include "drafting/EditSheet.h"
 #include "graphics/DrawNode.h"
 #include "graphics/DrawSupport.h"
+#include "graphics/LoadSymbol.h"
 #include "graphics/StructureDrawSettings.h"
 #include "model/FrameModel.h"
 
@@ -53,6 +54,21 @@ void DrawBeam::Mirror(Pt a, Pt b) {
     TransformEnds([&](Pt& p) { p.Mirror(a, b); }, false);
 }
 
+namespace {
+std::vector<Load*> LoadsOf(VexaBeam& beam) {
+    std::vector<Load*> loads;
+    for (PointLoad* load : beam.PointLoads)
+        loads.push_back(load);
+    for (DistributedLoad* load : beam.DistributedLoads)
+        loads.push_back(load);
+    for (TemperatureLoad* load : beam.TemperatureLoads)
+        loads.push_back(load);
+    for (Imperfection* load : beam.Imperfections)
+        loads.push_back(load);
+    return loads;
+}
+} // namespace
+
 std::unique_ptr<DrawObj> DrawBeam::Clone(Pt offset) {
     if (std::fabs(offset.x) <= 1e-9 && std::fabs(offset.y) <= 1e-9)
         return nullptr;
@@ -63,6 +79,9 @@ std::unique_ptr<DrawObj> DrawBeam::Clone(Pt offset) {
     FrameModel& model = *ModelOf(*this);
     auto copy = std::make_unique<VexaBeam>(*beam);
     copy->Name = model.MakeBeamName();
+    // The copied loads belong to the copy: their element lookups (axis, length) must find it.
+    for (Load* load : LoadsOf(*copy))
+        load->BeamName = copy->Name;
     std::wstring endNames[2];
     const Node* sources[2] = {start, end};
     for (int k = 0; k < 2; ++k) {
@@ -111,6 +130,11 @@ std::unique_ptr<DrawObj> DrawBeam::Clone(Pt offset) {
     const VexaBeam* added = model.AddBeam(std::move(copy));
     if (!added)
         return nullptr;
+    // The symbols of the copied loads, kind by kind; they stand before the element's own in the list.
+    for (ElementLoadKind kind : {ElementLoadKind::Distributed, ElementLoadKind::Point,
+                                 ElementLoadKind::Temperature, ElementLoadKind::Imperfection})
+        for (std::unique_ptr<DrawObj>& load : MakeElementLoadSymbols(*document, *added, added->Name, kind))
+            document->AddObject(std::move(load));
     symbol->name = added->Name;
     return symbol;
 }

@@ -77,6 +77,15 @@ protected:
     // Forgets the parts of the last drawing before a new one; the region then holds what is drawn anew.
     void ForgetParts();
 
+    // The device frame of the symbol: the position's device point and the two device vectors of one force
+    // size, dx = (ux c, -uy s) and dz = (ux s, uy c).
+    struct Frame {
+        gfx::Point p;
+        double ux, uy, s, c;
+        gfx::Point Along(gfx::Point from, double a, double b) const; // from + a dx + b dz
+    };
+    Frame MakeFrame(DrawView& view, gfx::DeviceContext& dc) const;
+
     Pt position{0, 0, 0};
     double x = 0.0;
     double z = 0.0;
@@ -86,14 +95,6 @@ protected:
     bool upperSide = true;
 
 private:
-    // The device frame of the symbol: the position's device point and the two device vectors of one force
-    // size.
-    struct Frame {
-        gfx::Point p;
-        double ux, uy, s, c;
-        gfx::Point Along(gfx::Point from, double a, double b) const; // from + a dx + b dz
-    };
-    Frame MakeFrame(DrawView& view, gfx::DeviceContext& dc) const;
     // Fills a head polyline (closed, solid) and draws it in blue, or red for a negative value, in the finest
     // width; false when the symbol's attribute record is missing.
     bool DrawHead(DrawView& view, gfx::DeviceContext& dc, int i, gfx::Point b1, gfx::Point b2, gfx::Point tip,

@@ -8,6 +8,7 @@
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
 #include "drafting/TextStyle.h"
+#include "graphics/LoadSymbol.h"
 #include "graphics/StructureDrawSettings.h"
 #include "graphics/SymbolPainting.h"
 #include "model/FrameModel.h"
@@ -21,15 +22,6 @@ using symbol::PenScope;
 
 namespace {
 constexpr double Tiny = 1e-9;
-
-// " %.<precision>f ": the value with a blank on either side.
-std::wstring FormatLabel(double value, int precision) {
-    char buffer[400];
-    const int n = std::snprintf(buffer, sizeof buffer, " %.*f ", precision, value);
-    if (n < 0 || n >= static_cast<int>(sizeof buffer))
-        return {};
-    return std::wstring(buffer, buffer + n);
-}
 
 gfx::Point Trunc(double x, double y) {
     return {static_cast<int>(x), static_cast<int>(y)};
@@ -193,31 +185,14 @@ void DrawForce::DrawLabels(DrawView& view, gfx::DeviceContext& dc) {
     if (!document)
         return;
     // Under a load combination shown as loads or reactions, a load symbol shows its case's share.
-    double factor = 1.0;
-    if (const FrameModel* model = document->GetModel()) {
-        const int kind = model->GetResultKind();
-        const int entry = model->GetSelectedResult();
-        const int cases = model->GetLoadCaseCount();
-        if ((kind == 0 || kind == 1) && entry >= cases && layerName != L"Reaction")
-            if (const LoadCombination* combination = model->GetLoadCombination(entry - cases)) {
-                const double g = combination->GetFactor(layerName);
-                if (std::fabs(g) > Tiny)
-                    factor = g;
-            }
-    }
+    const double factor = LoadDisplayFactor(document->GetModel(), layerName);
     const Frame f = MakeFrame(view, dc);
     const gfx::Point points[3] = {f.Along(f.p, x > 0 ? -0.6 : 0.6, 0), f.Along(f.p, 0, upperSide ? -1 : 1),
                                   f.Along(f.p, 0.6, 0)};
-    TextStyle* style = GetTextStyle();
-    if (!style)
+    LabelPass pass(*this, view, dc, RadToDeg(angle));
+    if (!pass)
         return;
-    const double savedAngle = style->angle;
-    const int savedColour = style->colour;
-    style->angle = RadToDeg(angle);
-    style->CreateFont(view, dc);
-    const gfx::Colour positive = view.GetTextColor(dc, style, attributeIndex, layerName, selected, true);
-    const gfx::Colour negative = view.GetTextColor(dc, style, attributeIndex, layerName, selected, false);
-    const int precision = std::clamp(DraftingSettings::ValuePrecision, 0, 9);
+    const int precision = LabelPrecision();
     const double threshold = std::pow(0.1, precision + 1);
     const double values[3] = {x, z, yy};
     for (int i = 0; i < 3; ++i) {
@@ -226,27 +201,11 @@ void DrawForce::DrawLabels(DrawView& view, gfx::DeviceContext& dc) {
             v *= 1000.0;
         if (std::fabs(v) < threshold)
             continue;
-        DrawTxt& label = labels[static_cast<std::size_t>(i)];
-        label.CopyAttributes(*this);
-        label.insertionPoint = view.ScreenToWorld(points[i]);
-        label.perpendicularOffset = 0.001;
-        label.angle = RadToDeg(angle);
-        label.text = FormatLabel(v, precision);
-        style->colour = static_cast<int>(v < 0 ? negative : positive);
-        if (i == 0) {
-            label.verticalAlignment = 3;
-            label.horizontalAlignment = v > 0 ? 2 : 0;
-        } else if (i == 1) {
-            label.horizontalAlignment = 1;
-            label.verticalAlignment = upperSide ? 3 : 0;
-        } else {
-            label.horizontalAlignment = 0;
-            label.verticalAlignment = 0;
-        }
-        label.Draw(view, dc);
+        // x: bottom, ending at its point when positive; z: centred over or under the shaft; moment: left, top.
+        const int horizontal = i == 0 ? (v > 0 ? 2 : 0) : i == 1 ? 1 : 0;
+        const int vertical = i == 0 ? 3 : i == 1 ? (upperSide ? 3 : 0) : 0;
+        pass.Draw(labels[static_cast<std::size_t>(i)], view.ScreenToWorld(points[i]), FormatLoadLabel(v, precision),
+                  RadToDeg(angle), horizontal, vertical, 0.001, v < 0);
         labelSet[static_cast<std::size_t>(i)] = true;
     }
-    style->angle = savedAngle;
-    style->colour = savedColour;
-    style->CreateFont(view, dc);
 }

@@ -7,6 +7,7 @@
 #include "drafting/EditSheet.h"
 #include "graphics/DrawBeam.h"
 #include "graphics/DrawNode.h"
+#include "graphics/DrawPointLoad.h"
 #include "graphics/DrawSupport.h"
 #include "model/FrameModel.h"
 #include "sections/TimberSectionRect.h"
@@ -276,11 +277,20 @@ TEST_F(ModelEditTest, CopyMakesTheElementWithItsNodesAndSupports) {
     EXPECT_EQ(Model().FindNode(L"N06")->GetSupport()->StiffnessX, 0.0);
     EXPECT_EQ(Model().FindNode(L"N05")->GetNodeLoadCount(), 0);
     EXPECT_EQ(Model().FindNode(L"N01")->GetNodeLoadCount(), 1);
-    // Each end's support object, then its node object; the element's object is the caller's to append.
+    // Each end's support object, then its node object, then the symbols of the copied loads; the element's
+    // object is the caller's to append.
     std::vector<std::wstring> added;
     for (std::size_t i = static_cast<std::size_t>(before); i < StructureObjects().size(); ++i)
         added.push_back(StructureObjects()[i]);
-    EXPECT_EQ(added, (std::vector<std::wstring>{L"Support N05", L"Node N05", L"Support N06", L"Node N06"}));
+    EXPECT_EQ(added, (std::vector<std::wstring>{L"Support N05", L"Node N05", L"Support N06", L"Node N06",
+                                                L"PointLoad PL01"}));
+    const auto* loadSymbol = dynamic_cast<const DrawPointLoad*>(doc->GetObject(doc->GetObjectCount() - 1));
+    ASSERT_TRUE(loadSymbol);
+    EXPECT_EQ(loadSymbol->GetOwnerName(), L"FE04");
+    EXPECT_EQ(loadSymbol->GetLayerName(), L"LC01");
+    EXPECT_EQ(loadSymbol->attributeIndex, 1);
+    // The copied load belongs to the copy.
+    EXPECT_EQ(element->FindPointLoad(L"PL01")->BeamName, L"FE04");
     EXPECT_EQ(Find<DrawNode>(L"N05")->GetLayerName(), L"Nodes");
     EXPECT_FALSE(Model().ResultsValid);
 }

@@ -3,8 +3,13 @@
 
 #include "drafting/DraftingSettings.h"
 #include "graphics/DrawBeam.h"
+#include "graphics/DrawDistributed.h"
+#include "graphics/DrawImperfection.h"
 #include "graphics/DrawNode.h"
+#include "graphics/DrawNodeLoad.h"
+#include "graphics/DrawPointLoad.h"
 #include "graphics/DrawSupport.h"
+#include "graphics/DrawTLoad.h"
 #include "graphics/ResultDisplayState.h"
 #include "graphics/StructuralObject.h"
 
@@ -112,10 +117,16 @@ std::vector<std::wstring> StructureTest::StructureObjects() const {
         const auto* structural = dynamic_cast<const StructuralObject*>(object);
         if (!structural)
             continue;
-        const std::wstring kind = typeid(*object) == typeid(DrawBeam)      ? L"Beam "
-                                  : typeid(*object) == typeid(DrawNode)    ? L"Node "
-                                  : typeid(*object) == typeid(DrawSupport) ? L"Support "
-                                                                           : L"Other ";
+        const std::type_info& type = typeid(*object);
+        const std::wstring kind = type == typeid(DrawBeam)           ? L"Beam "
+                                  : type == typeid(DrawNode)         ? L"Node "
+                                  : type == typeid(DrawSupport)      ? L"Support "
+                                  : type == typeid(DrawNodeLoad)     ? L"NodeLoad "
+                                  : type == typeid(DrawPointLoad)    ? L"PointLoad "
+                                  : type == typeid(DrawDistributed)  ? L"Distributed "
+                                  : type == typeid(DrawTLoad)        ? L"TLoad "
+                                  : type == typeid(DrawImperfection) ? L"Imperfection "
+                                                                     : L"Other ";
         list.push_back(kind + structural->GetName());
     }
     return list;

@@ -43,7 +43,8 @@ protected:
         return nullptr;
     }
     int IndexOf(const DrawObj* object) const;
-    // "Beam FE01", "Node N01", "Support N01", in list order, structural objects only.
+    // "Beam FE01", "Node N01", "Support N01", "PointLoad PL01" (load symbols by their load's name), in list
+    // order, structural objects only.
     std::vector<std::wstring> StructureObjects() const;
     std::vector<std::wstring> NodeNames();
     // Ends every edit command: the marks of all nodes cleared.

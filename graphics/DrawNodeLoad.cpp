@@ -76,6 +76,11 @@ double DrawNodeLoad::DistanceTo(const Pt& p) {
 }
 
 void DrawNodeLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
+    // A symbol whose load is gone shows nothing, not the values of its last refresh.
+    if (!GetLoad()) {
+        ForgetParts();
+        return;
+    }
     view.OnPrepareDC(dc);
     UpdateFromModel();
     DrawForce::Draw(view, dc);

@@ -77,6 +77,11 @@ double DrawPointLoad::DistanceTo(const Pt& p) {
 }
 
 void DrawPointLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
+    // A symbol whose load is gone shows nothing, not the values of its last refresh.
+    if (!GetLoad()) {
+        ForgetParts();
+        return;
+    }
     view.OnPrepareDC(dc);
     UpdateFromModel();
     DrawForce::Draw(view, dc);

@@ -104,10 +104,12 @@ int TestView::GetPenWidth(gfx::DeviceContext& dc, int attributeIndex, const std:
 }
 
 gfx::Colour TestView::GetTextColor(gfx::DeviceContext& dc, TextStyle* style, int attributeIndex,
-                                   const std::wstring& layerName, bool selected, bool) {
+                                   const std::wstring& layerName, bool selected, bool normal) {
     style->CreateFont(*this, dc);
     if (selected && !dc.IsPrinting())
         return gfx::RGB(255, 0, 0);
+    if (!normal)
+        return gfx::RGB(128, 0, 0); // the view's dark red of negative values
     if (style->colour != -1)
         return static_cast<gfx::Colour>(style->colour);
     return static_cast<gfx::Colour>(Effective(attributeIndex, layerName).Color);

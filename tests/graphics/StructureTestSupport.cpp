@@ -23,6 +23,7 @@ struct StructureTest::Saved {
     double forceSize = StructureDrawSettings::ForceSize;
     double forceDistance = StructureDrawSettings::ForceDistance;
     bool forces = StructureDrawSettings::AnnotateForces;
+    bool stacked = StructureDrawSettings::OffsetDistributedLoads;
     double deflection = StructureDrawSettings::DeflectionScale;
     int precision = DraftingSettings::ValuePrecision;
     bool displaced = ResultDisplayState::ShowDisplacedShape;
@@ -38,6 +39,7 @@ struct StructureTest::Saved {
         StructureDrawSettings::ForceSize = forceSize;
         StructureDrawSettings::ForceDistance = forceDistance;
         StructureDrawSettings::AnnotateForces = forces;
+        StructureDrawSettings::OffsetDistributedLoads = stacked;
         StructureDrawSettings::DeflectionScale = deflection;
         DraftingSettings::ValuePrecision = precision;
         ResultDisplayState::ShowDisplacedShape = displaced;

@@ -72,7 +72,11 @@ void DrawNodeLoad::UpdateFromModel() {
 }
 
 double DrawNodeLoad::DistanceTo(const Pt& p) {
-    return GetLoad() ? DrawForce::DistanceTo(p) : NoHitDistance;
+    if (!GetLoad())
+        return NoHitDistance;
+    // From where the load stands now, which a change of the model since the last drawing may have moved.
+    UpdateFromModel();
+    return DrawForce::DistanceTo(p);
 }
 
 void DrawNodeLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {

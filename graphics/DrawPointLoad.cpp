@@ -73,7 +73,11 @@ void DrawPointLoad::UpdateFromModel() {
 }
 
 double DrawPointLoad::DistanceTo(const Pt& p) {
-    return GetLoad() ? DrawForce::DistanceTo(p) : NoHitDistance;
+    if (!GetLoad())
+        return NoHitDistance;
+    // From where the load stands now, which a change of the model since the last drawing may have moved.
+    UpdateFromModel();
+    return DrawForce::DistanceTo(p);
 }
 
 void DrawPointLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {

@@ -32,7 +32,7 @@ public:
     void UpdateFromModel();
 
     void EditProperties(DrawView& view) override;
-    // The position's distance; a symbol whose load is gone is never hit.
+    // The distance from the position, refreshed; a symbol whose load is gone is never hit.
     double DistanceTo(const Pt& p) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
     void RemoveFromModel() override;

@@ -4,7 +4,6 @@
 #include "graphics/DrawDistributed.h"
 
 #include "core/Globals.h"
-#include "core/Pi.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
 #include "element/VexaBeam.h"
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using symbol::Line;
@@ -135,7 +135,7 @@ void DrawDistributed::DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int
         place = {Pt(P.x, std::max(P.y, Q.y), 0), load->distleft * std::cos(a), load->distl * std::cos(a), 0, 0};
     else if (system)
         place = {Pt(std::min(P.x, Q.x), P.y, 0), load->distleft * std::sin(a), load->distl * std::sin(a),
-                 Pi13 / 2, Pi13 / 2};
+                 std::numbers::pi / 2, std::numbers::pi / 2};
     const double f = LoadDisplayFactor(ModelOf(*this), layerName);
     // A system-global load along acts in the global x direction: drawn negated, its colours trade roles.
     const double t = along ? -load->xldleft * f : load->lleft * f;

@@ -238,13 +238,13 @@ TEST_F(NodeLoadTest, SymbolWhoseLoadIsGoneIsNeverHit) {
     DrawNodeLoad* symbol = Symbol(L"NL01");
     EXPECT_NEAR(symbol->DistanceTo(Pt(0, 0.15, 0)), 0.0, 1e-12);
     symbol->Draw(*view, dc);
-    EXPECT_FALSE(symbol->CreateSelectionRegion(*view, 0)->IsEmpty());
+    EXPECT_FALSE(symbol->CreateSelectionRegion(*view, 1)->IsEmpty());
     Model().FindNode(L"N01")->RemoveNodeLoad(L"NL01");
     EXPECT_EQ(symbol->DistanceTo(symbol->GetPosition()), NoHitDistance);
     dc.Clear();
     symbol->Draw(*view, dc);
     EXPECT_TRUE(dc.Calls().empty());
-    EXPECT_TRUE(symbol->CreateSelectionRegion(*view, 0)->IsEmpty());
+    EXPECT_TRUE(symbol->CreateSelectionRegion(*view, 1)->IsEmpty());
 }
 
 } // namespace

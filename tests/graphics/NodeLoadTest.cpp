@@ -32,6 +32,7 @@ protected:
     // A load at node N01; its symbol comes with the rebuild.
     NodeLoad* AddLoad(const std::wstring& loadCase, double Z, double z = 0, double yy = 0, double x = 0) {
         NodeLoad load;
+        load.SetNodeName(L"N01");
         load.SetLoadCaseName(loadCase);
         load.Z = Z;
         load.z = z;

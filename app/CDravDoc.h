@@ -192,6 +192,8 @@ public:
     // "MinX"); kind 0 to 20. Switches the result's layers on and writes the legend.
     void ShowResult(int index, int kind);
     void ShowDevelopmentLayers();
+    // Replaces the objects on the layer "Development" by the development drawing of developmentSettings.
+    void BuildDevelopment();
     // Back to the model view of the selected case; without a view nothing happens.
     void ResetResultView() override;
     // Told by ResetResultView: the view leaves the development display, the result bar refills its kinds.

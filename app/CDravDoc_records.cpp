@@ -1,6 +1,7 @@
-// The development record's text form.
+// The development record: its text form and its tests over the chain.
 #include "app/CDravDoc_records.h"
 
+#include "app/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/RecordIO.h"
 
@@ -12,6 +13,31 @@ void DevelopmentSettings::SetDefaults() {
     CDravDoc* keptOwner = owner;
     *this = DevelopmentSettings();
     owner = keptOwner;
+}
+
+bool DevelopmentSettings::HasConcreteElement() const {
+    return owner && ChainHasConcreteElement(owner->model, chain);
+}
+
+bool DevelopmentSettings::HasStressElement() const {
+    return owner && ChainHasStressElement(owner->model, chain);
+}
+
+DevelopmentRequest DevelopmentSettings::GetRequest() const {
+    DevelopmentRequest request;
+    request.chain = chain;
+    request.N = N;
+    request.V = V;
+    request.M = M;
+    request.dx = dx;
+    request.dz = dz;
+    request.dyy = dyy;
+    request.SigAs = SigAs;
+    request.TauAsw = TauAsw;
+    request.caseName = loadCase;
+    request.vertDist = vertDist;
+    request.horDist = horDist;
+    return request;
 }
 
 void DevelopmentSettings::Write(std::wostream& out) const {

@@ -4,6 +4,7 @@
 // them.
 #pragma once
 #include "core/Pt.h"
+#include "graphics/Development.h"
 #include "graphics/StructureDrawSettings.h"
 
 #include <iosfwd>
@@ -37,6 +38,12 @@ public:
     void Read(std::wistream& in);
     // The load case or combination whose results the development drawing shows.
     std::wstring GetLoadCaseName() const { return loadCase; }
+    // Whether a chain element has a reinforced-concrete section, or one designed by stresses; false without
+    // an owner.
+    bool HasConcreteElement() const;
+    bool HasStressElement() const;
+    // What the development drawing is built from.
+    DevelopmentRequest GetRequest() const;
 
     CDravDoc* owner = nullptr; // the owning document, not owned
     std::wstring name = L"DEFAULT";

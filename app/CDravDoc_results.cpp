@@ -1,5 +1,5 @@
 // CDravDoc: the program's own layers and text styles for the structural model and its results, and the result
-// display that switches them on and off and writes the legend.
+// display that switches them on and off and writes the legend, and the development drawing.
 //
 // Every result case (load case, combination, the envelopes "Min" and "Max") owns a plain layer of its name
 // and 21 result layers named prefix + case name. An envelope whose name a load case or combination also
@@ -360,6 +360,15 @@ void CDravDoc::ShowDevelopmentLayers() {
     HideResultLayers();
     ShowLayer(L"Development");
     pageSettings.SetContentTitle(GetGuiText(201) + L" - " + developmentSettings.loadCase);
+}
+
+void CDravDoc::BuildDevelopment() {
+    for (int i = GetObjectCount() - 1; i >= 0; --i)
+        if (GetObject(i)->GetLayerName() == L"Development")
+            DeleteObjectAt(i);
+    for (std::unique_ptr<DrawObj>& object :
+         ::BuildDevelopment(*this, model, developmentSettings.GetRequest()))
+        AddObject(std::move(object));
 }
 
 void CDravDoc::ResetResultView() {

@@ -110,9 +110,10 @@ TEST_F(ElementLoadSymbolTest, SwayAndBowBySign) {
         for (const gfx::RecordedCall& call : Texts())
             texts.push_back(call.text);
         EXPECT_EQ(texts, c.texts);
-        if (c.colour == Red)
+        if (c.colour == Red) {
             for (const gfx::RecordedCall& call : dc.CallsNamed("LineTo"))
                 EXPECT_EQ(call.state.pen.GetColour(), Red);
+        }
     }
 }
 

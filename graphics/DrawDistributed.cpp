@@ -44,8 +44,7 @@ bool DrawDistributed::BaseLine(Pt& S, Pt& E) const {
     DistributedLoad* load;
     if (!Lookup(beam, start, end, load))
         return false;
-    // The stacking offset is metres on paper: in the drawing it spans the print scale's share, as painted.
-    const double off = stackingOffset * document->GetPrintScale();
+    const double off = baseOffset;
     const double a = beam->GetAngle();
     const double c = std::cos(a), s = std::sin(a);
     const Pt P = start->GetPosition();

@@ -4,8 +4,9 @@
 // global, 2 system global). It keeps the load's and the element's names and looks both up at every use;
 // loads of one case on one element stand side by side. Its edit writes the distributed-load page back into
 // the model; deleting it removes the load from its element. Never stored in the document file. Sizes are
-// metres on paper; the model-side base line (extents, key points, hit test) uses the print scale as the
-// drawing does. Split: DrawDistributed.cpp (lookups, geometry, edit), DrawDistributed_draw.cpp (painting).
+// metres on paper; the model-side base line (extents, key points, hit test) stands where the last painting
+// drew it, at the print scale. Split: DrawDistributed.cpp (lookups, geometry, edit), DrawDistributed_draw.cpp
+// (painting).
 #pragma once
 
 #include "drafting/DrawObj.h"
@@ -88,6 +89,10 @@ private:
     std::wstring loadName = L"DL";
     std::wstring beamName = L"B";
     double stackingOffset = Unit;
+    // The stacking offset in the drawing (m): times the print scale of the last painting, so that the model
+    // side meets the drawn symbol; reading the scale here could ask for the extents of a fitted page, which
+    // ask this object again. Before the first painting the offset at 1:100.
+    double baseOffset = Unit * 100;
     DrawTxt startLabel;
     DrawTxt endLabel;
     DrawPolyLine outline;

@@ -248,6 +248,7 @@ void DrawDistributed::Draw(DrawView& view, gfx::DeviceContext& dc) {
     // Loads of one case on one element stand side by side, three units apart.
     const int k = beam->GetDistributedLoadIndex(loadName, load->LoadCaseName);
     stackingOffset = k > 0 && StructureDrawSettings::OffsetDistributedLoads ? k * 3 * Unit + Unit : Unit;
+    baseOffset = stackingOffset * document->GetPrintScale();
     const gfx::Colour colour = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
     const int style = view.GetPenStyle(dc, attributeIndex, layerName, selected);
     int width = view.GetPenWidth(dc, attributeIndex, layerName, selected);

@@ -55,6 +55,11 @@ NodeLoad* DrawNodeLoad::GetLoad() const {
     return node ? node->FindNodeLoad(loadName) : nullptr;
 }
 
+Pt DrawNodeLoad::Anchor() const {
+    const Node* node = GetNode();
+    return node && GetLoad() ? node->GetPosition() : Pt(0, 0, 0);
+}
+
 void DrawNodeLoad::UpdateFromModel() {
     const Node* node = GetNode();
     const NodeLoad* load = GetLoad();

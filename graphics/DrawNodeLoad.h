@@ -29,6 +29,12 @@ public:
     // metres on paper, times the print scale in the drawing. Nothing changes when a lookup fails.
     void UpdateFromModel();
 
+    // The extents are the node's position: the symbol stands off it by millimetres on paper, and extents that
+    // followed the print scale would feed a page fitted to the drawing with its own result.
+    double GetMaxX() override { return Anchor().x; }
+    double GetMaxY() override { return Anchor().y; }
+    double GetMinX() override { return Anchor().x; }
+    double GetMinY() override { return Anchor().y; }
     void EditProperties(DrawView& view) override;
     // The distance from the position, refreshed; a symbol whose load is gone is never hit.
     double DistanceTo(const Pt& p) override;
@@ -46,6 +52,9 @@ public:
     const DrawTxt& GetSettlementLabel(int i) const { return settlementLabels[static_cast<std::size_t>(i)]; }
 
 private:
+    // The node's position; (0, 0, 0) when node or load is missing.
+    Pt Anchor() const;
+
     std::wstring nodeName;
     std::wstring loadName;
     std::array<DrawTxt, 3> settlementLabels;

@@ -46,6 +46,17 @@ PointLoad* DrawPointLoad::GetLoad() const {
     return beam ? beam->FindPointLoad(loadName) : nullptr;
 }
 
+Pt DrawPointLoad::Anchor() const {
+    const VexaBeam* beam = GetBeam();
+    const Node* start = beam ? beam->GetStartNode() : nullptr;
+    const PointLoad* load = GetLoad();
+    if (!start || !load)
+        return Pt(0, 0, 0);
+    const double a = beam->GetAngle();
+    const Pt S = start->GetPosition();
+    return Pt(S.x + load->dist * std::cos(a), S.y + load->dist * std::sin(a), 0);
+}
+
 void DrawPointLoad::UpdateFromModel() {
     const VexaBeam* beam = GetBeam();
     const Node* start = beam ? beam->GetStartNode() : nullptr;

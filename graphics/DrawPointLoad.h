@@ -31,6 +31,12 @@ public:
     // "distr offset". A load in element axes turns with the element, one in global axes stands upright.
     void UpdateFromModel();
 
+    // The extents are the load's place on the element axis: the symbol stands off it by millimetres on paper,
+    // and extents that followed the print scale would feed a page fitted to the drawing with its own result.
+    double GetMaxX() override { return Anchor().x; }
+    double GetMaxY() override { return Anchor().y; }
+    double GetMinX() override { return Anchor().x; }
+    double GetMinY() override { return Anchor().y; }
     void EditProperties(DrawView& view) override;
     // The distance from the position, refreshed; a symbol whose load is gone is never hit.
     double DistanceTo(const Pt& p) override;
@@ -48,6 +54,8 @@ public:
     const DrawTxt& GetJumpLabel(int i) const { return jumpLabels[static_cast<std::size_t>(i)]; }
 
 private:
+    // The load's place on the element axis; (0, 0, 0) when element, start node or load is missing.
+    Pt Anchor() const;
     // The load and the frame of its jumps; false when the load or the element is missing.
     bool JumpFrame(DrawView& view, gfx::DeviceContext& dc, const PointLoad*& load, Frame& frame);
 

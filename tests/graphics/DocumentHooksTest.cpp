@@ -128,6 +128,51 @@ TEST_F(DocumentHooksTest, ReadingRebuildsTheLoadSymbolsInTheTablesOrder) {
     EXPECT_EQ(Model().GetBeamCount(), 1);
 }
 
+TEST_F(DocumentHooksTest, LoadSymbolsOnAFittedPageKeepTheDrawingsExtents) {
+    // A page fitted to the drawing takes its scale from the extents: the load symbols answer them without
+    // asking for that scale, from their anchors on the model (the distributed load from where its last
+    // painting drew it, 5 mm at 1:100 before it).
+    AddNode(0, 0);
+    AddNode(0, 4);
+    AddNode(5, 4);
+    AddBeam(L"N01", L"N02");
+    AddBeam(L"N02", L"N03");
+    NodeLoad nodeLoad;
+    nodeLoad.SetLoadCaseName(L"LC01");
+    nodeLoad.X = 5;
+    Model().FindNode(L"N03")->AddNodeLoad(nodeLoad);
+    auto point = std::make_unique<PointLoad>();
+    point->SetLoadCaseName(L"LC01");
+    point->dist = 1;
+    point->Z = -3;
+    Model().FindBeam(L"FE02")->AddPointLoad(std::move(point));
+    auto distributed = std::make_unique<DistributedLoad>();
+    distributed->SetLoadCaseName(L"LC01");
+    distributed->distl = 5;
+    distributed->lleft = distributed->lright = -10;
+    Model().FindBeam(L"FE02")->AddDistributedLoad(std::move(distributed));
+    doc->pageSettings.fitted = true;
+    doc->pageSettings.InvalidateFittedScale();
+    Rebuild();
+    DrawNodeLoad* n03 = Find<DrawNodeLoad>(L"NL01");
+    EXPECT_EQ(n03->GetMaxY(), 4.0);
+    EXPECT_EQ(n03->GetMaxX(), 5.0);
+    EXPECT_EQ(Find<DrawPointLoad>(L"PL01")->GetMinX(), 1.0); // 1 m along FE02 from N02
+    EXPECT_EQ(Find<DrawPointLoad>(L"PL01")->GetMinY(), 4.0);
+    EXPECT_DOUBLE_EQ(Find<DrawDistributed>(L"DL01")->GetMaxY(), 4.5);
+    const Pt max = doc->GetExtentsMax();
+    EXPECT_DOUBLE_EQ(max.x, 5.0);
+    EXPECT_DOUBLE_EQ(max.y, 4.5);
+    // 5 m wide and 4.5 m high on A4 portrait: the first standard scale with the larger side below 0.15 n.
+    const double scale = doc->GetPrintScale();
+    EXPECT_EQ(scale, 50.0);
+    // Painted at the fitted scale, the distributed load stands 5 mm on paper, 0.25 m, above the element.
+    for (int i = 0; i < doc->GetObjectCount(); ++i)
+        doc->GetObject(i)->Draw(*view, dc);
+    EXPECT_DOUBLE_EQ(Find<DrawDistributed>(L"DL01")->GetMaxY(), 4.25);
+    EXPECT_NEAR(n03->GetPosition().y, 4.0 + 0.0015 * scale, 1e-12);
+}
+
 TEST_F(DocumentHooksTest, OneSelectedLoadSymbolDisablesTheTransforms) {
     AddNode(0, 0);
     AddNode(4, 0);

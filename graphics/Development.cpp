@@ -69,7 +69,8 @@ std::unique_ptr<DrawGraph> MakeDiagram(DrawDocument& doc, const VexaBeam& beam, 
     for (std::size_t i = 0; i < spec.rows.size(); ++i) {
         const ValueRow& row = spec.rows[i];
         for (int j = 0; j < places; ++j)
-            graph->values[static_cast<int>(i)][j] = row.matrix ? row.matrix->Get(row.row, j) * row.factor : 0.0;
+            graph->values[static_cast<int>(i)][j] =
+                row.matrix ? row.matrix->Get(row.row, j) * row.factor : 0.0;
     }
     if (spec.positiveUp)
         graph->SetPositiveUpwards();
@@ -160,8 +161,10 @@ std::vector<std::unique_ptr<DrawObj>> BuildDevelopment(DrawDocument& doc, const 
                 return DiagramSpec{Rows(top ? beam.DesignAsTop : beam.DesignAsBottom, rows, 1), top, 10};
             if (envelope)
                 return DiagramSpec{
-                    Rows(top ? beam.EnvelopeSigmaNMTop : beam.EnvelopeSigmaNMBottom, envelopeRows, 1), false, 1};
-            return DiagramSpec{Rows(top ? beam.DesignSigmaNMTop : beam.DesignSigmaNMBottom, rows, 1), false, 1};
+                    Rows(top ? beam.EnvelopeSigmaNMTop : beam.EnvelopeSigmaNMBottom, envelopeRows, 1), false,
+                    1};
+            return DiagramSpec{Rows(top ? beam.DesignSigmaNMTop : beam.DesignSigmaNMBottom, rows, 1), false,
+                               1};
         };
     };
     auto sigAsLabels = [&](int gui) -> Labels {
@@ -192,16 +195,27 @@ std::vector<std::unique_ptr<DrawObj>> BuildDevelopment(DrawDocument& doc, const 
              if (concrete)
                  label(x, y - d, reinforcement + L" asw " + code + L" [cm2/m]");
          }},
-        {request.V, [&](const VexaBeam& beam, bool) { return DiagramSpec{Rows(beam.ResultV, rows, u), false, 1}; },
+        {request.V,
+         [&](const VexaBeam& beam, bool) {
+             return DiagramSpec{Rows(beam.ResultV, rows, u), false, 1};
+         },
          [&](double x, double y) { label(x, y, Globals.kN ? L"Vz [kN]" : L"Vz [N]"); }},
         {request.SigAs, sigAs(false), sigAsLabels(136)},
         {request.SigAs, sigAs(true), sigAsLabels(137)},
-        {request.M, [&](const VexaBeam& beam, bool) { return DiagramSpec{Rows(beam.ResultM, rows, u), false, 1}; },
+        {request.M,
+         [&](const VexaBeam& beam, bool) {
+             return DiagramSpec{Rows(beam.ResultM, rows, u), false, 1};
+         },
          [&](double x, double y) { label(x, y, Globals.kN ? L"Myy [kNm]" : L"Myy [Nm]"); }},
-        {request.N, [&](const VexaBeam& beam, bool) { return DiagramSpec{Rows(beam.ResultN, rows, u), false, 1}; },
+        {request.N,
+         [&](const VexaBeam& beam, bool) {
+             return DiagramSpec{Rows(beam.ResultN, rows, u), false, 1};
+         },
          [&](double x, double y) { label(x, y, Globals.kN ? L"Nx [kN]" : L"Nx [N]"); }},
         {request.dyy,
-         [&](const VexaBeam& beam, bool) { return DiagramSpec{Rows(beam.ResultPhi, rows, 1000), true, 1}; },
+         [&](const VexaBeam& beam, bool) {
+             return DiagramSpec{Rows(beam.ResultPhi, rows, 1000), true, 1};
+         },
          [&](double x, double y) { label(x, y, L"dyy [mrad]"); }},
         {request.dz,
          [&](const VexaBeam& beam, bool) {
@@ -220,7 +234,10 @@ std::vector<std::unique_ptr<DrawObj>> BuildDevelopment(DrawDocument& doc, const 
              if (foundation)
                  label(x, y + d, L"\u03C3 [kN/m2]");
          }},
-        {request.dx, [&](const VexaBeam& beam, bool) { return DiagramSpec{Rows(beam.ResultU, rows, 1000), true, 1}; },
+        {request.dx,
+         [&](const VexaBeam& beam, bool) {
+             return DiagramSpec{Rows(beam.ResultU, rows, 1000), true, 1};
+         },
          [&](double x, double y) { label(x, y, L"dx [mm]"); }},
     };
 

@@ -23,8 +23,8 @@ struct DevelopmentRequest {
     double horDist = 0.5;
 };
 
-// How a case name was found: the result rows it names (load cases, the minimum and maximum envelopes, then the
-// combinations) and whether it is an envelope.
+// How a case name was found: the result rows it names (load cases, the minimum and maximum envelopes, then
+// the combinations) and whether it is an envelope.
 struct DevelopmentCase {
     enum class Kind { None, LoadCase, Combination, Min, Max, MinMax };
     Kind kind = Kind::None;
@@ -40,8 +40,8 @@ bool ChainHasConcreteElement(const FrameModel& model, const std::vector<std::wst
 bool ChainHasStressElement(const FrameModel& model, const std::vector<std::wstring>& chain);
 
 // The objects of the development in the order they join the drawing list, each for the document, with
-// attribute index 1 and the layer "Development": per row the diagrams of the chain's elements (names that find
-// no element are skipped and take no space), then the row's labels; last the names row. Nothing when the case
-// names no result. Labels stand 0.7 x print scale / 100 above and below a row's middle.
+// attribute index 1 and the layer "Development": per row the diagrams of the chain's elements (names that
+// find no element are skipped and take no space), then the row's labels; last the names row. Nothing when the
+// case names no result. Labels stand 0.7 x print scale / 100 above and below a row's middle.
 std::vector<std::unique_ptr<DrawObj>> BuildDevelopment(DrawDocument& doc, const FrameModel& model,
                                                        const DevelopmentRequest& request);

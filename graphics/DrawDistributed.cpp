@@ -147,8 +147,7 @@ void DrawDistributed::EditProperties(DrawView& view) {
     page.elementName = beamName;
     const bool along = load->xldleft != 0 || load->xldright != 0;
     // A projected load shows its extent along the global axis of its direction.
-    const double projection =
-        load->Direction == DistributedLoad::ElementAxes ? 1.0 : (along ? sn : cs);
+    const double projection = load->Direction == DistributedLoad::ElementAxes ? 1.0 : (along ? sn : cs);
     page.distance = static_cast<float>(load->distleft * projection);
     page.length = static_cast<float>(load->distl * projection);
     page.direction = along ? 1 : 0;

@@ -59,7 +59,8 @@ public:
     void Write(std::wostream&) override {}
 
     // The painters of values across (and of values along in mode 2) and of values along in mode 0.
-    void DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
+    void DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
+                        gfx::Colour colour);
     void DrawAxial(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
 
     void RemoveFromModel() override;

@@ -130,9 +130,11 @@ void DrawDistributed::DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int
         return;
     const Pt P = start->GetPosition(), Q = end->GetPosition();
     const double a = beam->GetAngle();
-    Placement place{P, load->distleft, load->distl, a, load->Direction == DistributedLoad::ElementGlobal ? 0 : a};
+    Placement place{P, load->distleft, load->distl, a,
+                    load->Direction == DistributedLoad::ElementGlobal ? 0 : a};
     if (system && !along)
-        place = {Pt(P.x, std::max(P.y, Q.y), 0), load->distleft * std::cos(a), load->distl * std::cos(a), 0, 0};
+        place = {Pt(P.x, std::max(P.y, Q.y), 0), load->distleft * std::cos(a), load->distl * std::cos(a), 0,
+                 0};
     else if (system)
         place = {Pt(std::min(P.x, Q.x), P.y, 0), load->distleft * std::sin(a), load->distl * std::sin(a),
                  std::numbers::pi / 2, std::numbers::pi / 2};
@@ -206,7 +208,8 @@ void DrawDistributed::DrawAxial(DrawView& view, gfx::DeviceContext& dc, int penW
                                view.GetDrawColor(dc, attributeIndex, layerName, selected, false)))
         return;
     static constexpr double Stations[] = {0, 1.0 / 3, 2.0 / 3, 1};
-    const Shape shape = Layout(view, dc, {start->GetPosition(), load->distleft, load->distl, a, a}, t, u, Stations);
+    const Shape shape =
+        Layout(view, dc, {start->GetPosition(), load->distleft, load->distl, a, a}, t, u, Stations);
     DrawLabels(view, dc, shape, t, u, RadToDeg(a));
     const gfx::Pen previous = dc.GetPen();
     auto use = [&](bool negative) { dc.SelectPen(negative ? negativePen : positivePen); };

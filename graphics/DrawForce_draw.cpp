@@ -201,11 +201,12 @@ void DrawForce::DrawLabels(DrawView& view, gfx::DeviceContext& dc) {
             v *= 1000.0;
         if (std::fabs(v) < threshold)
             continue;
-        // x: bottom, ending at its point when positive; z: centred over or under the shaft; moment: left, top.
+        // x: bottom, ending at its point when positive; z: centred over or under the shaft; moment: left,
+        // top.
         const int horizontal = i == 0 ? (v > 0 ? 2 : 0) : i == 1 ? 1 : 0;
         const int vertical = i == 0 ? 3 : i == 1 ? (upperSide ? 3 : 0) : 0;
-        pass.Draw(labels[static_cast<std::size_t>(i)], view.ScreenToWorld(points[i]), FormatLoadLabel(v, precision),
-                  RadToDeg(angle), horizontal, vertical, 0.001, v < 0);
+        pass.Draw(labels[static_cast<std::size_t>(i)], view.ScreenToWorld(points[i]),
+                  FormatLoadLabel(v, precision), RadToDeg(angle), horizontal, vertical, 0.001, v < 0);
         labelSet[static_cast<std::size_t>(i)] = true;
     }
 }

@@ -167,7 +167,8 @@ void DrawImperfection::DrawBow(DrawView& view, gfx::DeviceContext& dc, int penWi
     const double bow = e > 0 ? 1.0 : e < 0 ? -1.0 : 0.0;
     const Pt P = start->GetPosition(), Q = end->GetPosition();
     // W: the sway line's midpoint; the curve's apex C1 lies 0.375 units beside it.
-    const gfx::Point W = MoveOnPaper(view.WorldToScreen(P.PointAtFraction(Q, 0.5)), sway * HalfUnit, nx, ny, ux, uy);
+    const gfx::Point W =
+        MoveOnPaper(view.WorldToScreen(P.PointAtFraction(Q, 0.5)), sway * HalfUnit, nx, ny, ux, uy);
     const gfx::Point C1 = MoveOnPaper(W, bow * BowApex, nx, ny, ux, uy);
     const gfx::Point C2 = MoveOnPaper(W, bow * HalfUnit, nx, ny, ux, uy);
     if (e < 0)
@@ -271,8 +272,8 @@ gfx::Rect DrawImperfection::GetInvalidateRect(DrawView& view) {
         return {};
     const gfx::Point a = view.WorldToScreen(shape[0]), b = view.WorldToScreen(shape[2]);
     const gfx::Rect r = gfx::Rect{a.x, a.y, b.x, b.y}.Normalized();
-    const int m = symbol::Trunc(3 * Unit * view.GetUnitsPerMetreX(*dc)) + GetEffectiveThickness() +
-                  view.GetGripSize();
+    const int m =
+        symbol::Trunc(3 * Unit * view.GetUnitsPerMetreX(*dc)) + GetEffectiveThickness() + view.GetGripSize();
     return {r.left - m, r.top - m, r.right + m, r.bottom + m};
 }
 

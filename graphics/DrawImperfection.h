@@ -1,8 +1,8 @@
 // DrawImperfection: one imperfection of a frame element: the initial sway as a thin line from the start node
-// to a point beside the end node, the initial bow as a curve bulging between the nodes, and the labels 1/n and
-// L/n = mm. It keeps the element's and the imperfection's names and looks both up at every use; its values
-// are never factored by a combination and it has no stacking. Its edit writes the imperfection page back;
-// deleting it removes the imperfection from its element. Never stored in the document file.
+// to a point beside the end node, the initial bow as a curve bulging between the nodes, and the labels 1/n
+// and L/n = mm. It keeps the element's and the imperfection's names and looks both up at every use; its
+// values are never factored by a combination and it has no stacking. Its edit writes the imperfection page
+// back; deleting it removes the imperfection from its element. Never stored in the document file.
 #pragma once
 
 #include "drafting/DrawObj.h"

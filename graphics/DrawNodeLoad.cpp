@@ -175,8 +175,10 @@ void DrawNodeLoad::DrawSettlementLabels(DrawView& view, gfx::DeviceContext& dc) 
         return;
     const double factor = LoadDisplayFactor(document->GetModel(), layerName);
     const Frame f = MakeFrame(view, dc);
-    const gfx::Point points[3] = {f.Along(f.p, -1.2, 0), f.Along(f.p, 0, -1.2),
-                                  {static_cast<int>(f.p.x + 0.6 * f.ux), static_cast<int>(f.p.y - 0.5 * f.ux)}};
+    const gfx::Point points[3] = {
+        f.Along(f.p, -1.2, 0),
+        f.Along(f.p, 0, -1.2),
+        {static_cast<int>(f.p.x + 0.6 * f.ux), static_cast<int>(f.p.y - 0.5 * f.ux)}};
     LabelPass pass(*this, view, dc, 0.0);
     if (!pass)
         return;

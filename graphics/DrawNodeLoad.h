@@ -42,8 +42,10 @@ public:
     void RemoveFromModel() override;
 
     // The settlement symbols with open heads, in the pen given; the angle is always 0.
-    void DrawSettlementZ(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
-    void DrawSettlementX(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
+    void DrawSettlementZ(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
+                         gfx::Colour colour);
+    void DrawSettlementX(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
+                         gfx::Colour colour);
     void DrawSettlementYY(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
                           gfx::Colour colour);
     // "x=... mm", "z=... mm", "yy=... mrad" of the prescribed values, factored as the force labels are.

@@ -111,8 +111,8 @@ bool DrawPointLoad::JumpFrame(DrawView& view, gfx::DeviceContext& dc, const Poin
     view.OnPrepareDC(dc);
     const double a = load->IsLocal() ? beam->GetAngle() : 0.0;
     const double size = StructureDrawSettings::ForceSize;
-    frame = {view.WorldToScreen(position), size * view.GetUnitsPerMetreX(dc), size * view.GetUnitsPerMetreY(dc),
-             std::sin(a), std::cos(a)};
+    frame = {view.WorldToScreen(position), size * view.GetUnitsPerMetreX(dc),
+             size * view.GetUnitsPerMetreY(dc), std::sin(a), std::cos(a)};
     return true;
 }
 

@@ -1,9 +1,9 @@
-// DrawPointLoad: one concentrated load on a frame element drawn at its place along the element: the forces and
-// the moment as the arrows of DrawForce, turned with the element when the load is given in element axes, and
-// the imposed relative displacements there (jumps dx, dz, dyy) as small jump symbols with optional labels.
-// It keeps the element's and the load's names and takes position, angle and values from the model before
-// every drawing. Its edit opens the concentrated-load sheet; deleting it removes the load from its element.
-// Never stored in the document file.
+// DrawPointLoad: one concentrated load on a frame element drawn at its place along the element: the forces
+// and the moment as the arrows of DrawForce, turned with the element when the load is given in element axes,
+// and the imposed relative displacements there (jumps dx, dz, dyy) as small jump symbols with optional
+// labels. It keeps the element's and the load's names and takes position, angle and values from the model
+// before every drawing. Its edit opens the concentrated-load sheet; deleting it removes the load from its
+// element. Never stored in the document file.
 #pragma once
 
 #include "graphics/DrawForce.h"

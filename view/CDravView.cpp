@@ -381,4 +381,5 @@ void CDravView::RegisterCommands() {
         u.Enable(GetToolWindow(ToolSlot::Origin) && !zoomWindow && !dynamicZoom);
     });
     RegisterDraftingCommands();
+    RegisterDevelopmentCommands();
 }

@@ -6,7 +6,7 @@
 // tool windows. Split by concern: CDravView.cpp (construction, settings, profile values, first update,
 // commands), CDravView_coords.cpp, CDravView_zoom.cpp, CDravView_draw.cpp, CDravView_print.cpp,
 // CDravView_tools.cpp (tool windows and edit sheets), CDravView_drafting.cpp (drafting commands),
-// CDravView_render.cpp.
+// CDravView_render.cpp, CDravView_development.cpp.
 #pragma once
 
 #include "app/CDravDoc_records.h"
@@ -23,6 +23,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CDravDoc;
@@ -191,6 +192,16 @@ public:
     // Repaints the whole view (command 32829).
     void OnRedraw();
     void RefreshResultCaseCombo();
+
+    // The development drawing in place of the model (CDravView_development.cpp): BuildDevelopment builds it
+    // anew from the document's development record; "&Development" (286) shows and hides it, after a
+    // calculation when the results are not valid; "Development..." (288) runs the development dialog.
+    void BuildDevelopment();
+    void OnDevelopment();
+    void OnDevelopmentSettings();
+    // The modal development dialog (template 287) over the document's record; true when closed with OK.
+    // "Development..." stays disabled while there is none.
+    std::function<bool(CDravDoc&)> developmentDialog;
     DrawDragLine& DragLine() { return *dragLine; }
     DrawMagnet& Magnet() { return magnet; }
 
@@ -250,6 +261,8 @@ private:
     // The drafting commands: the tool windows, Extend and Trim, the table managers, the attribute choosers
     // and the drawing and view settings (CDravView_drafting.cpp).
     void RegisterDraftingCommands();
+    // The development commands 286 and 288 (CDravView_development.cpp).
+    void RegisterDevelopmentCommands();
     void CreateToolWindows();
     // The draw commands, "Edit Properties..." and "Create a graph" (CDravView_tools.cpp).
     void RegisterDrawingSheetCommands();

@@ -157,8 +157,9 @@ void CMainFrame::OnResultCaseChanged() {
     FrameModel& m = doc->model;
     m.SetCurrentLoadCase(c);
     if (view->development) {
-        // The development drawing of the new case is rebuilt by the development commands.
+        // The development shows the chosen case in place of the result display.
         doc->developmentSettings.loadCase = m.GetResultName(c);
+        view->BuildDevelopment();
         doc->ShowDevelopmentLayers();
     } else {
         doc->HideResultLayers();

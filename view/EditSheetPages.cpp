@@ -34,8 +34,11 @@ const EditPageMaker* FindEditPageMaker(EditSheet::Page kind) {
 
 const std::vector<EditSheet::Page>& EditPageOrder() {
     using P = EditSheet::Page;
-    static const std::vector<P> order = {P::Properties,      P::TextProp, P::Line,  P::PolyLine,
-                                         P::Point,           P::Circle,   P::Arc,   P::Rect,
-                                         P::LinearDimension, P::Text,     P::Style, P::Graph};
+    // A load's sheet: its input page, the load case, the force drawing.
+    static const std::vector<P> order = {
+        P::Properties,      P::TextProp,     P::Line,     P::PolyLine,        P::Point,
+        P::Circle,          P::Arc,          P::Rect,     P::LinearDimension, P::Text,
+        P::Style,           P::Graph,        P::NodeLoad, P::PointLoad,       P::DistributedLoad,
+        P::TemperatureLoad, P::Imperfection, P::LoadCase, P::ForceDrawing};
     return order;
 }

@@ -47,9 +47,10 @@ protected:
         beam.Places.Resize(1, 3);
         beam.Places[0][1] = L / 2;
         beam.Places[0][2] = L;
-        for (Matrix* m : {&beam.ResultM, &beam.ResultN, &beam.ResultV, &beam.ResultW, &beam.ResultU,
-                          &beam.ResultPhi, &beam.ResultBedding, &beam.DesignSigmaNMBottom, &beam.DesignSigmaNMTop,
-                          &beam.DesignAsBottom, &beam.DesignAsTop, &beam.DesignTau, &beam.DesignAsw}) {
+        for (Matrix* m :
+             {&beam.ResultM, &beam.ResultN, &beam.ResultV, &beam.ResultW, &beam.ResultU, &beam.ResultPhi,
+              &beam.ResultBedding, &beam.DesignSigmaNMBottom, &beam.DesignSigmaNMTop, &beam.DesignAsBottom,
+              &beam.DesignAsTop, &beam.DesignTau, &beam.DesignAsw}) {
             m->Resize(4, 3);
             for (int r = 0; r < 4; ++r)
                 for (int j = 0; j < 3; ++j)
@@ -84,8 +85,8 @@ protected:
         std::vector<Label> labels;
         for (const auto& object : objects)
             if (const auto* text = dynamic_cast<const DrawTxt*>(object.get()))
-                labels.push_back({text->text, text->insertionPoint.x, text->insertionPoint.y,
-                                  text->horizontalAlignment});
+                labels.push_back(
+                    {text->text, text->insertionPoint.x, text->insertionPoint.y, text->horizontalAlignment});
         return labels;
     }
     static std::vector<double> Row(const DrawGraph& graph, int row) {
@@ -140,14 +141,22 @@ TEST_F(DevelopmentTest, RowsCloseUpInTheirOrder) {
         // M comes before N.
         {true, true, false, false, false, {{L"Myy [kNm]", 11, 1.5, 0}, {L"Nx [kN]", 11, 4.5, 0}}},
         // SigAs: bottom, then top, each with the stress text 0.7 m above (a steel chain); M two rows later.
-        {false, true, true, false, false,
+        {false,
+         true,
+         true,
+         false,
+         false,
          {{L"\u03C3 Nx + \u03C3 Myy [N/mm2]", 11, 2.2, 0},
           {L"T136", 11, 1.5, 0},
           {L"\u03C3 Nx + \u03C3 Myy [N/mm2]", 11, 5.2, 0},
           {L"T137", 11, 4.5, 0},
           {L"Myy [kNm]", 11, 7.5, 0}}},
         // V first, dz after N.
-        {true, false, false, true, true,
+        {true,
+         false,
+         false,
+         true,
+         true,
          {{L"Vz [kN]", 11, 1.5, 0}, {L"Nx [kN]", 11, 4.5, 0}, {L"dz [mm]", 11, 7.5, 0}}},
     };
     for (const Case& c : cases) {
@@ -176,12 +185,13 @@ TEST_F(DevelopmentTest, CaseIsLookedUpAmongLoadCasesCombinationsAndEnvelopes) {
         std::wstring name;
         std::vector<int> rows;
     } cases[] = {
-        {L"LC01", {0}},  {L"LCB9", {1}},    {L"LCB01", {4}},    {L"Wind", {5}},
-        {L"Min", {2}},   {L"Max", {3}},     {L"MinMax", {2, 3}}, {L"LCB7", {}}, // names nothing
+        {L"LC01", {0}}, {L"LCB9", {1}}, {L"LCB01", {4}},     {L"Wind", {5}},
+        {L"Min", {2}},  {L"Max", {3}},  {L"MinMax", {2, 3}}, {L"LCB7", {}}, // names nothing
         {L"min", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindDevelopmentCase(Model(), c.name).rows, c.rows) << std::string(c.name.begin(), c.name.end());
+        EXPECT_EQ(FindDevelopmentCase(Model(), c.name).rows, c.rows)
+            << std::string(c.name.begin(), c.name.end());
     // A name that finds nothing leaves the drawing empty.
     doc->developmentSettings.M = true;
     doc->developmentSettings.loadCase = L"LCB7";

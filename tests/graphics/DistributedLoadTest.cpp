@@ -76,7 +76,7 @@ TEST_F(DistributedLoadTest, TrapezoidBySignsOfItsValues) {
     struct Case {
         const char* what;
         double t, u;
-        Points outline;                                  // B0, B1, T1, T0 as far as distinct
+        Points outline;                                          // B0, B1, T1, T0 as far as distinct
         std::vector<std::pair<gfx::Point, gfx::Point>> segments; // among the strokes
         std::vector<std::pair<gfx::Point, gfx::Point>> absent;
         gfx::Point startLabel, endLabel;
@@ -84,25 +84,60 @@ TEST_F(DistributedLoadTest, TrapezoidBySignsOfItsValues) {
         // Uniform: base 5 mm off the element (384), tips 5 mm further (368), heads at the outer corners
         // pointing away, 1 mm long (3.2 cut) and 0.5 mm to either side (1.6 cut); interior ordinates at the
         // fifths (525.6, 551.2, 576.8, 602.4 rounded).
-        {"uniform", 10, 10, {{500, 384}, {628, 384}, {628, 368}, {500, 368}},
-         {{{500, 384}, {628, 384}}, {{628, 384}, {628, 368}}, {{628, 368}, {500, 368}}, {{500, 384}, {500, 368}},
-          {{629, 371}, {628, 368}}, {{628, 368}, {627, 371}}, {{501, 371}, {500, 368}},
-          {{526, 384}, {526, 368}}, {{551, 384}, {551, 368}}, {{577, 384}, {577, 368}}, {{602, 384}, {602, 368}}},
-         {}, {500, 368}, {628, 368}},
+        {"uniform",
+         10,
+         10,
+         {{500, 384}, {628, 384}, {628, 368}, {500, 368}},
+         {{{500, 384}, {628, 384}},
+          {{628, 384}, {628, 368}},
+          {{628, 368}, {500, 368}},
+          {{500, 384}, {500, 368}},
+          {{629, 371}, {628, 368}},
+          {{628, 368}, {627, 371}},
+          {{501, 371}, {500, 368}},
+          {{526, 384}, {526, 368}},
+          {{551, 384}, {551, 368}},
+          {{577, 384}, {577, 368}},
+          {{602, 384}, {602, 368}}},
+         {},
+         {500, 368},
+         {628, 368}},
         // Wholly negative: the same side, heads at the base corners pointing toward the element.
-        {"negative", -10, -10, {{500, 384}, {628, 384}, {628, 368}, {500, 368}},
-         {{{629, 381}, {628, 384}}, {{628, 384}, {627, 381}}, {{501, 381}, {500, 384}}, {{526, 384}, {526, 368}}},
-         {{{629, 371}, {628, 368}}}, {500, 368}, {628, 368}},
+        {"negative",
+         -10,
+         -10,
+         {{500, 384}, {628, 384}, {628, 368}, {500, 368}},
+         {{{629, 381}, {628, 384}},
+          {{628, 384}, {627, 381}},
+          {{501, 381}, {500, 384}},
+          {{526, 384}, {526, 368}}},
+         {{{629, 371}, {628, 368}}},
+         {500, 368},
+         {628, 368}},
         // 10 and -5: the base 2.5 mm further out (376), two triangles meeting at two thirds (585.33), the
         // negative end on the element's side (384); no interior ordinates; the end label at the end base.
-        {"change of sign", 10, -5, {{500, 376}, {628, 376}, {628, 384}, {500, 360}},
-         {{{585, 376}, {500, 376}}, {{500, 360}, {585, 376}}, {{585, 376}, {628, 376}}, {{628, 384}, {585, 376}},
-          {{629, 381}, {628, 384}}, {{501, 363}, {500, 360}}},
-         {{{551, 376}, {551, 370}}}, {500, 360}, {628, 376}}, // no ordinate at 2/5 (ratio 0.4: 6.4 cut)
+        {"change of sign",
+         10,
+         -5,
+         {{500, 376}, {628, 376}, {628, 384}, {500, 360}},
+         {{{585, 376}, {500, 376}},
+          {{500, 360}, {585, 376}},
+          {{585, 376}, {628, 376}},
+          {{628, 384}, {585, 376}},
+          {{629, 381}, {628, 384}},
+          {{501, 363}, {500, 360}}},
+         {{{551, 376}, {551, 370}}},
+         {500, 360},
+         {628, 376}}, // no ordinate at 2/5 (ratio 0.4: 6.4 cut)
         // 0 and 10: a triangle; the repeated start corner leaves the outline, no start head.
-        {"triangle", 0, 10, {{500, 384}, {628, 384}, {628, 368}},
+        {"triangle",
+         0,
+         10,
+         {{500, 384}, {628, 384}, {628, 368}},
          {{{628, 368}, {500, 384}}, {{629, 371}, {628, 368}}},
-         {{{501, 387}, {500, 384}}}, {500, 384}, {628, 368}},
+         {{{501, 387}, {500, 384}}},
+         {500, 384},
+         {628, 368}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +209,12 @@ TEST_F(DistributedLoadTest, ProjectionModes) {
     } cases[] = {
         // Element global on 30 degrees: the base parallel to the element ((3.4641, 2): device (611, 336)),
         // moved vertically; vertical ordinates and level labels.
-        {"element global", 4 * std::cos(Pi13 / 6), 2, false, 1, {{500, 384}, {611, 320}, {611, 304}, {500, 368}},
+        {"element global",
+         4 * std::cos(Pi13 / 6),
+         2,
+         false,
+         1,
+         {{500, 384}, {611, 320}, {611, 304}, {500, 368}},
          0.0},
         // System global across on (0, 0) - (4, 3): over the horizontal projection (4 m) at the higher end's
         // height (3 m: device 304).

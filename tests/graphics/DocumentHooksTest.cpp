@@ -96,12 +96,12 @@ TEST_F(DocumentHooksTest, ReadingRebuildsTheLoadSymbolsInTheTablesOrder) {
     ASSERT_EQ(doc->ReadDocument(path), CDravDoc::ReadResult::Read);
     // Node loads node by node, then distributed, point, temperature loads and imperfections element by
     // element.
-    EXPECT_EQ(StructureObjects(),
-              (std::vector<std::wstring>{L"Beam FE01", L"Beam FE02", L"Node N01", L"Node N02", L"Node N03",
-                                         L"NodeLoad NL01", L"NodeLoad NL02", L"NodeLoad NL01",
-                                         L"Distributed DL01", L"Distributed DL01", L"PointLoad PL01",
-                                         L"PointLoad PL01", L"TLoad TL01", L"TLoad TL01", L"Imperfection IM01",
-                                         L"Imperfection IM01"}));
+    EXPECT_EQ(
+        StructureObjects(),
+        (std::vector<std::wstring>{L"Beam FE01", L"Beam FE02", L"Node N01", L"Node N02", L"Node N03",
+                                   L"NodeLoad NL01", L"NodeLoad NL02", L"NodeLoad NL01", L"Distributed DL01",
+                                   L"Distributed DL01", L"PointLoad PL01", L"PointLoad PL01", L"TLoad TL01",
+                                   L"TLoad TL01", L"Imperfection IM01", L"Imperfection IM01"}));
     const int first = 5;
     const auto* n01 = static_cast<DrawNodeLoad*>(doc->GetObject(first));
     EXPECT_EQ(n01->GetOwnerName(), L"N01");
@@ -193,10 +193,10 @@ TEST_F(DocumentHooksTest, OneSelectedLoadSymbolDisablesTheTransforms) {
         {{&imperfection}, {}, true},
         {{&nodeLoad}, {&pointLoad}, true},
         {{&pointLoad}, {}, true},
-        {{&beam}, {&nodeLoad}, false},           // the one selected object is no load symbol
-        {{&reaction}, {}, false},                // a reaction is no load
-        {{&nodeLoad, &beam}, {}, false},         // two selected
-        {{}, {&nodeLoad}, false},                // none selected
+        {{&beam}, {&nodeLoad}, false},   // the one selected object is no load symbol
+        {{&reaction}, {}, false},        // a reaction is no load
+        {{&nodeLoad, &beam}, {}, false}, // two selected
+        {{}, {&nodeLoad}, false},        // none selected
     };
     for (const Case& c : cases) {
         std::vector<DrawObj*> drawing;

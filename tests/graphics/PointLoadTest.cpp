@@ -70,8 +70,8 @@ TEST_F(PointLoadTest, GlobalLoadStandsUprightElementLoadTurnsWithALeader) {
     for (const gfx::RecordedCall& call : dc.CallsNamed("LineTo"))
         EXPECT_NE(call.state.pen.GetStyle(), gfx::PS_DOT);
 
-    // In element axes: turned by 30 degrees; the shaft to p - dz = (553 - 11.2, 364 - 19.4) cut to (541, 344),
-    // and the leader along +dz by the offset, 4.8 units: (555.4, 368.16) cut.
+    // In element axes: turned by 30 degrees; the shaft to p - dz = (553 - 11.2, 364 - 19.4) cut to (541,
+    // 344), and the leader along +dz by the offset, 4.8 units: (555.4, 368.16) cut.
     Model().FindBeam(L"FE01")->FindPointLoad(L"PL01")->SetLocal(true);
     dc.Clear();
     symbol->Draw(*view, dc);
@@ -118,9 +118,9 @@ TEST_F(PointLoadTest, JumpsAndTheirLabels) {
         gfx::Point labelAt;
         int horizontal;
     } cases[] = {
-        {0, 0.001, 0, L"dz=0.001 ", {564, 389}, 0},    // 0.3 force sizes up, 6.72 cut to 6
-        {-0.002, 0, 0, L"dx=-0.002 ", {564, 391}, 2},  // 0.2 force sizes up, ending there
-        {0, 0, 0.003, L"dyy=0.003 ", {564, 373}, 0},   // one force size up, 22.4 cut
+        {0, 0.001, 0, L"dz=0.001 ", {564, 389}, 0},   // 0.3 force sizes up, 6.72 cut to 6
+        {-0.002, 0, 0, L"dx=-0.002 ", {564, 391}, 2}, // 0.2 force sizes up, ending there
+        {0, 0, 0.003, L"dyy=0.003 ", {564, 373}, 0},  // one force size up, 22.4 cut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

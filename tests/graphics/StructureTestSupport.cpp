@@ -53,12 +53,16 @@ void StructureTest::SetUp() {
     NewModel();
 }
 
-void StructureTest::NewModel() {
+void StructureTest::EmptyDocument() {
     dc.Clear();
     doc.reset();
     doc = NewDocument();
     view = std::make_unique<TestView>(doc.get());
     doc->SetFirstView(view.get());
+}
+
+void StructureTest::NewModel() {
+    EmptyDocument();
     doc->pageSettings.SetScale(100);
     auto material = std::make_unique<Material>();
     material->Name = L"S235";

@@ -25,6 +25,8 @@ protected:
 
     // A new document, view and model in place of the current ones (for a table of cases in one test).
     void NewModel();
+    // A new document and view as New leaves them, for reading a file into.
+    void EmptyDocument();
     FrameModel& Model() { return doc->model; }
     // A node at (x, z) with the next default name.
     Node* AddNode(double x, double z);

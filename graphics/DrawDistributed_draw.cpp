@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 using symbol::Line;
@@ -36,6 +37,21 @@ Pt Normal(double angle) {
 bool OppositeSigns(double t, double u) {
     return (t < 0 && u > 0) || (t > 0 && u < 0);
 }
+
+// The two pens of a painter, for values of each sign.
+struct Pens {
+    gfx::Pen positive, negative;
+    bool Make(DrawView& view, gfx::DeviceContext& dc, const DrawObj& symbol, int style, int width,
+              gfx::Colour colour) {
+        return positive.CreatePen(style, width, colour) &&
+               negative.CreatePen(style, width,
+                                  view.GetDrawColor(dc, symbol.attributeIndex, symbol.GetLayerName(),
+                                                    symbol.selected, false));
+    }
+    void Use(gfx::DeviceContext& dc, bool forNegative) const {
+        dc.SelectPen(forNegative ? negative : positive);
+    }
+};
 } // namespace
 
 struct DrawDistributed::Shape {
@@ -52,6 +68,27 @@ struct DrawDistributed::Shape {
     gfx::Point B1() const { return base.back(); }
     gfx::Point T0() const { return tips.front(); }
     gfx::Point T1() const { return tips.back(); }
+
+    // The pen of t from the first point round the start ordinate to the last point, then the pen of u round
+    // the end: without a crossing the start ordinate, then base line, end ordinate and load line; with one
+    // the two triangles.
+    void StrokeOutline(gfx::DeviceContext& dc, const Pens& pens) const {
+        for (const auto& [negative, base, tip] :
+             {std::tuple{t < 0, B0(), T0()}, std::tuple{u < 0, B1(), T1()}}) {
+            pens.Use(dc, negative);
+            dc.MoveTo(first);
+            dc.LineTo(base);
+            dc.LineTo(tip);
+            dc.LineTo(last);
+        }
+    }
+    // An open head at tip, its barbs 1 mm back along the direction and half a millimetre to either side.
+    void Head(gfx::DeviceContext& dc, gfx::Point tip, double back, const Pt& along, const Pt& across) const {
+        const gfx::Point behind = Move(tip, back, along);
+        dc.MoveTo(Move(behind, HeadHalfWidth, across));
+        dc.LineTo(tip);
+        dc.LineTo(Move(behind, -HeadHalfWidth, across));
+    }
 };
 
 DrawDistributed::Shape DrawDistributed::Layout(DrawView& view, gfx::DeviceContext& dc, const Placement& place,
@@ -142,46 +179,28 @@ void DrawDistributed::DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int
     // A system-global load along acts in the global x direction: drawn negated, its colours trade roles.
     const double t = along ? -load->xldleft * f : load->lleft * f;
     const double u = along ? -load->xldright * f : load->lright * f;
-    gfx::Pen positivePen, negativePen;
-    if (!positivePen.CreatePen(penStyle, penWidth, colour) ||
-        !negativePen.CreatePen(penStyle, penWidth,
-                               view.GetDrawColor(dc, attributeIndex, layerName, selected, false)))
+    Pens pens;
+    if (!pens.Make(view, dc, *this, penStyle, penWidth, colour))
         return;
     if (along)
-        std::swap(positivePen, negativePen);
+        std::swap(pens.positive, pens.negative);
     static constexpr double Stations[] = {0, 0.2, 0.4, 0.6, 0.8, 1};
     const Shape shape = Layout(view, dc, place, t, u, Stations);
     const gfx::Pen previous = dc.GetPen();
-    auto use = [&](bool negative) { dc.SelectPen(negative ? negativePen : positivePen); };
-    use(t < 0);
-    dc.MoveTo(shape.first);
-    dc.LineTo(shape.B0());
-    dc.LineTo(shape.T0());
-    dc.LineTo(shape.last);
-    use(u < 0);
-    dc.MoveTo(shape.first);
-    dc.LineTo(shape.B1());
-    dc.LineTo(shape.T1());
-    dc.LineTo(shape.last);
+    shape.StrokeOutline(dc, pens);
     // The heads at the tips point away from the element, at the bases of a wholly negative load toward it.
     const bool bothNegative = t < 0 && u < 0;
     auto head = [&](gfx::Point anchor, double v) {
-        const double across = v >= 0 ? -HeadLength : HeadLength;
-        const gfx::Point back = shape.Move(anchor, across, shape.ordinateNormal);
-        dc.MoveTo(shape.Move(back, HeadHalfWidth, shape.ordinateDirection));
-        dc.LineTo(anchor);
-        dc.LineTo(shape.Move(back, -HeadHalfWidth, shape.ordinateDirection));
+        pens.Use(dc, v < 0);
+        shape.Head(dc, anchor, v >= 0 ? -HeadLength : HeadLength, shape.ordinateNormal,
+                   shape.ordinateDirection);
     };
-    if (std::fabs(u) > Tiny) {
-        use(u < 0);
+    if (std::fabs(u) > Tiny)
         head(bothNegative ? shape.B1() : shape.T1(), u);
-    }
-    if (std::fabs(t) > Tiny) {
-        use(t < 0);
+    if (std::fabs(t) > Tiny)
         head(bothNegative ? shape.B0() : shape.T0(), t);
-    }
     if (!OppositeSigns(t, u)) {
-        use(t < 0 || u < 0);
+        pens.Use(dc, t < 0 || u < 0);
         for (std::size_t k = shape.base.size() - 2; k >= 1; --k)
             Line(dc, shape.base[k], shape.tips[k]);
     }
@@ -202,39 +221,21 @@ void DrawDistributed::DrawAxial(DrawView& view, gfx::DeviceContext& dc, int penW
     const double f = LoadDisplayFactor(ModelOf(*this), layerName);
     const double t = load->xldleft * f, u = load->xldright * f;
     const double a = beam->GetAngle();
-    gfx::Pen positivePen, negativePen;
-    if (!positivePen.CreatePen(penStyle, penWidth, colour) ||
-        !negativePen.CreatePen(penStyle, penWidth,
-                               view.GetDrawColor(dc, attributeIndex, layerName, selected, false)))
+    Pens pens;
+    if (!pens.Make(view, dc, *this, penStyle, penWidth, colour))
         return;
     static constexpr double Stations[] = {0, 1.0 / 3, 2.0 / 3, 1};
     const Shape shape =
         Layout(view, dc, {start->GetPosition(), load->distleft, load->distl, a, a}, t, u, Stations);
     DrawLabels(view, dc, shape, t, u, RadToDeg(a));
     const gfx::Pen previous = dc.GetPen();
-    auto use = [&](bool negative) { dc.SelectPen(negative ? negativePen : positivePen); };
-    use(t < 0);
-    dc.MoveTo(shape.first);
-    dc.LineTo(shape.B0());
-    dc.LineTo(shape.T0());
-    dc.LineTo(shape.last);
-    use(u < 0);
-    dc.MoveTo(shape.first);
-    dc.LineTo(shape.B1());
-    dc.LineTo(shape.T1());
-    dc.LineTo(shape.last);
+    shape.StrokeOutline(dc, pens);
     if (!OppositeSigns(t, u)) {
         // Two heads on the base line in the load's direction: toward the start node for negative values.
-        use(t < 0 || u < 0);
-        const Pt e = Direction(a), n = Normal(a);
+        pens.Use(dc, t < 0 || u < 0);
         const double back = t <= 0 && u <= 0 ? HeadLength : -HeadLength;
-        for (std::size_t k : {std::size_t{1}, std::size_t{2}}) {
-            const gfx::Point tip = shape.base[k];
-            const gfx::Point behind = shape.Move(tip, back, e);
-            dc.MoveTo(shape.Move(behind, HeadHalfWidth, n));
-            dc.LineTo(tip);
-            dc.LineTo(shape.Move(behind, -HeadHalfWidth, n));
-        }
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+            shape.Head(dc, shape.base[k], back, Direction(a), Normal(a));
     }
     dc.SelectPen(previous);
     painted = true;

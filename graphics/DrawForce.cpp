@@ -12,6 +12,10 @@ DrawForce::DrawForce(DrawDocument* doc) : DrawForce() {
     document = doc;
 }
 
+double DrawForce::DistanceTo(const Pt& p) {
+    return Refresh() ? p.DistanceTo(position) : NoHitDistance;
+}
+
 gfx::Rect DrawForce::GetInvalidateRect(DrawView& view) {
     std::unique_ptr<gfx::DeviceContext> dc = view.CreateWindowDC();
     if (!dc)

@@ -48,7 +48,8 @@ public:
     double GetMinX() override { return position.x; }
     double GetMinY() override { return position.y; }
     Pt GetNearestKeyPoint(const Pt&) override { return position; }
-    double DistanceTo(const Pt& p) override { return p.DistanceTo(position); }
+    // The distance from the position; a symbol whose model object is gone is never hit.
+    double DistanceTo(const Pt& p) override;
     gfx::Rect GetInvalidateRect(DrawView& view) override;
     // The union of the parts drawn last: the selection lines of the drawn components and, with force values
     // on, their labels. Empty before the first drawing.
@@ -76,6 +77,16 @@ public:
 protected:
     // Forgets the parts of the last drawing before a new one; the region then holds what is drawn anew.
     void ForgetParts();
+    // Takes position and values from the model before a drawing or a hit test; false when the model object
+    // is gone, and the symbol is then neither drawn nor hit. A reaction keeps its own values.
+    virtual bool Refresh() { return true; }
+    // The colours, style and width of the symbol's pens by the view's rules: the normal and the negative
+    // colour; any style but solid is drawn 1 unit wide.
+    struct Pens {
+        gfx::Colour normal, negative;
+        int style, width;
+    };
+    Pens ChoosePens(DrawView& view, gfx::DeviceContext& dc) const;
 
     // The device frame of the symbol: the position's device point and the two device vectors of one force
     // size, dx = (ux c, -uy s) and dz = (ux s, uy c).

@@ -146,15 +146,22 @@ void DrawForce::DrawMomentSymbol(DrawView& view, gfx::DeviceContext& dc, int pen
     SetLine(view, 2, Trunc(f.p.x + 0.5 * f.ux, f.p.y + 0.5 * f.uy), at(0.25, 0.433));
 }
 
+DrawForce::Pens DrawForce::ChoosePens(DrawView& view, gfx::DeviceContext& dc) const {
+    Pens pens{view.GetDrawColor(dc, attributeIndex, layerName, selected, true),
+              view.GetDrawColor(dc, attributeIndex, layerName, selected, false),
+              view.GetPenStyle(dc, attributeIndex, layerName, selected),
+              view.GetPenWidth(dc, attributeIndex, layerName, selected)};
+    if (pens.style != gfx::PS_SOLID)
+        pens.width = 1;
+    return pens;
+}
+
 void DrawForce::Draw(DrawView& view, gfx::DeviceContext& dc) {
-    view.OnPrepareDC(dc);
-    const gfx::Colour normal = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
-    const gfx::Colour negative = view.GetDrawColor(dc, attributeIndex, layerName, selected, false);
-    const int style = view.GetPenStyle(dc, attributeIndex, layerName, selected);
-    int width = view.GetPenWidth(dc, attributeIndex, layerName, selected);
-    if (style != gfx::PS_SOLID)
-        width = 1;
     ForgetParts();
+    view.OnPrepareDC(dc);
+    if (!Refresh())
+        return;
+    const auto [normal, negative, style, width] = ChoosePens(view, dc);
     if (StructureDrawSettings::AnnotateForces)
         DrawLabels(view, dc);
     {

@@ -76,34 +76,20 @@ void DrawNodeLoad::UpdateFromModel() {
     yy = load->YY;
 }
 
-double DrawNodeLoad::DistanceTo(const Pt& p) {
-    if (!GetLoad())
-        return NoHitDistance;
-    // From where the load stands now, which a change of the model since the last drawing may have moved.
+bool DrawNodeLoad::Refresh() {
     UpdateFromModel();
-    return DrawForce::DistanceTo(p);
+    return GetLoad() != nullptr;
 }
 
 void DrawNodeLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
-    // A symbol whose load is gone shows nothing, not the values of its last refresh.
-    if (!GetLoad()) {
-        ForgetParts();
-        return;
-    }
-    view.OnPrepareDC(dc);
-    UpdateFromModel();
+    // Refreshed first; a symbol whose load is gone shows nothing, not the values of its last refresh.
     DrawForce::Draw(view, dc);
-    const gfx::Colour normal = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
-    const gfx::Colour negative = view.GetDrawColor(dc, attributeIndex, layerName, selected, false);
-    const int style = view.GetPenStyle(dc, attributeIndex, layerName, selected);
-    int width = view.GetPenWidth(dc, attributeIndex, layerName, selected);
-    if (style != gfx::PS_SOLID)
-        width = 1;
-    if (StructureDrawSettings::AnnotateForces)
-        DrawSettlementLabels(view, dc);
     const NodeLoad* load = GetLoad();
     if (!load)
         return;
+    const auto [normal, negative, style, width] = ChoosePens(view, dc);
+    if (StructureDrawSettings::AnnotateForces)
+        DrawSettlementLabels(view, dc);
     PenScope pen(dc, style, width, normal);
     if (!pen)
         return;

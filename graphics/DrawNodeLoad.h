@@ -36,8 +36,6 @@ public:
     double GetMinX() override { return Anchor().x; }
     double GetMinY() override { return Anchor().y; }
     void EditProperties(DrawView& view) override;
-    // The distance from the position, refreshed; a symbol whose load is gone is never hit.
-    double DistanceTo(const Pt& p) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
     void RemoveFromModel() override;
 
@@ -52,6 +50,10 @@ public:
     void DrawSettlementLabels(DrawView& view, gfx::DeviceContext& dc);
     // The settlement labels of the last drawing, 0 x, 1 z, 2 yy.
     const DrawTxt& GetSettlementLabel(int i) const { return settlementLabels[static_cast<std::size_t>(i)]; }
+
+protected:
+    // The refresh from the model; false when the load is gone.
+    bool Refresh() override;
 
 private:
     // The node's position; (0, 0, 0) when node or load is missing.

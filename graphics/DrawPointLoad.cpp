@@ -83,23 +83,16 @@ void DrawPointLoad::UpdateFromModel() {
     angle = load->IsLocal() ? a : 0.0;
 }
 
-double DrawPointLoad::DistanceTo(const Pt& p) {
-    if (!GetLoad())
-        return NoHitDistance;
-    // From where the load stands now, which a change of the model since the last drawing may have moved.
+bool DrawPointLoad::Refresh() {
     UpdateFromModel();
-    return DrawForce::DistanceTo(p);
+    return GetLoad() != nullptr;
 }
 
 void DrawPointLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
-    // A symbol whose load is gone shows nothing, not the values of its last refresh.
-    if (!GetLoad()) {
-        ForgetParts();
-        return;
-    }
-    view.OnPrepareDC(dc);
-    UpdateFromModel();
+    // Refreshed first; a symbol whose load is gone shows nothing, not the values of its last refresh.
     DrawForce::Draw(view, dc);
+    if (!GetLoad())
+        return;
     DrawJumps(view, dc);
 }
 
@@ -120,12 +113,7 @@ void DrawPointLoad::DrawJumps(DrawView& view, gfx::DeviceContext& dc) {
     const PointLoad* load = GetLoad();
     if (!load)
         return;
-    const gfx::Colour normal = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
-    const gfx::Colour negative = view.GetDrawColor(dc, attributeIndex, layerName, selected, false);
-    const int style = view.GetPenStyle(dc, attributeIndex, layerName, selected);
-    int width = view.GetPenWidth(dc, attributeIndex, layerName, selected);
-    if (style != gfx::PS_SOLID)
-        width = 1;
+    const auto [normal, negative, style, width] = ChoosePens(view, dc);
     if (StructureDrawSettings::AnnotateForces)
         DrawJumpLabels(view, dc);
     PenScope pen(dc, style, width, normal);

@@ -38,8 +38,6 @@ public:
     double GetMinX() override { return Anchor().x; }
     double GetMinY() override { return Anchor().y; }
     void EditProperties(DrawView& view) override;
-    // The distance from the position, refreshed; a symbol whose load is gone is never hit.
-    double DistanceTo(const Pt& p) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
     void RemoveFromModel() override;
 
@@ -52,6 +50,10 @@ public:
     void DrawJumpLabels(DrawView& view, gfx::DeviceContext& dc);
     // The jump labels of the last drawing, 0 dx, 1 dz, 2 dyy.
     const DrawTxt& GetJumpLabel(int i) const { return jumpLabels[static_cast<std::size_t>(i)]; }
+
+protected:
+    // The refresh from the model; false when the load is gone.
+    bool Refresh() override;
 
 private:
     // The load's place on the element axis; (0, 0, 0) when element, start node or load is missing.

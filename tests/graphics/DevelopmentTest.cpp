@@ -69,7 +69,7 @@ protected:
     static std::vector<const DrawGraph*> Graphs(const std::vector<std::unique_ptr<DrawObj>>& objects) {
         std::vector<const DrawGraph*> graphs;
         for (const auto& object : objects)
-            if (typeid(*object) == typeid(DrawGraph))
+            if (const DrawObj& o = *object; typeid(o) == typeid(DrawGraph))
                 graphs.push_back(static_cast<const DrawGraph*>(object.get()));
         return graphs;
     }
@@ -126,8 +126,10 @@ TEST_F(DevelopmentTest, OneRowOfMomentsAndTheNamesRow) {
                                                    {L"N02", 4.5, 4.5, 0},
                                                    {L"N03", 10.5, 4.5, 2}}));
     // The order of the drawing list: the row's diagrams, its label, the names.
-    EXPECT_EQ(typeid(*objects[1]), typeid(DrawGraph));
-    EXPECT_EQ(typeid(*objects[2]), typeid(DrawTxt));
+    const DrawObj& second = *objects[1];
+    const DrawObj& third = *objects[2];
+    EXPECT_EQ(typeid(second), typeid(DrawGraph));
+    EXPECT_EQ(typeid(third), typeid(DrawTxt));
     const auto* unit = static_cast<const DrawTxt*>(objects[2].get());
     EXPECT_EQ(unit->GetTextStyleName(), L"Development");
     EXPECT_EQ(static_cast<const DrawTxt*>(objects[3].get())->verticalAlignment, 1);

@@ -43,14 +43,16 @@ protected:
     // The objects on the layer "Development" by kind.
     int Count(const std::type_info& type) {
         int n = 0;
-        for (int i = 0; i < doc->GetObjectCount(); ++i)
-            n += doc->GetObject(i)->GetLayerName() == L"Development" && typeid(*doc->GetObject(i)) == type;
+        for (int i = 0; i < doc->GetObjectCount(); ++i) {
+            const DrawObj& object = *doc->GetObject(i);
+            n += object.GetLayerName() == L"Development" && typeid(object) == type;
+        }
         return n;
     }
     const DrawGraph* FirstGraph() {
         for (int i = 0; i < doc->GetObjectCount(); ++i)
-            if (typeid(*doc->GetObject(i)) == typeid(DrawGraph))
-                return static_cast<const DrawGraph*>(doc->GetObject(i));
+            if (const DrawObj& object = *doc->GetObject(i); typeid(object) == typeid(DrawGraph))
+                return static_cast<const DrawGraph*>(&object);
         return nullptr;
     }
 

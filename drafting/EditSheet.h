@@ -107,7 +107,12 @@ public:
         TemperatureLoad,
         Imperfection,
         LoadCase,
-        ForceDrawing
+        ForceDrawing,
+        Material,
+        Section,
+        Stability,
+        Matrices,
+        StructureDrawing
     };
 
     std::wstring caption = L"Edit";

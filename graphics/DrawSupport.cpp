@@ -15,15 +15,11 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// A node as the support page lists it.
-std::wstring NodeEntry(const Node& node) {
+std::wstring SupportNodeEntry(const Node& node) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "   x = %.2f   z = %.2f", node.OrgX, node.OrgZ);
     return node.Name + std::wstring(buffer, buffer + std::char_traits<char>::length(buffer));
 }
-} // namespace
 
 DrawSupport::DrawSupport(DrawDocument* doc) : DrawObj(doc) {
     textStyleName = L"Supports";
@@ -133,7 +129,7 @@ void DrawSupport::EditProperties(DrawView& view) {
     sheet.firstPage = EditSheet::Page::Support;
     SupportPage& page = sheet.support.emplace();
     for (int i = 0; i < model.GetNodeCount(); ++i)
-        page.nodes.push_back(NodeEntry(*model.GetNode(i)));
+        page.nodes.push_back(SupportNodeEntry(*model.GetNode(i)));
     page.stiffnessX = static_cast<float>(support->StiffnessX);
     page.stiffnessZ = static_cast<float>(support->StiffnessZ);
     page.stiffnessYY = static_cast<float>(support->StiffnessYY);

@@ -10,7 +10,11 @@
 #include "drafting/DrawRect.h"
 #include "graphics/StructuralObject.h"
 
+class Node;
 class Support;
+
+// A node as the support dialog lists it: "name   x = 0.00   z = 0.00" (undisplaced position, m).
+std::wstring SupportNodeEntry(const Node& node);
 
 class DrawSupport : public DrawObj, public StructuralObject {
 public:

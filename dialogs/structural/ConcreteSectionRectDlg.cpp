@@ -1,0 +1,112 @@
+// The rectangular concrete section dialog.
+#include "dialogs/structural/ConcreteSectionRectDlg.h"
+
+#include "core/MessageDlg.h"
+#include "dialogs/structural/ConcreteDesignDlg.h"
+#include "dialogs/structural/FormControls.h"
+#include "platform/ui/DataExchange.h"
+#include "ui_ConcreteSectionRectDlg.h"
+
+namespace {
+constexpr int CapacityButton = 1371;
+} // namespace
+
+ConcreteSectionRectDlg::ConcreteSectionRectDlg(CDravDoc* doc, QWidget* parent)
+    : StructuralDialog(doc, parent), ui(std::make_unique<Ui::ConcreteSectionRectDlg>()) {
+    ui->setupUi(this);
+    for (int id : {1299, 1300, 1178})
+        OnFocusLeft(this, this, id, [this] { Compute(); });
+    OnClicked(this, this, 1355, [this] {
+        OnOption([](ConcreteRectValues& v) {
+            if (v.design == 0)
+                v.modelColumn = 0;
+        });
+    });
+    OnClicked(this, this, 1388, [this] {
+        OnOption([](ConcreteRectValues& v) {
+            if (v.design == 1)
+                v.d2 = v.d1;
+        });
+    });
+    OnClicked(this, this, 1462, [this] { OnOption([](ConcreteRectValues&) {}); });
+    OnClicked(this, this, CapacityButton, [this] { OnCapacity(); });
+}
+
+ConcreteSectionRectDlg::~ConcreteSectionRectDlg() = default;
+
+void ConcreteSectionRectDlg::DoDataExchange(DataExchange& dx) {
+    dx.Float(1299, values.h);
+    dx.MinMax(1299, values.h, 5.0, 300.0);
+    dx.Float(1300, values.b);
+    dx.MinMax(1300, values.b, 5.0, 300.0);
+    dx.Float(1178, values.d1);
+    dx.MinMax(1178, values.d1, 2.0, 100.0);
+    dx.Float(1176, values.d2);
+    dx.MinMax(1176, values.d2, 2.0, 100.0);
+    dx.Radio(1355, values.design);
+    dx.Check(1462, values.modelColumn);
+    dx.Check(1463, values.sway);
+    dx.Float(1182, values.Ax);
+    dx.Float(1177, values.Avz);
+    dx.Float(1301, values.Iyy);
+    dx.Float(1276, values.Syy);
+}
+
+bool ConcreteSectionRectDlg::OnInitDialog() {
+    StructuralDialog::OnInitDialog();
+    // The capacity of the section is reachable from here.
+    ShowControl(this, CapacityButton, true);
+    Compute();
+    UpdateEnabling();
+    return true;
+}
+
+void ConcreteSectionRectDlg::Compute() {
+    if (!UpdateData(true))
+        return;
+    if (const int notice = ComputeConcreteRectValues(values)) {
+        ShowMessage(GuiText(notice));
+        return;
+    }
+    UpdateData(false);
+    UpdateEnabling();
+}
+
+void ConcreteSectionRectDlg::UpdateEnabling() {
+    const ConcreteRectEnabling e = ConcreteRectEnablingOf(values);
+    EnableControl(this, 1462, e.modelColumn);
+    EnableControl(this, 1176, e.d2);
+    EnableControl(this, 1463, e.sway);
+}
+
+void ConcreteSectionRectDlg::OnOption(void (*change)(ConcreteRectValues&)) {
+    if (!UpdateData(true))
+        return;
+    change(values);
+    UpdateEnabling();
+    UpdateData(false);
+}
+
+void ConcreteSectionRectDlg::OnCapacity() {
+    if (!UpdateData(true))
+        return;
+    ConcreteDesignDlg capacity(document, this);
+    capacity.b = values.b;
+    capacity.d1 = values.d1;
+    capacity.d2 = values.d2;
+    capacity.zs1 = values.h / 2 - values.d1;
+    capacity.zs2 = values.h / 2 - values.d2;
+    capacity.beamDesign = values.design == 0;
+    capacity.DoModal();
+}
+
+void ConcreteSectionRectDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    ConcreteRectValues checked = values;
+    if (const int notice = ComputeConcreteRectValues(checked)) {
+        ShowMessage(GuiText(notice));
+        return;
+    }
+    StructuralDialog::OnOK();
+}

@@ -1,0 +1,72 @@
+// The structural edit-sheet pages and the sheet that shows them.
+#include "dialogs/structural/StructuralEditPages.h"
+
+#include "app/CDravDoc.h"
+#include "app/CPropSheet.h"
+#include "dialogs/structural/BeamPropDlg.h"
+#include "dialogs/structural/MaterialDlg.h"
+#include "dialogs/structural/SectionDlg.h"
+#include "dialogs/structural/StabilityPage.h"
+#include "dialogs/structural/StiffnessDlg.h"
+#include "dialogs/structural/SupportDlg.h"
+#include "dialogs/structural/VelmoraDrawSetting.h"
+
+namespace {
+template <class Page, class Values>
+PropertyPage* PageFor(std::optional<Values>& values, CDravDoc* doc) {
+    if (!values)
+        return nullptr;
+    auto* page = new Page;
+    page->SetDocument(doc);
+    page->Edit(*values);
+    return page;
+}
+} // namespace
+
+PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDravDoc* doc) {
+    using P = EditSheet::Page;
+    switch (kind) {
+    case P::Element:
+        return PageFor<BeamPropDlg>(sheet.element, doc);
+    case P::Material:
+        return PageFor<MaterialDlg>(sheet.material, doc);
+    case P::Section:
+        return PageFor<SectionDlg>(sheet.section, doc);
+    case P::Stability:
+        return PageFor<StabilityPage>(sheet.stability, doc);
+    case P::Matrices:
+        return PageFor<StiffnessDlg>(sheet.matrices, doc);
+    case P::StructureDrawing:
+        return PageFor<VelmoraDrawSetting>(sheet.structureDrawing, doc);
+    default:
+        return nullptr;
+    }
+}
+
+const std::vector<EditSheet::Page>& StructuralEditPageOrder() {
+    using P = EditSheet::Page;
+    static const std::vector<P> order = {P::Element, P::Material, P::Section,
+                                         P::Stability, P::Matrices, P::StructureDrawing};
+    return order;
+}
+
+bool RunStructuralEditSheet(EditSheet& sheet, CDravDoc& doc, QWidget* parent) {
+    if (sheet.support)
+        return RunSupportEdit(*sheet.support, &doc, parent);
+    std::vector<PropertyPage*> pages;
+    int first = 0;
+    for (EditSheet::Page kind : StructuralEditPageOrder()) {
+        PropertyPage* page = MakeStructuralEditPage(kind, sheet, &doc);
+        if (!page)
+            continue;
+        if (kind == sheet.firstPage)
+            first = static_cast<int>(pages.size());
+        pages.push_back(page);
+    }
+    if (pages.empty())
+        return false;
+    CPropSheet propSheet(QString::fromStdWString(sheet.caption), &doc, parent, first);
+    for (PropertyPage* page : pages)
+        propSheet.AddPage(page);
+    return propSheet.DoModal() == 1;
+}

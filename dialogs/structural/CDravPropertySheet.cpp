@@ -23,7 +23,6 @@ class CDravPropertySheet::SheetWindow : public PropertySheet {
 public:
     SheetWindow(CDravPropertySheet& owner, const QString& caption, QWidget* parent)
         : PropertySheet(caption, parent), owner(owner) {
-        setAttribute(Qt::WA_DeleteOnClose);
         for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
             button->setVisible(false);
     }
@@ -31,8 +30,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        owner.StoreValues();
-        PropertySheet::closeEvent(event);
+        event->accept();
+        owner.OnClose();
     }
 
 private:
@@ -136,8 +135,13 @@ void CDravPropertySheet::OnClose() {
         dragLine->SetEndPoint(-1000, -1000);
         doc->UpdateAllViews(dragLine);
     }
-    if (window)
-        window->close();
+    if (!window)
+        return;
+    StoreValues();
+    PropertySheet* closing = window;
+    window = nullptr;
+    closing->hide();
+    closing->deleteLater();
 }
 
 void CDravPropertySheet::Focus() {

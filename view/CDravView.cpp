@@ -382,4 +382,5 @@ void CDravView::RegisterCommands() {
     });
     RegisterDraftingCommands();
     RegisterDevelopmentCommands();
+    RegisterStructuralCommands();
 }

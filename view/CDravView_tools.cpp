@@ -19,6 +19,9 @@
 #include "dialogs/drafting/OriginDlg.h"
 #include "dialogs/drafting/RotationDlg.h"
 #include "dialogs/drafting/ScaleDlg.h"
+#include "dialogs/structural/CDravPropertySheet.h"
+#include "dialogs/structural/SupportDlg.h"
+#include "dialogs/structural/VelmoraDrawSetting.h"
 #include "view/EditSheetPages.h"
 
 namespace {
@@ -61,8 +64,15 @@ void CDravView::CreateToolWindows() {
                       *this, this,
                       UcsAccess{[this] { return GetUcsOrigin(); }, [this] { return GetUcsAngle(); },
                                 [this](double x, double y, double angle) { SetUcs(x, y, angle); }}));
-    SetToolWindow(ToolSlot::Settings,
-                  std::make_unique<CSettingSheet>(QStringLiteral("Settings"), this, this));
+    auto* structureDrawing = new VelmoraDrawSetting;
+    structureDrawing->SetView(this);
+    auto settings = std::make_unique<CSettingSheet>(QStringLiteral("Settings"), this, this, structureDrawing);
+    structureDrawing->SetOwningSheet(settings.get());
+    SetToolWindow(ToolSlot::Settings, std::move(settings));
+    SetToolWindow(ToolSlot::Support, std::make_unique<SupportDlg>(this, this));
+    auto frameElements = std::make_unique<CDravPropertySheet>(QStringLiteral("Frame Elements"), this, 0, this);
+    frameElements->SetDragLine(dragLine.get());
+    SetToolWindow(ToolSlot::FrameElements, std::move(frameElements));
     SetToolWindow(ToolSlot::Draw, std::make_unique<DrawSheetWindow>(*this));
 }
 
@@ -106,6 +116,9 @@ bool CDravView::IsToolWindowOpen() const {
 bool CDravView::RunEditSheet(EditSheet& sheet) {
     if (!document)
         return false;
+    // A support is edited in the modal support dialog.
+    if (sheet.support)
+        return RunSupportEdit(*sheet.support, document, this);
     return RunEditSheetPages(sheet, *document, *this, this, EditPageOrder(),
                              [](EditSheet::Page kind, EditSheet& values) -> PropertyPage* {
                                  const EditPageMaker* maker = FindEditPageMaker(kind);

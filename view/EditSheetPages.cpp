@@ -34,11 +34,13 @@ const EditPageMaker* FindEditPageMaker(EditSheet::Page kind) {
 
 const std::vector<EditSheet::Page>& EditPageOrder() {
     using P = EditSheet::Page;
-    // A load's sheet: its input page, the load case, the force drawing.
+    // A load's sheet: its input page, the load case, the force drawing; a frame element's sheet: its element,
+    // material, section, stability, matrices and drawing pages.
     static const std::vector<P> order = {
         P::Properties,      P::TextProp,     P::Line,     P::PolyLine,        P::Point,
         P::Circle,          P::Arc,          P::Rect,     P::LinearDimension, P::Text,
         P::Style,           P::Graph,        P::NodeLoad, P::PointLoad,       P::DistributedLoad,
-        P::TemperatureLoad, P::Imperfection, P::LoadCase, P::ForceDrawing};
+        P::TemperatureLoad, P::Imperfection, P::LoadCase, P::ForceDrawing,    P::Element,
+        P::Material,        P::Section,      P::Stability, P::Matrices,       P::StructureDrawing};
     return order;
 }

@@ -17,5 +17,6 @@ using EditPageMaker = std::function<PropertyPage*(EditSheet& sheet)>;
 // Replaces the maker of a page kind; an empty maker removes it.
 void SetEditPageMaker(EditSheet::Page kind, EditPageMaker maker);
 const EditPageMaker* FindEditPageMaker(EditSheet::Page kind);
-// The order of the pages in a sheet: the common properties first, the object's own pages, the styles last.
+// The order of the pages in a sheet: the common properties first, the object's own pages, the styles last;
+// a frame element's pages follow in the order of its sheet.
 const std::vector<EditSheet::Page>& EditPageOrder();

@@ -53,6 +53,10 @@ bool CDravPropertySheet::IsOpen() const {
     return window && window->isVisible();
 }
 
+QWidget* CDravPropertySheet::Form() {
+    return GetElementPage();
+}
+
 PropertySheet* CDravPropertySheet::Window() const {
     return window.data();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dialogs/structural/FrameElementApply.h"
+#include "view/ToolWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +25,7 @@ class SectionDlg;
 class StabilityPage;
 class VelmoraDrawSetting;
 
-class CDravPropertySheet : public QObject {
+class CDravPropertySheet : public QObject, public ToolWindow {
     Q_OBJECT
 public:
     // The view passes the caption "Frame Elements", itself as parent and owner, and page 0.
@@ -36,16 +37,19 @@ public:
     // The view's rubber-band line, moved out of sight when the window closes; not owned.
     void SetDragLine(DrawDragLine* line) { dragLine = line; }
 
-    bool IsOpen() const;
+    // ToolWindow. Form is the element page, whose point fields take the clicked points.
+    bool IsOpen() const override;
     // "&Frame Elements...": creates the window when there is none, with GUI text 1 as its title.
-    void Show();
+    void Show() override;
+    QWidget* Form() override;
+    void Apply() override { OnApply(); }
+    void Focus() override;
     // The window's close box: the rubber band out of sight, the window destroyed.
     void OnClose();
     // Apply: the values of the five pages into a new element; a refusal shows its page.
     FrameElementResult OnApply();
     // A left click in the view at a point in user coordinates: by turns the start and the end point.
     void EnterPoint(const Pt& ucs);
-    void Focus();
     // Whether the next click gives the end point.
     bool IsFirstPointPending() const { return firstPointPending; }
 

@@ -5,6 +5,7 @@
 #include "app/CPropSheet.h"
 #include "dialogs/structural/CDravPropertySheet.h"
 #include "dialogs/structural/FormControls.h"
+#include "drafting/DrawView.h"
 
 namespace {
 constexpr int ApplyButton = 1166;
@@ -14,6 +15,8 @@ constexpr int CloseButton = 1167;
 CDravDoc* StructuralPage::GetDocument() const {
     if (document)
         return document;
+    if (view)
+        return dynamic_cast<CDravDoc*>(view->GetDocument());
     if (ownerSheet)
         return ownerSheet->GetDocument();
     if (const auto* editSheet = dynamic_cast<const CPropSheet*>(Sheet()))

@@ -76,6 +76,11 @@ void SupportDlg::Show() {
     CreateModeless();
 }
 
+void SupportDlg::Focus() {
+    raise();
+    activateWindow();
+}
+
 void SupportDlg::OnPreset(SupportPreset preset) {
     if (!UpdateData(true))
         return;

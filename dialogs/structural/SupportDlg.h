@@ -7,6 +7,7 @@
 
 #include "dialogs/structural/StructuralDialog.h"
 #include "dialogs/structural/SupportRules.h"
+#include "view/ToolWindow.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace Ui {
 class SupportDlg;
 }
 
-class SupportDlg : public StructuralDialog {
+class SupportDlg : public StructuralDialog, public ToolWindow {
     Q_OBJECT
 public:
     // The modal edit of a support of the document's model.
@@ -28,10 +29,13 @@ public:
     SupportDlg(DrawView* view, QWidget* parent);
     ~SupportDlg() override;
 
-    // The view's "&Supports...": shows the window, filled afresh, when it is not open.
-    void Show();
-    bool IsOpen() const { return isVisible(); }
-    // "&Apply", also the view's right click.
+    // ToolWindow. "&Supports..." shows the window, filled afresh, when it is not open; Apply is "&Apply", also
+    // run by the view's right click.
+    bool IsOpen() const override { return isVisible(); }
+    void Show() override;
+    QWidget* Form() override { return IsOpen() ? this : nullptr; }
+    void Apply() override { OnApply(); }
+    void Focus() override;
     void OnApply();
     // A left click in the drawing: the node nearest to the world point is chosen.
     void SelectNodeNear(const Pt& world);

@@ -267,16 +267,17 @@ TEST_F(MainFrameTest, NameSwitchesOfTheResultBar) {
 }
 
 TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreDisabled) {
-    // Landed: zoom, print, page setup, the drawing sheet; still to come: the frame-element sheet.
-    for (int id : {32787, 32780, 57607, 57609, 324, 32824, 57600, 57601, 130})
+    // Landed: zoom, print, page setup, the drawing sheet, the frame-element sheet.
+    for (int id : {32787, 32780, 57607, 57609, 324, 32824, 57600, 57601, 130, 32834})
         EXPECT_TRUE(program->app->Router().Update(id).enabled) << id;
-    for (int id : {32834, 32872, 32880, 57643})
+    for (int id : {32872, 32880, 57643})
         EXPECT_FALSE(program->app->Router().Update(id).enabled) << id;
-    // With a zoom window being picked the zoom commands stay, print and open wait.
+    // With a zoom window being picked the zoom commands stay, print, open and the element entry wait.
     view->OnZoomWindow();
     EXPECT_TRUE(program->app->Router().Update(32790).checked);
     EXPECT_FALSE(program->app->Router().Update(57601).enabled);
     EXPECT_FALSE(program->app->Router().Update(32787).enabled);
+    EXPECT_FALSE(program->app->Router().Update(32834).enabled);
 }
 
 } // namespace

@@ -46,8 +46,9 @@ TEST_F(EditSheetsTest, TheElementSheetShowsItsPagesAndItsOwnElementsMatrices) {
                    for (int i = 0; i < 6; ++i) {
                        EXPECT_EQ(TemplateNumber(sheet->GetPage(i)), templates[i]);
                        sheet->SetActivePage(i);
-                       if (FindControl(sheet->GetPage(i), 1166))
+                       if (FindControl(sheet->GetPage(i), 1166)) {
                            EXPECT_FALSE(IsShown(sheet->GetPage(i), 1166)) << i;
+                       }
                    }
                    // FE02 is 4 m long: EA/L = 2.1e8 * 0.01 / 4 = 525000 (FE01, 2 m, would show 1050000).
                    auto* list = FindControlAs<QTableWidget>(sheet->GetPage(4), 1216);

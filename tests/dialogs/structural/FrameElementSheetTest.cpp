@@ -155,8 +155,9 @@ TEST_F(FrameElementSheetTest, EachRefusalShowsItsNoticeAndPageAndLeavesTheModel)
         EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{L"T" + std::to_wstring(c.notice)});
         EXPECT_EQ(Counts(), before);
         EXPECT_EQ(sheet->Window()->GetActiveIndex(), c.page);
-        if (c.notice == 75)
+        if (c.notice == 75) {
             EXPECT_EQ(TextOf(Element(), 1176), "FE02"); // the next free name is proposed
+        }
     }
 }
 

@@ -1,0 +1,45 @@
+// CDravView: the structural input commands — the frame element sheet and the support dialog opened once per
+// window from their tool-window slots — the structural pages of the edit sheets and the main frame's scale
+// lists after the structural drawing settings changed.
+#include "view/CDravView.h"
+
+#include "app/CDravDoc.h"
+#include "dialogs/structural/DrawSettingRules.h"
+#include "dialogs/structural/StructuralEditPages.h"
+#include "view/CMainFrame.h"
+#include "view/EditSheetPages.h"
+
+#include <QPointer>
+
+void CDravView::RegisterStructuralCommands() {
+    const auto open = [this](ToolSlot slot) {
+        return [this, slot] {
+            ToolWindow* window = GetToolWindow(slot);
+            if (document && window && !window->IsOpen())
+                window->Show();
+        };
+    };
+    const auto isOpen = [this](ToolSlot slot) {
+        const ToolWindow* window = GetToolWindow(slot);
+        return window && window->IsOpen();
+    };
+    OnCommand(32834, open(ToolSlot::FrameElements));
+    OnUpdateCommand(32834, [this, isOpen](CommandUpdate& u) {
+        u.Enable(document && GetToolWindow(ToolSlot::FrameElements) && !zoomWindow && !dynamicZoom);
+        u.SetCheck(isOpen(ToolSlot::FrameElements));
+    });
+    OnCommand(32835, open(ToolSlot::Support));
+    OnUpdateCommand(32835, [this, isOpen](CommandUpdate& u) {
+        u.Enable(document && GetToolWindow(ToolSlot::Support) && document->model.GetBeamCount() > 0);
+        u.SetCheck(isOpen(ToolSlot::Support));
+    });
+
+    for (EditSheet::Page kind : StructuralEditPageOrder())
+        SetEditPageMaker(kind, [kind](EditSheet& sheet) { return MakeStructuralEditPage(kind, sheet); });
+    SetScaleListsRefresher([view = QPointer<CDravView>(this)] {
+        if (view && view->GetMainFrame()) {
+            view->GetMainFrame()->FillGraphScaleCombo();
+            view->GetMainFrame()->FillDeflectionScaleCombo();
+        }
+    });
+}

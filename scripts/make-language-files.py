@@ -127,8 +127,8 @@ GUI_TEXTS = {
     85: "All loads of this load case will be deleted as well.",
     86: "Delete load case",
     87: "?",
-    92: "Invalid material values: the name must not be empty, E, alphaT and rho must be greater than 0, "
-        "nu must not be negative and no strength may be negative.",
+    92: "Invalid material values: the name must not be empty or used by another material, E, alphaT and rho "
+        "must be greater than 0, nu must not be negative and no strength may be negative.",
     93: "A node already exists at",
     94: "- choose another point.",
     95: "This section is used by a frame element and cannot be deleted.",

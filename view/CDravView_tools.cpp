@@ -70,7 +70,8 @@ void CDravView::CreateToolWindows() {
     structureDrawing->SetOwningSheet(settings.get());
     SetToolWindow(ToolSlot::Settings, std::move(settings));
     SetToolWindow(ToolSlot::Support, std::make_unique<SupportDlg>(this, this));
-    auto frameElements = std::make_unique<CDravPropertySheet>(QStringLiteral("Frame Elements"), this, 0, this);
+    auto frameElements =
+        std::make_unique<CDravPropertySheet>(QStringLiteral("Frame Elements"), this, 0, this);
     frameElements->SetDragLine(dragLine.get());
     SetToolWindow(ToolSlot::FrameElements, std::move(frameElements));
     SetToolWindow(ToolSlot::Draw, std::make_unique<DrawSheetWindow>(*this));

@@ -34,12 +34,12 @@ public:
 
     float x1 = 0, z1 = 0, x2 = 0, z2 = 0; // m in user coordinates; polar: x2 length, z2 angle in degrees
     std::wstring name;
-    int points = 0;      // result points, 5 to 31
-    ReleaseFlags flags;  // releases, member options, elastic foundation
-    int mode = 0;        // 0 absolute, 1 relative, 2 polar
-    int additional = 0;  // "Additional Results at:"
+    int points = 0;                   // result points, 5 to 31
+    ReleaseFlags flags;               // releases, member options, elastic foundation
+    int mode = 0;                     // 0 absolute, 1 relative, 2 polar
+    int additional = 0;               // "Additional Results at:"
     std::array<float, 4> positions{}; // m, controls 1417, 1421, 1422, 1423
-    float modulus = 0;   // kN/m³
+    float modulus = 0;                // kN/m³
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

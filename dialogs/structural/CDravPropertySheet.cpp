@@ -18,7 +18,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-// The sheet's window: the pages bring their own "&Apply"; closing it, by its close box or Escape, destroys it.
+// The sheet's window: the pages bring their own "&Apply"; closing it, by its close box or Escape, destroys
+// it.
 class CDravPropertySheet::SheetWindow : public PropertySheet {
 public:
     SheetWindow(CDravPropertySheet& owner, const QString& caption, QWidget* parent)

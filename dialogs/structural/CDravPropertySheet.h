@@ -74,9 +74,9 @@ private:
     QString caption;
     QWidget* parent; // not owned
     int firstPage;
-    DrawView* view;                    // not owned
-    DrawDragLine* dragLine = nullptr;  // not owned
-    QPointer<PropertySheet> window;    // owned while open
+    DrawView* view;                   // not owned
+    DrawDragLine* dragLine = nullptr; // not owned
+    QPointer<PropertySheet> window;   // owned while open
     FrameElementEntry entry;
     bool firstPointPending = false;
 };

@@ -1,6 +1,6 @@
 // The capacity dialogs of the concrete sections: the required longitudinal reinforcement of the section for
-// typed design actions Nd (kN) and Md (kNm) and a chosen concrete, computed at opening and by "Apply" as often
-// as wanted; they change nothing in the model. ConcreteDesignDlg (template 261) serves the rectangle,
+// typed design actions Nd (kN) and Md (kNm) and a chosen concrete, computed at opening and by "Apply" as
+// often as wanted; they change nothing in the model. ConcreteDesignDlg (template 261) serves the rectangle,
 // ConcreteDesignTDlg (template 263) the T-beam; the opener fills the geometry (cm), which is read-only here.
 #pragma once
 

@@ -14,8 +14,8 @@ struct DrawSettingValues {
     int forceValue = 0;
     int forceSizeMm = 0;
     int decimals = 0;
-    double diagramScale = 0;  // mm per 100 units: graph size x 1e5
-    int annotationMode = 0;   // 0 at specific points, 1 at all points, 2 none
+    double diagramScale = 0; // mm per 100 units: graph size x 1e5
+    int annotationMode = 0;  // 0 at specific points, 1 at all points, 2 none
     int forceDistanceMm = 0;
     int materials = 0, sections = 0, offset = 0, newtons = 0, hatched = 0;
 };
@@ -29,9 +29,9 @@ struct DrawSettingOutcome {
     bool forceUnitChanged = false;
     bool precisionChanged = false;
 };
-// Stores the values when the page was changed; with a document also the diagram scale (CDravDoc::ScaleGraphs),
-// the decimal places (0 to 9), the results and the result display after a change of the force unit, the
-// modified flag, a full redraw and the main frame's scale lists.
+// Stores the values when the page was changed; with a document also the diagram scale
+// (CDravDoc::ScaleGraphs), the decimal places (0 to 9), the results and the result display after a change of
+// the force unit, the modified flag, a full redraw and the main frame's scale lists.
 DrawSettingOutcome ApplyDrawSettings(const DrawSettingValues& values, bool changed, CDravDoc* doc);
 
 // The main frame's refill of its diagram-scale and deflection-scale lists, run after an apply with a

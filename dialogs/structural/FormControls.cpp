@@ -22,7 +22,8 @@ namespace {
 // message box or another window).
 class FocusOutWatcher : public QObject {
 public:
-    FocusOutWatcher(QObject* parent, std::function<void()> action) : QObject(parent), action(std::move(action)) {}
+    FocusOutWatcher(QObject* parent, std::function<void()> action)
+        : QObject(parent), action(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -59,7 +60,8 @@ void EnableControl(const QWidget* form, int id, bool enable) {
 
 void OnClicked(QObject* receiver, const QWidget* form, int id, std::function<void()> action) {
     if (auto* button = FindControlAs<QAbstractButton>(form, id))
-        QObject::connect(button, &QAbstractButton::clicked, receiver, [action = std::move(action)] { action(); });
+        QObject::connect(button, &QAbstractButton::clicked, receiver,
+                         [action = std::move(action)] { action(); });
 }
 
 void OnFocusLeft(QObject* receiver, const QWidget* form, int id, std::function<void()> action) {
@@ -79,8 +81,8 @@ void OnEdited(QObject* receiver, const QWidget* form, int id, std::function<void
         QObject::connect(edit, &QLineEdit::textEdited, receiver, [action = std::move(action)] { action(); });
 }
 
-void ConnectSpin(QObject* receiver, const QWidget* form, int spinId, int editId, double minimum, double maximum,
-                 double step) {
+void ConnectSpin(QObject* receiver, const QWidget* form, int spinId, int editId, double minimum,
+                 double maximum, double step) {
     auto* spin = FindControlAs<SpinButton>(form, spinId);
     auto* edit = FindControlAs<QLineEdit>(form, editId);
     if (!spin || !edit)

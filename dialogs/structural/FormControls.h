@@ -24,8 +24,8 @@ void StopFocusWatching(QObject* receiver);
 void OnEdited(QObject* receiver, const QWidget* form, int id, std::function<void()> action);
 // A spin control beside an edit: each step adds the step times the delta to the edit's number, kept within
 // minimum to maximum; a text that is no number becomes the minimum.
-void ConnectSpin(QObject* receiver, const QWidget* form, int spinId, int editId, double minimum, double maximum,
-                 double step = 1.0);
+void ConnectSpin(QObject* receiver, const QWidget* form, int spinId, int editId, double minimum,
+                 double maximum, double step = 1.0);
 
 // Replaces the entries of a list (a sorted list sorts them).
 void FillList(QListWidget* list, const std::vector<std::wstring>& entries);

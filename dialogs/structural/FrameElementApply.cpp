@@ -60,7 +60,8 @@ FrameElementResult ApplyFrameElement(FrameElementEntry& entry, CDravDoc& doc, Dr
         page.name = model.MakeBeamName();
         return Refuse(doc, 75, ElementPageIndex, NameControl);
     }
-    if (model.GetSectionCount() == 0 || entry.sectionIndex < 0 || entry.sectionIndex >= model.GetSectionCount())
+    if (model.GetSectionCount() == 0 || entry.sectionIndex < 0 ||
+        entry.sectionIndex >= model.GetSectionCount())
         return Refuse(doc, 73, SectionPageIndex, SectionListControl);
     if (entry.materialName.empty() || model.GetMaterialCount() == 0)
         return Refuse(doc, 72, MaterialPageIndex, MaterialListControl);

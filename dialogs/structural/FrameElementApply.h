@@ -15,11 +15,11 @@ class VexaBeam;
 
 // The values the sheet's Apply reads from its pages.
 struct FrameElementEntry {
-    ElementPage element;          // "Frame Element": name, end points, releases, options, points, offsets
-    std::wstring materialName;    // "Material": the selected material
-    int sectionIndex = 0;         // "Section": index into the model's section list
+    ElementPage element;           // "Frame Element": name, end points, releases, options, points, offsets
+    std::wstring materialName;     // "Material": the selected material
+    int sectionIndex = 0;          // "Section": index into the model's section list
     StabilityValuesPage stability; // "Stability"
-    StructureDrawingPage drawing; // "Drawing": the annotation flags, the hinge size and the changed flag
+    StructureDrawingPage drawing;  // "Drawing": the annotation flags, the hinge size and the changed flag
 };
 
 // How an Apply ended: a refusal names its notice (GUI text), the page to show and the control to focus
@@ -34,8 +34,13 @@ struct FrameElementResult {
 };
 
 // Page indexes of the sheet.
-enum FrameElementPageIndex { ElementPageIndex, MaterialPageIndex, SectionPageIndex, StabilityPageIndex,
-                             DrawingPageIndex };
+enum FrameElementPageIndex {
+    ElementPageIndex,
+    MaterialPageIndex,
+    SectionPageIndex,
+    StabilityPageIndex,
+    DrawingPageIndex
+};
 
 // Runs the checks and the creation; the notices are shown here. On a refused name the entry gets the next
 // free name; after a success it holds the next free name and starts at the last end (user coordinates).

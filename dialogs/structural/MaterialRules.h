@@ -14,8 +14,8 @@ class Material;
 struct MaterialValues {
     std::wstring name;
     float E = 0, G = 0, nue = 0, alphaT = 0, rho = 0;
-    int type = 0;           // 0 other, 1 structural steel, 2 reinforced concrete, 3 structural timber
-    float fykOrFmk = 0;     // fyk for steel, fmk for timber
+    int type = 0;       // 0 other, 1 structural steel, 2 reinforced concrete, 3 structural timber
+    float fykOrFmk = 0; // fyk for steel, fmk for timber
     float fvk = 0, ftk = 0, fck = 0;
 };
 

@@ -62,20 +62,34 @@ void PutBending(SymbolCells& cells, const EndFactors& f) {
         Put(cells, 7, 2, L"k2=3*E*Iyy/(L*L)");
         Put(cells, 7, 3, L"k3=3*E*Iyy/L");
         if (startHinge) {
-            Put(cells, 9, 1, L"k1"); Put(cells, 9, 4, L"-k1"); Put(cells, 9, 5, L"k2");
-            Put(cells, 12, 1, L"-k1"); Put(cells, 12, 4, L"k1"); Put(cells, 12, 5, L"-k2");
-            Put(cells, 13, 1, L"k2"); Put(cells, 13, 4, L"-k2"); Put(cells, 13, 5, L"k3");
+            Put(cells, 9, 1, L"k1");
+            Put(cells, 9, 4, L"-k1");
+            Put(cells, 9, 5, L"k2");
+            Put(cells, 12, 1, L"-k1");
+            Put(cells, 12, 4, L"k1");
+            Put(cells, 12, 5, L"-k2");
+            Put(cells, 13, 1, L"k2");
+            Put(cells, 13, 4, L"-k2");
+            Put(cells, 13, 5, L"k3");
         } else {
-            Put(cells, 9, 1, L"k1"); Put(cells, 9, 2, L"k2"); Put(cells, 9, 4, L"-k1");
-            Put(cells, 10, 1, L"k2"); Put(cells, 10, 2, L"k3"); Put(cells, 10, 4, L"-k2");
-            Put(cells, 12, 1, L"-k1"); Put(cells, 12, 2, L"-k2"); Put(cells, 12, 4, L"k1");
+            Put(cells, 9, 1, L"k1");
+            Put(cells, 9, 2, L"k2");
+            Put(cells, 9, 4, L"-k1");
+            Put(cells, 10, 1, L"k2");
+            Put(cells, 10, 2, L"k3");
+            Put(cells, 10, 4, L"-k2");
+            Put(cells, 12, 1, L"-k1");
+            Put(cells, 12, 2, L"-k2");
+            Put(cells, 12, 4, L"k1");
         }
         return;
     }
     if ((Is(f.Q1, 0) || Is(f.Q2, 0)) && Is(f.M1, 1) && Is(f.M2, 1)) {
         Put(cells, 7, 1, L"k1=E*Iyy/L");
-        Put(cells, 10, 2, L"k1"); Put(cells, 10, 5, L"-k1");
-        Put(cells, 13, 2, L"-k1"); Put(cells, 13, 5, L"k1");
+        Put(cells, 10, 2, L"k1");
+        Put(cells, 10, 5, L"-k1");
+        Put(cells, 13, 2, L"-k1");
+        Put(cells, 13, 5, L"k1");
         return;
     }
     if (match(0, 0, 1, 1) || match(1, 1, 0, 0) || match(0, 1, 1, 0) || match(1, 0, 0, 1))
@@ -108,12 +122,16 @@ SymbolCells SymbolicArea(int mode, const EndFactors& f, bool special) {
     if (Is(f.N1, 1) && Is(f.N2, 1)) {
         Put(cells, 7, 0, L"k0=E*Ax/L");
         if (special) {
-            Put(cells, 8, 0, L"k0"); Put(cells, 10, 2, L"k0");
-            Put(cells, 8, 2, L"-k0"); Put(cells, 10, 0, L"-k0");
+            Put(cells, 8, 0, L"k0");
+            Put(cells, 10, 2, L"k0");
+            Put(cells, 8, 2, L"-k0");
+            Put(cells, 10, 0, L"-k0");
             return cells;
         }
-        Put(cells, 8, 0, L"k0"); Put(cells, 11, 3, L"k0");
-        Put(cells, 8, 3, L"-k0"); Put(cells, 11, 0, L"-k0");
+        Put(cells, 8, 0, L"k0");
+        Put(cells, 11, 3, L"k0");
+        Put(cells, 8, 3, L"-k0");
+        Put(cells, 11, 0, L"-k0");
     } else {
         Put(cells, 7, 0, L" ");
     }

@@ -53,7 +53,8 @@ void SectionEditDlg::TakeSolid(const SolidValues& solid, float height) {
     UpdateData(false);
 }
 
-RectDlg::RectDlg(CDravDoc* doc, QWidget* parent) : StructuralDialog(doc, parent), ui(std::make_unique<Ui::RectDlg>()) {
+RectDlg::RectDlg(CDravDoc* doc, QWidget* parent)
+    : StructuralDialog(doc, parent), ui(std::make_unique<Ui::RectDlg>()) {
     ui->setupUi(this);
     for (int id : {1179, 1372})
         OnFocusLeft(this, this, id, [this] { Compute(); });

@@ -15,7 +15,7 @@ struct SteelTypeLayout {
     bool b, tf, tw, r, r2, r3; // rows besides h; r3 only in 301
     bool thickness;            // the tf row holds the wall thickness t
     bool coldFormedBox;
-    bool halfBox;              // 207: an I can be taken as the T cut from it
+    bool halfBox; // 207: an I can be taken as the T cut from it
     int picture207, halfPicture207;
     int picture301, halfPicture301;
     bool bendBox;

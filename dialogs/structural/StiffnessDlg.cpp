@@ -83,8 +83,8 @@ void StiffnessDlg::FillList() {
     list->setRowCount(static_cast<int>(listing.rows.size()));
     for (int r = 0; r < list->rowCount(); ++r)
         for (int c = 0; c < list->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(ToQString(listing.rows[static_cast<std::size_t>(r)]
-                                                                    [static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(
+                ToQString(listing.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             list->setItem(r, c, item);
         }

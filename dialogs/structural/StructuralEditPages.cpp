@@ -12,8 +12,7 @@
 #include "dialogs/structural/VelmoraDrawSetting.h"
 
 namespace {
-template <class Page, class Values>
-PropertyPage* PageFor(std::optional<Values>& values, CDravDoc* doc) {
+template <class Page, class Values> PropertyPage* PageFor(std::optional<Values>& values, CDravDoc* doc) {
     if (!values)
         return nullptr;
     auto* page = new Page;
@@ -45,7 +44,7 @@ PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDr
 
 const std::vector<EditSheet::Page>& StructuralEditPageOrder() {
     using P = EditSheet::Page;
-    static const std::vector<P> order = {P::Element, P::Material, P::Section,
+    static const std::vector<P> order = {P::Element,   P::Material, P::Section,
                                          P::Stability, P::Matrices, P::StructureDrawing};
     return order;
 }

@@ -29,8 +29,8 @@ public:
     SupportDlg(DrawView* view, QWidget* parent);
     ~SupportDlg() override;
 
-    // ToolWindow. "&Supports..." shows the window, filled afresh, when it is not open; Apply is "&Apply", also
-    // run by the view's right click.
+    // ToolWindow. "&Supports..." shows the window, filled afresh, when it is not open; Apply is "&Apply",
+    // also run by the view's right click.
     bool IsOpen() const override { return isVisible(); }
     void Show() override;
     QWidget* Form() override { return IsOpen() ? this : nullptr; }

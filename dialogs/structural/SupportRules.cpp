@@ -39,7 +39,8 @@ StoredSupport StoredSupportValues(const SupportValues& values) {
     return stored;
 }
 
-SupportApplyResult ApplySupport(CDravDoc& doc, int nodeIndex, const SupportValues& values, DrawSupport** made) {
+SupportApplyResult ApplySupport(CDravDoc& doc, int nodeIndex, const SupportValues& values,
+                                DrawSupport** made) {
     FrameModel& model = doc.model;
     Node* node = model.GetNode(nodeIndex);
     if (!node)

@@ -48,6 +48,6 @@ private:
     void MarkChanged();
 
     std::unique_ptr<Ui::VelmoraDrawSetting> ui;
-    PropertySheet* owningSheet = nullptr; // not owned
+    PropertySheet* owningSheet = nullptr;   // not owned
     StructureDrawingPage* edited = nullptr; // not owned
 };

@@ -14,9 +14,15 @@ namespace {
 // The controls the rules left disabled, by name, in a fixed order.
 std::string Disabled(const ReleaseEnabling& e) {
     std::string s;
-    const std::pair<bool, const char*> all[] = {{e.N1, "N1"}, {e.N2, "N2"}, {e.Q1, "Q1"}, {e.Q2, "Q2"},
-                                                {e.M1, "M1"}, {e.M2, "M2"}, {e.compressionOnly, "comp"},
-                                                {e.tensionOnly, "tens"}, {e.truss, "truss"}};
+    const std::pair<bool, const char*> all[] = {{e.N1, "N1"},
+                                                {e.N2, "N2"},
+                                                {e.Q1, "Q1"},
+                                                {e.Q2, "Q2"},
+                                                {e.M1, "M1"},
+                                                {e.M2, "M2"},
+                                                {e.compressionOnly, "comp"},
+                                                {e.tensionOnly, "tens"},
+                                                {e.truss, "truss"}};
     for (const auto& [enabled, name] : all)
         if (!enabled)
             s += s.empty() ? name : std::string(" ") + name;
@@ -53,8 +59,7 @@ TEST(ElementRules, CascadesOfReleasesAndMemberOptions) {
         {"never both shears", Flags({&F::Q1, &F::Q2}), ElementOption::None, Flags({&F::Q1}), "Q2"},
         {"Q2 alone", Flags({&F::Q2}), ElementOption::None, Flags({&F::Q2}), "Q1"},
         {"tension-only on", Flags({&F::N1, &F::Q1, &F::tensionOnly, &F::compressionOnly}),
-         ElementOption::TensionOnly, Flags({&F::M1, &F::M2, &F::tensionOnly, &F::truss}),
-         "N1 N2 Q1 Q2 comp"},
+         ElementOption::TensionOnly, Flags({&F::M1, &F::M2, &F::tensionOnly, &F::truss}), "N1 N2 Q1 Q2 comp"},
         {"tension-only off keeps truss and moments", Flags({&F::M1, &F::M2, &F::truss}),
          ElementOption::TensionOnly, Flags({&F::M1, &F::M2, &F::truss}), "N1 N2 Q1 Q2"},
         {"compression-only on", Flags({&F::compressionOnly, &F::tensionOnly, &F::Q2}),
@@ -63,8 +68,9 @@ TEST(ElementRules, CascadesOfReleasesAndMemberOptions) {
         {"truss on releases the moments", Flags({&F::truss, &F::N2, &F::Q1}), ElementOption::Truss,
          Flags({&F::M1, &F::M2, &F::truss}), "N1 N2 Q1 Q2"},
         {"truss off changes nothing", Flags({&F::N2}), ElementOption::Truss, Flags({&F::N2}), "N1"},
-        {"foundation clears shears and options", Flags({&F::Q1, &F::compressionOnly, &F::truss, &F::foundation}),
-         ElementOption::Foundation, Flags({&F::foundation}), "N1 N2 Q1 Q2 comp tens truss"},
+        {"foundation clears shears and options",
+         Flags({&F::Q1, &F::compressionOnly, &F::truss, &F::foundation}), ElementOption::Foundation,
+         Flags({&F::foundation}), "N1 N2 Q1 Q2 comp tens truss"},
     };
     for (const Case& c : cases) {
         ReleaseFlags f = c.in;

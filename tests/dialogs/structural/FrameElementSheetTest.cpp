@@ -100,10 +100,8 @@ TEST_F(FrameElementSheetTest, EachRefusalShowsItsNoticeAndPageAndLeavesTheModel)
         int page;
     };
     const std::vector<Case> cases = {
-        {"no model material", [this] { Model().RemoveMaterial(L"S235"); }, "0", "0",
-         "4", "0", 72, 1},
-        {"no section", [this] { Model().RemoveSection(L"SE", L"G1"); }, "0", "0", "4",
-         "0", 73, 2},
+        {"no model material", [this] { Model().RemoveMaterial(L"S235"); }, "0", "0", "4", "0", 72, 1},
+        {"no section", [this] { Model().RemoveSection(L"SE", L"G1"); }, "0", "0", "4", "0", 73, 2},
         {"name taken meanwhile",
          [this] {
              AddNode(9, 9);
@@ -122,8 +120,7 @@ TEST_F(FrameElementSheetTest, EachRefusalShowsItsNoticeAndPageAndLeavesTheModel)
          },
          "0", "0", "4", "0", 76, 1},
         {"start equals end", nullptr, "2", "1", "2", "1", 77, 0},
-        {"both ends on one node",
-         [this] { AddNode(1, 1); }, "1", "1", "1.002", "1.001", 77, 0},
+        {"both ends on one node", [this] { AddNode(1, 1); }, "1", "1", "1.002", "1.001", 77, 0},
         {"end on the new start node", nullptr, "1", "1", "1.003", "1", 77, 0},
         {"negative coordinate", nullptr, "-1", "0", "3", "0", 78, 0},
         {"negative end between existing nodes",

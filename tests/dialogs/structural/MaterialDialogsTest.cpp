@@ -91,7 +91,8 @@ protected:
         return page;
     }
     // Fills the edit dialog: name, type button, E, alphaT, rho, nu.
-    static void Fill(QWidget* dialog, const QString& name, int typeButton, const QString& E, const QString& nu) {
+    static void Fill(QWidget* dialog, const QString& name, int typeButton, const QString& E,
+                     const QString& nu) {
         TypeText(dialog, 1174, name);
         ClickControl(dialog, typeButton);
         TypeText(dialog, 1172, E);

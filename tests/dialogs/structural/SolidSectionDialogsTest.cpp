@@ -147,10 +147,8 @@ TEST_F(SolidSectionDialogTest, CapacityResultsOfARectangle) {
         bool beamDesign;
         const char* expect; // "bottom", "top", "impossible", "blank"
     };
-    const Case cases[] = {{"100", true, "bottom"},
-                          {"-100", true, "top"},
-                          {"1e6", true, "impossible"},
-                          {"100", false, "blank"}};
+    const Case cases[] = {
+        {"100", true, "bottom"}, {"-100", true, "top"}, {"1e6", true, "impossible"}, {"100", false, "blank"}};
     std::map<std::string, double> areas;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Md);

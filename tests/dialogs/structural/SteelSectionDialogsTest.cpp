@@ -18,9 +18,14 @@ TEST(SteelSections, LabelRules) {
         const wchar_t* result;
     };
     const Case cases[] = {
-        {L"IPE200", true, L"IPE200zz"},  {L"IPE200zz", true, L"IPE200zz"}, {L"IPE200zz", false, L"IPE200"},
-        {L"IPE200", false, L"IPE200"},   {L"zz", false, L"zz"},            {L"AB", true, L"AB"},
-        {L"my IPE 1", false, L"my_IPE_1"}, {L"a b", true, L"a_bzz"},
+        {L"IPE200", true, L"IPE200zz"},
+        {L"IPE200zz", true, L"IPE200zz"},
+        {L"IPE200zz", false, L"IPE200"},
+        {L"IPE200", false, L"IPE200"},
+        {L"zz", false, L"zz"},
+        {L"AB", true, L"AB"},
+        {L"my IPE 1", false, L"my_IPE_1"},
+        {L"a b", true, L"a_bzz"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdjustSteelLabel(c.label, c.bend), c.result) << c.label << " " << c.bend;
@@ -32,7 +37,7 @@ TEST(SteelSections, EveryTypeHasItsRowsPictureAndBendBox) {
         int picture207, picture301;
         bool b, r2, bend;
     };
-    const Case cases[] = {{2, 1069, 1069, true, false, true},  {3, 1068, 1068, false, false, false},
+    const Case cases[] = {{2, 1069, 1069, true, false, true},   {3, 1068, 1068, false, false, false},
                           {4, 1071, 1071, false, false, false}, {5, 1070, 1070, true, false, true},
                           {6, 1078, 1078, true, true, true},    {7, 1072, 1080, true, true, true},
                           {8, 1074, 1081, true, false, true},   {9, 1079, 1079, true, true, false}};
@@ -87,10 +92,8 @@ TEST_F(SteelSectionTest, TheLibraryListsEachRunOfASeriesOnceAndShowsTheChosenSec
                    EXPECT_FALSE(IsChecked(d, 1458));
                    EXPECT_FALSE(IsEnabled(d, 1458));
                    EXPECT_TRUE(IsShown(d, 1075));
-                   EXPECT_EQ(ListEntries(d, 1175).front(), std::wstring(Ctrl<QListWidget>(d, 1175)
-                                                                            ->currentItem()
-                                                                            ->text()
-                                                                            .toStdWString()));
+                   EXPECT_EQ(ListEntries(d, 1175).front(),
+                             std::wstring(Ctrl<QListWidget>(d, 1175)->currentItem()->text().toStdWString()));
                    ChooseEntry(d, 1175, L"IPE200");
                    EXPECT_EQ(TextOf(d, 1179), "100");
                    ClickControl(d, 1461);
@@ -190,8 +193,11 @@ TEST_F(SteelSectionTest, OkWithoutChangesKeepsLabelAndDimensions) {
               1);
     const auto& after = *static_cast<SteelSectionI*>(ipe);
     EXPECT_EQ(after.Name, before.Name);
-    for (auto [x, y] : {std::pair{after.h, before.h}, {after.b, before.b}, {after.tf, before.tf},
-                        {after.tw, before.tw}, {after.r, before.r}})
+    for (auto [x, y] : {std::pair{after.h, before.h},
+                        {after.b, before.b},
+                        {after.tf, before.tf},
+                        {after.tw, before.tw},
+                        {after.r, before.r}})
         EXPECT_NEAR(x, y, 1e-9);
     // Bent about its weak axis: "zz" once, removed again when the box is cleared.
     Edit(ipe, [](QWidget* d) {

@@ -94,9 +94,9 @@ TEST_F(SupportDialogTest, PresetsSetTheThreeStiffnesses) {
         int button; // covered by picture
         const char *x, *z, *yy;
     };
-    const Case cases[] = {{1328, "0", "-1", "0"},   // 250: z rigid
-                          {1332, "-1", "0", "0"},   // 331: x rigid
-                          {1326, "-1", "-1", "0"},  // 248: pinned
+    const Case cases[] = {{1328, "0", "-1", "0"},    // 250: z rigid
+                          {1332, "-1", "0", "0"},    // 331: x rigid
+                          {1326, "-1", "-1", "0"},   // 248: pinned
                           {1330, "-1", "-1", "-1"}}; // 249: clamped
     dialog->Show();
     TypeText(dialog.get(), 1130, "15");

@@ -18,10 +18,15 @@
 
 class Node;
 class VexaBeam;
+struct ElementPage;
 
 // Whether a material of the type code (0 other, 1 steel, 2 concrete, 3 timber) may carry a section of the
 // type code (0 general, 2 to 9 steel, 10 to 19 timber, 20 to 29 concrete).
 bool MaterialFitsSection(int materialType, int sectionType);
+
+// Writes the values of the element page into the element: result points, the four offsets (0 without
+// additional results), the releases (a checked box gives the factor 0) and the member options.
+void WriteElementPage(const ElementPage& page, VexaBeam& beam);
 
 class DrawBeam : public DrawObj, public StructuralObject {
 public:

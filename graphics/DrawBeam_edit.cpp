@@ -29,6 +29,22 @@ bool MaterialFitsSection(int materialType, int sectionType) {
     }
 }
 
+void WriteElementPage(const ElementPage& page, VexaBeam& beam) {
+    beam.no_places = page.resultPoints - 1;
+    for (std::size_t i = 0; i < page.offsets.size(); ++i)
+        beam.Offsets[i] = page.additionalResults ? page.offsets[i] : 0.0;
+    beam.N1 = page.releaseN1 ? 0.0 : 1.0;
+    beam.N2 = page.releaseN2 ? 0.0 : 1.0;
+    beam.Q1 = page.releaseQ1 ? 0.0 : 1.0;
+    beam.Q2 = page.releaseQ2 ? 0.0 : 1.0;
+    beam.M1 = page.releaseM1 ? 0.0 : 1.0;
+    beam.M2 = page.releaseM2 ? 0.0 : 1.0;
+    // Each option call may set the truss flag; the last one decides it.
+    beam.SetCompressionOnly(page.compressionOnly);
+    beam.SetTensionOnly(page.tensionOnly);
+    beam.SetTruss(page.truss);
+}
+
 void DrawBeam::TransformEnds(const std::function<void(Pt&)>& op, bool clampLoads) {
     VexaBeam* beam;
     Node *start, *end;
@@ -236,18 +252,7 @@ void DrawBeam::EditProperties(DrawView& view) {
     start->SetPosition(newStart.x, newStart.y);
     end->SetPosition(newEnd.x, newEnd.y);
 
-    beam->no_places = in.resultPoints - 1;
-    beam->N1 = in.releaseN1 ? 0.0 : 1.0;
-    beam->N2 = in.releaseN2 ? 0.0 : 1.0;
-    beam->Q1 = in.releaseQ1 ? 0.0 : 1.0;
-    beam->Q2 = in.releaseQ2 ? 0.0 : 1.0;
-    beam->M1 = in.releaseM1 ? 0.0 : 1.0;
-    beam->M2 = in.releaseM2 ? 0.0 : 1.0;
-    beam->SetCompressionOnly(in.compressionOnly);
-    beam->SetTensionOnly(in.tensionOnly);
-    beam->SetTruss(in.truss);
-    for (std::size_t i = 0; i < in.offsets.size(); ++i)
-        beam->Offsets[i] = in.additionalResults ? in.offsets[i] : 0.0;
+    WriteElementPage(in, *beam);
     const double modulus = std::fabs(static_cast<double>(in.foundationModulus));
     beam->SetFoundationModulus(modulus > 1e-9 ? modulus : 0.0);
     beam->SetBetaY(sheet.stability->betaY);

@@ -48,15 +48,7 @@ void BeamPropDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(1176, name);
     dx.Int(1200, points);
     dx.MinMax(1200, points, 5, 31);
-    dx.Check(1320, flags.M1);
-    dx.Check(1321, flags.M2);
-    dx.Check(1316, flags.N1);
-    dx.Check(1317, flags.N2);
-    dx.Check(1318, flags.Q1);
-    dx.Check(1319, flags.Q2);
-    dx.Check(1358, flags.compressionOnly);
-    dx.Check(1357, flags.tensionOnly);
-    dx.Check(1359, flags.truss);
+    ExchangeReleases(dx);
     dx.Radio(1362, mode);
     dx.Float(PositionEdits[0], positions[0]);
     dx.Float(PositionEdits[1], positions[1]);
@@ -73,8 +65,7 @@ void BeamPropDlg::OnInitDialog() {
     UpdatePositionFields();
 }
 
-void BeamPropDlg::ExchangeFlags(bool saving) {
-    DataExchange dx(this, saving);
+void BeamPropDlg::ExchangeReleases(DataExchange& dx) {
     dx.Check(1320, flags.M1);
     dx.Check(1321, flags.M2);
     dx.Check(1316, flags.N1);
@@ -84,6 +75,11 @@ void BeamPropDlg::ExchangeFlags(bool saving) {
     dx.Check(1358, flags.compressionOnly);
     dx.Check(1357, flags.tensionOnly);
     dx.Check(1359, flags.truss);
+}
+
+void BeamPropDlg::ExchangeFlags(bool saving) {
+    DataExchange dx(this, saving);
+    ExchangeReleases(dx);
     dx.Check(1360, flags.foundation);
 }
 

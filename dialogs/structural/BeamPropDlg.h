@@ -47,6 +47,8 @@ protected:
 private:
     // Reads the flags, applies the rules with the option clicked last and shows the result.
     void RunRules(ElementOption option);
+    // The releases and member options in the exchange's order; with the foundation all the rules read.
+    void ExchangeReleases(DataExchange& dx);
     void ExchangeFlags(bool saving);
     void UpdateEndLabel();
     void UpdatePositionFields();

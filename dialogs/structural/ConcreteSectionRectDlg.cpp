@@ -1,7 +1,6 @@
 // The rectangular concrete section dialog.
 #include "dialogs/structural/ConcreteSectionRectDlg.h"
 
-#include "core/MessageDlg.h"
 #include "dialogs/structural/ConcreteDesignDlg.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
@@ -62,14 +61,8 @@ bool ConcreteSectionRectDlg::OnInitDialog() {
 }
 
 void ConcreteSectionRectDlg::Compute() {
-    if (!UpdateData(true))
-        return;
-    if (const int notice = ComputeConcreteRectValues(values)) {
-        ShowMessage(GuiText(notice));
-        return;
-    }
-    UpdateData(false);
-    UpdateEnabling();
+    if (ComputeFields(values, ComputeConcreteRectValues))
+        UpdateEnabling();
 }
 
 void ConcreteSectionRectDlg::UpdateEnabling() {
@@ -101,12 +94,5 @@ void ConcreteSectionRectDlg::OnCapacity() {
 }
 
 void ConcreteSectionRectDlg::OnOK() {
-    if (!UpdateData(true))
-        return;
-    ConcreteRectValues checked = values;
-    if (const int notice = ComputeConcreteRectValues(checked)) {
-        ShowMessage(GuiText(notice));
-        return;
-    }
-    StructuralDialog::OnOK();
+    CheckedOK(values, ComputeConcreteRectValues);
 }

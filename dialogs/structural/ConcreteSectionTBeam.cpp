@@ -1,7 +1,6 @@
 // The concrete T-beam dialog.
 #include "dialogs/structural/ConcreteSectionTBeam.h"
 
-#include "core/MessageDlg.h"
 #include "dialogs/structural/ConcreteDesignTDlg.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
@@ -49,13 +48,7 @@ bool ConcreteSectionTBeam::OnInitDialog() {
 }
 
 void ConcreteSectionTBeam::Compute() {
-    if (!UpdateData(true))
-        return;
-    if (const int notice = ComputeConcreteTValues(values)) {
-        ShowMessage(GuiText(notice));
-        return;
-    }
-    UpdateData(false);
+    ComputeFields(values, ComputeConcreteTValues);
 }
 
 void ConcreteSectionTBeam::OnCapacity() {
@@ -74,12 +67,5 @@ void ConcreteSectionTBeam::OnCapacity() {
 }
 
 void ConcreteSectionTBeam::OnOK() {
-    if (!UpdateData(true))
-        return;
-    ConcreteTValues checked = values;
-    if (const int notice = ComputeConcreteTValues(checked)) {
-        ShowMessage(GuiText(notice));
-        return;
-    }
-    StructuralDialog::OnOK();
+    CheckedOK(values, ComputeConcreteTValues);
 }

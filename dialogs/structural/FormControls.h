@@ -40,3 +40,16 @@ void ExchangeListText(DataExchange& dx, const QWidget* form, int id, std::wstrin
 // Writes a number into control id as the data exchange writes a single-precision field.
 void SetNumberText(const QWidget* form, int id, double value);
 void SetControlText(const QWidget* form, int id, const std::wstring& text);
+
+// While it lives, flag is set: a form changes its own lists, whose selection signals are not the user's.
+class UpdatingScope {
+public:
+    explicit UpdatingScope(bool& flag) : flag(flag), old(flag) { flag = true; }
+    ~UpdatingScope() { flag = old; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+private:
+    bool& flag;
+    bool old;
+};

@@ -113,20 +113,9 @@ FrameElementResult ApplyFrameElement(FrameElementEntry& entry, CDravDoc& doc, Dr
     startNode->SetPosition(start.x, start.y);
     endNode->SetPosition(end.x, end.y);
 
-    beam->no_places = page.resultPoints - 1;
-    for (std::size_t i = 0; i < beam->Offsets.size(); ++i)
-        beam->Offsets[i] = page.additionalResults ? page.offsets[i] : 0.0;
+    WriteElementPage(page, *beam);
     const double modulus = std::fabs(static_cast<double>(page.foundationModulus));
     beam->SetFoundationModulus(page.elasticFoundation && modulus > 1e-9 ? modulus : 0.0);
-    beam->N1 = page.releaseN1 ? 0.0 : 1.0;
-    beam->N2 = page.releaseN2 ? 0.0 : 1.0;
-    beam->Q1 = page.releaseQ1 ? 0.0 : 1.0;
-    beam->Q2 = page.releaseQ2 ? 0.0 : 1.0;
-    beam->M1 = page.releaseM1 ? 0.0 : 1.0;
-    beam->M2 = page.releaseM2 ? 0.0 : 1.0;
-    beam->SetCompressionOnly(page.compressionOnly);
-    beam->SetTensionOnly(page.tensionOnly);
-    beam->SetTruss(page.truss);
     beam->ComputeGlobalStiffness(0);
     VexaBeam* added = model.AddBeam(std::move(beam));
     if (!added)

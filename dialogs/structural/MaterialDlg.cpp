@@ -16,17 +16,6 @@ namespace {
 constexpr int MaterialList = 1174;
 constexpr int EditButton = 1050;
 constexpr int DeleteButton = 1033;
-
-// The page changes its own list: its selection signals are not the user's.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(bool& flag) : flag(flag), old(flag) { flag = true; }
-    ~UpdateGuard() { flag = old; }
-
-private:
-    bool& flag;
-    bool old;
-};
 } // namespace
 
 MaterialDlg::MaterialDlg() : ui(std::make_unique<Ui::MaterialDlg>()) {
@@ -50,7 +39,7 @@ QListWidget* MaterialDlg::List() const {
 
 void MaterialDlg::DoDataExchange(DataExchange& dx) {
     {
-        UpdateGuard guard(updating);
+        UpdatingScope guard(updating);
         ExchangeListText(dx, this, MaterialList, remembered);
     }
     dx.Float(1172, E);
@@ -82,7 +71,7 @@ void MaterialDlg::FillList() {
     if (!doc)
         return;
     const FrameModel& model = doc->model;
-    UpdateGuard guard(updating);
+    UpdatingScope guard(updating);
     if (model.GetMaterialCount() == 0) {
         // A list without model materials shows none, also after the last one was deleted.
         List()->clear();
@@ -129,12 +118,12 @@ void MaterialDlg::OnNew() {
     if (dialog.DoModal() != 1 || !AddNewMaterial(*doc, dialog.values))
         return;
     {
-        UpdateGuard guard(updating);
+        UpdatingScope guard(updating);
         List()->addItem(QString::fromStdWString(dialog.values.name));
     }
     remembered = dialog.values.name;
     {
-        UpdateGuard guard(updating);
+        UpdatingScope guard(updating);
         UpdateData(false);
     }
     ShowSelection();

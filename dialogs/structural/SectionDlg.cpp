@@ -26,16 +26,6 @@ constexpr int EditButton = 1050;
 constexpr int DeleteButton = 1033;
 constexpr int SeriesLine = 1460;
 constexpr int HiddenRows[] = {1300, 1276, 1278, 1287, 1289};
-
-class Updating {
-public:
-    explicit Updating(bool& flag) : flag(flag), old(flag) { flag = true; }
-    ~Updating() { flag = old; }
-
-private:
-    bool& flag;
-    bool old;
-};
 } // namespace
 
 SectionDlg::SectionDlg() : ui(std::make_unique<Ui::SectionDlg>()) {
@@ -63,7 +53,7 @@ QListWidget* SectionDlg::List() const {
 
 void SectionDlg::DoDataExchange(DataExchange& dx) {
     {
-        Updating guard(updating);
+        UpdatingScope guard(updating);
         dx.ComboIndex(SectionList, index);
     }
     dx.Float(1179, h);
@@ -82,9 +72,11 @@ void SectionDlg::OnInitDialog() {
     FillList();
 }
 
-void SectionDlg::EnableEditButtons(bool enable) {
-    EnableControl(this, EditButton, enable);
-    EnableControl(this, DeleteButton, enable);
+bool SectionDlg::CheckChosen(const FrameModel& model) {
+    const bool chosen = model.GetSectionCount() > 0 && index >= 0;
+    EnableControl(this, EditButton, chosen);
+    EnableControl(this, DeleteButton, chosen);
+    return chosen;
 }
 
 void SectionDlg::FillList() {
@@ -92,16 +84,14 @@ void SectionDlg::FillList() {
     if (!doc)
         return;
     FrameModel& model = doc->model;
-    Updating guard(updating);
+    UpdatingScope guard(updating);
     List()->clear();
     for (int id : HiddenRows)
         ShowControl(this, id, false);
-    if (model.GetSectionCount() == 0 || index < 0) {
-        EnableEditButtons(false);
+    if (!CheckChosen(model)) {
         SetControlText(this, SeriesLine, L"");
         return;
     }
-    EnableEditButtons(true);
     if (index >= model.GetSectionCount())
         index = 0;
     for (int i = 0; i < model.GetSectionCount(); ++i)
@@ -185,11 +175,8 @@ void SectionDlg::OnEditSection() {
     if (!doc)
         return;
     FrameModel& model = doc->model;
-    if (model.GetSectionCount() == 0 || index < 0) {
-        EnableEditButtons(false);
+    if (!CheckChosen(model))
         return;
-    }
-    EnableEditButtons(true);
     Section* section = model.GetSection(index);
     if (!section)
         return;
@@ -287,11 +274,8 @@ void SectionDlg::OnDelete() {
     if (!doc)
         return;
     FrameModel& model = doc->model;
-    if (model.GetSectionCount() == 0 || index < 0) {
-        EnableEditButtons(false);
+    if (!CheckChosen(model))
         return;
-    }
-    EnableEditButtons(true);
     const int before = model.GetSectionCount();
     if (!DeleteSectionAt(*doc, index))
         return;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class FrameModel;
 class QListWidget;
 
 namespace Ui {
@@ -45,7 +46,8 @@ protected:
 private:
     // After a dialog changed the model: modified, results cleared, list filled.
     void Changed();
-    void EnableEditButtons(bool enable);
+    // Edit and Delete need a section at the index: without one both are greyed.
+    bool CheckChosen(const FrameModel& model);
 
     std::unique_ptr<Ui::SectionDlg> ui;
     SectionChoicePage* edited = nullptr; // not owned

@@ -2,6 +2,7 @@
 #include "dialogs/structural/SolidSections.h"
 
 #include "app/CDravDoc.h"
+#include "dialogs/structural/SectionRules.h"
 #include "model/FrameModel.h"
 #include "sections/ConcreteSectionRect.h"
 #include "sections/ConcreteSectionT.h"
@@ -13,9 +14,10 @@ int ComputeTimberValues(TimberValues& v) {
         return 106;
     if (v.h <= 0)
         return 99;
-    v.Ax = v.b * v.h;
-    v.Avz = v.Ax / 1.2f;
-    v.Iyy = v.b * v.h * v.h * v.h / 12;
+    const SolidValues solid = RectangleValues(v.h, v.b);
+    v.Ax = solid.Ax;
+    v.Avz = solid.Avz;
+    v.Iyy = solid.Iyy;
     v.Syy = v.Ax * v.h / 8;
     v.halfHeight = v.h / 2;
     return 0;
@@ -26,9 +28,10 @@ int ComputeConcreteRectValues(ConcreteRectValues& v) {
         return 106;
     if (v.h <= 0)
         return 109;
-    v.Ax = v.b * v.h;
-    v.Avz = v.Ax / 1.2f;
-    v.Iyy = v.b * v.h * v.h * v.h / 12;
+    const SolidValues solid = RectangleValues(v.h, v.b);
+    v.Ax = solid.Ax;
+    v.Avz = solid.Avz;
+    v.Iyy = solid.Iyy;
     v.Syy = v.b * v.h * v.h / 8;
     if (v.design == 1)
         v.d2 = v.d1;

@@ -30,15 +30,6 @@ bool ColdFormedOf(const Section& s) {
     return hollow && hollow->IsColdFormed();
 }
 
-class Updating {
-public:
-    explicit Updating(bool& flag) : flag(flag), old(flag) { flag = true; }
-    ~Updating() { flag = old; }
-
-private:
-    bool& flag;
-    bool old;
-};
 } // namespace
 
 StandardSectionDlg::StandardSectionDlg(CDravDoc* doc, QWidget* parent)
@@ -76,7 +67,7 @@ StandardSectionDlg::~StandardSectionDlg() = default;
 
 void StandardSectionDlg::DoDataExchange(DataExchange& dx) {
     {
-        Updating guard(updating);
+        UpdatingScope guard(updating);
         ExchangeListText(dx, this, SeriesList, series);
         ExchangeListText(dx, this, LabelList, label);
     }
@@ -101,7 +92,7 @@ bool StandardSectionDlg::OnInitDialog() {
     StructuralDialog::OnInitDialog();
     auto* list = FindControlAs<QListWidget>(this, SeriesList);
     {
-        Updating guard(updating);
+        UpdatingScope guard(updating);
         list->clear();
     }
     // Without a library the dialog stays open with its lists empty.
@@ -109,7 +100,7 @@ bool StandardSectionDlg::OnInitDialog() {
         return true;
     const FrameModel& model = document->model;
     {
-        Updating guard(updating);
+        UpdatingScope guard(updating);
         std::wstring previous;
         for (int i = 0; i < model.GetLibrarySectionCount(); ++i) {
             const std::wstring code = model.GetLibrarySection(i)->GetSeries();
@@ -135,14 +126,14 @@ void StandardSectionDlg::FillLabelList() {
     const FrameModel& model = document->model;
     auto* list = FindControlAs<QListWidget>(this, LabelList);
     {
-        Updating guard(updating);
+        UpdatingScope guard(updating);
         list->clear();
     }
     if (model.GetLibrarySectionCount() == 0)
         return;
     bool hollowSeries = false;
     {
-        Updating guard(updating);
+        UpdatingScope guard(updating);
         for (int i = 0; i < model.GetLibrarySectionCount(); ++i) {
             const Section* s = model.GetLibrarySection(i);
             if (s->GetSeries() != series)

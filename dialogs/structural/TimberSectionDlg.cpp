@@ -1,7 +1,6 @@
 // The timber section dialog.
 #include "dialogs/structural/TimberSectionDlg.h"
 
-#include "core/MessageDlg.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
 #include "ui_TimberSectionDlg.h"
@@ -32,23 +31,9 @@ bool TimberSectionDlg::OnInitDialog() {
 }
 
 void TimberSectionDlg::Compute() {
-    if (!UpdateData(true))
-        return;
-    if (const int notice = ComputeTimberValues(values)) {
-        ShowMessage(GuiText(notice));
-        return;
-    }
-    UpdateData(false);
+    ComputeFields(values, ComputeTimberValues);
 }
 
-// The fields are read before the check, so that a width typed as 0 and confirmed with Enter is refused too.
 void TimberSectionDlg::OnOK() {
-    if (!UpdateData(true))
-        return;
-    TimberValues checked = values;
-    if (const int notice = ComputeTimberValues(checked)) {
-        ShowMessage(GuiText(notice));
-        return;
-    }
-    StructuralDialog::OnOK();
+    CheckedOK(values, ComputeTimberValues);
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/DataExchange.h"
 #include "ui_VelmoraDrawSetting.h"
 
+#include <QEvent>
+
 VelmoraDrawSetting::VelmoraDrawSetting() : ui(std::make_unique<Ui::VelmoraDrawSetting>()) {
     ui->setupUi(this);
     // Every control marks the page changed, so that no change made with one of them alone is lost.
@@ -53,6 +55,24 @@ void VelmoraDrawSetting::OnInitDialog() {
     values = DrawSettingValuesFromSettings();
     ArrangeSheetButtons(ownerSheet || owningSheet);
     UpdateData(false);
+}
+
+void VelmoraDrawSetting::SetOwningSheet(PropertySheet* sheet) {
+    if (owningSheet)
+        owningSheet->removeEventFilter(this);
+    owningSheet = sheet;
+    if (owningSheet)
+        owningSheet->installEventFilter(this);
+}
+
+// A sheet that only hides when it closes keeps its pages: the page is initialised again when it opens.
+bool VelmoraDrawSetting::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owningSheet && event->type() == QEvent::Show) {
+        ResetInitialisation();
+        if (owningSheet->GetActivePage() == this)
+            OnSetActive();
+    }
+    return StructuralPage::eventFilter(watched, event);
 }
 
 void VelmoraDrawSetting::MarkChanged() {

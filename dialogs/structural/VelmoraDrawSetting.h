@@ -22,8 +22,9 @@ public:
     VelmoraDrawSetting();
     ~VelmoraDrawSetting() override;
 
-    // A sheet other than the frame element sheet that holds the page and shows its "&Apply".
-    void SetOwningSheet(PropertySheet* sheet) { owningSheet = sheet; }
+    // A sheet that holds the page and shows its "&Apply"; each time it opens again the page takes the
+    // settings afresh.
+    void SetOwningSheet(PropertySheet* sheet);
 
     void Edit(StructureDrawingPage& page);
     void OnOK() override;
@@ -43,6 +44,7 @@ public:
 protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnApplyButton() override { ApplySettings(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MarkChanged();

@@ -68,6 +68,16 @@ TEST_F(DrawSettingsPageTest, SizesAreShownInMillimetresAndStoredInMetres) {
     EXPECT_TRUE(doc->IsModified());
 }
 
+TEST_F(DrawSettingsPageTest, ASheetOpenedAgainShowsTheSettingsAsTheyAreThen) {
+    StructureDrawSettings::HingeSize = 0.002;
+    VelmoraDrawSetting* page = Open();
+    EXPECT_EQ(TextOf(page, 1176), "2");
+    sheet->hide();
+    StructureDrawSettings::HingeSize = 0.006;
+    sheet->CreateModeless();
+    EXPECT_EQ(TextOf(page, 1176), "6");
+}
+
 TEST_F(DrawSettingsPageTest, EveryControlMarksThePageChanged) {
     struct Case {
         int control;

@@ -263,7 +263,7 @@ private:
     void RegisterDraftingCommands();
     // The development commands 286 and 288 (CDravView_development.cpp).
     void RegisterDevelopmentCommands();
-    // The structural input commands and the structural pages of the edit sheets (CDravView_structural.cpp).
+    // The structural input commands (CDravView_structural.cpp).
     void RegisterStructuralCommands();
     void CreateToolWindows();
     // The draw commands, "Edit Properties..." and "Create a graph" (CDravView_tools.cpp).

@@ -1,13 +1,11 @@
 // CDravView: the structural input commands — the frame element sheet and the support dialog opened once per
-// window from their tool-window slots — the structural pages of the edit sheets and the main frame's scale
-// lists after the structural drawing settings changed.
+// window from their tool-window slots — and the main frame's scale lists after the structural drawing
+// settings changed.
 #include "view/CDravView.h"
 
 #include "app/CDravDoc.h"
 #include "dialogs/structural/DrawSettingRules.h"
-#include "dialogs/structural/StructuralEditPages.h"
 #include "view/CMainFrame.h"
-#include "view/EditSheetPages.h"
 
 #include <QPointer>
 
@@ -34,8 +32,6 @@ void CDravView::RegisterStructuralCommands() {
         u.SetCheck(isOpen(ToolSlot::Support));
     });
 
-    for (EditSheet::Page kind : StructuralEditPageOrder())
-        SetEditPageMaker(kind, [kind](EditSheet& sheet) { return MakeStructuralEditPage(kind, sheet); });
     SetScaleListsRefresher([view = QPointer<CDravView>(this)] {
         if (view && view->GetMainFrame()) {
             view->GetMainFrame()->FillGraphScaleCombo();

@@ -2,20 +2,23 @@
 #include "view/EditSheetPages.h"
 
 #include "dialogs/drafting/DraftingEditPages.h"
+#include "dialogs/structural/StructuralEditPages.h"
 
 #include <map>
 
 namespace {
-// The registry starts with the pages of the drafting dialogs.
-std::map<EditSheet::Page, EditPageMaker> DraftingMakers() {
+// The registry starts with the pages of the drafting and the structural dialogs.
+std::map<EditSheet::Page, EditPageMaker> DialogMakers() {
     std::map<EditSheet::Page, EditPageMaker> makers;
     for (EditSheet::Page kind : DraftingEditPageOrder())
         makers[kind] = [kind](EditSheet& sheet) { return MakeDraftingEditPage(kind, sheet); };
+    for (EditSheet::Page kind : StructuralEditPageOrder())
+        makers[kind] = [kind](EditSheet& sheet) { return MakeStructuralEditPage(kind, sheet); };
     return makers;
 }
 
 std::map<EditSheet::Page, EditPageMaker>& Makers() {
-    static std::map<EditSheet::Page, EditPageMaker> makers = DraftingMakers();
+    static std::map<EditSheet::Page, EditPageMaker> makers = DialogMakers();
     return makers;
 }
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/CDravDoc.h"
 #include "dialogs/structural/ConcreteCapacity.h"
+#include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"

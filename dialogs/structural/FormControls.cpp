@@ -7,6 +7,7 @@
 #include "platform/ui/UiStrings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -19,7 +20,7 @@
 namespace {
 
 // Calls its action when the watched widget, shown, loses the focus to another widget of its window (not to a
-// message box or another window).
+// message box or another window, nor to a Cancel button).
 class FocusOutWatcher : public QObject {
 public:
     FocusOutWatcher(QObject* parent, std::function<void()> action)
@@ -30,8 +31,10 @@ protected:
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             const auto* widget = qobject_cast<QWidget*>(watched);
+            // Cancel taking the focus leaves the dialog: nothing is computed or reported then.
+            const bool toCancel = ControlId(QApplication::focusWidget()) == 2;
             if (widget && widget->isVisible() && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason)
+                reason != Qt::PopupFocusReason && !toCancel)
                 action();
         }
         return QObject::eventFilter(watched, event);
@@ -96,14 +99,6 @@ void ConnectSpin(QObject* receiver, const QWidget* form, int spinId, int editId,
     });
 }
 
-void FillList(QListWidget* list, const std::vector<std::wstring>& entries) {
-    if (!list)
-        return;
-    list->clear();
-    for (const std::wstring& entry : entries)
-        list->addItem(ToQString(entry));
-}
-
 bool SelectListEntry(QListWidget* list, const std::wstring& text) {
     if (!list)
         return false;
@@ -120,18 +115,6 @@ bool SelectListEntry(QListWidget* list, const std::wstring& text) {
 std::wstring SelectedListText(const QListWidget* list) {
     const QListWidgetItem* item = list ? list->currentItem() : nullptr;
     return item && item->isSelected() ? ToWString(item->text()) : std::wstring();
-}
-
-void ExchangeListText(DataExchange& dx, const QWidget* form, int id, std::wstring& value) {
-    auto* list = FindControlAs<QListWidget>(form, id);
-    if (!list || dx.Failed())
-        return;
-    if (!dx.Saving()) {
-        SelectListEntry(list, value);
-        return;
-    }
-    if (const std::wstring text = SelectedListText(list); !text.empty())
-        value = text;
 }
 
 void SetNumberText(const QWidget* form, int id, double value) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class DataExchange;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -27,15 +26,10 @@ void OnEdited(QObject* receiver, const QWidget* form, int id, std::function<void
 void ConnectSpin(QObject* receiver, const QWidget* form, int spinId, int editId, double minimum,
                  double maximum, double step = 1.0);
 
-// Replaces the entries of a list (a sorted list sorts them).
-void FillList(QListWidget* list, const std::vector<std::wstring>& entries);
 // Selects the entry of exactly that text; false, selecting nothing, when there is none.
 bool SelectListEntry(QListWidget* list, const std::wstring& text);
 // The text of the selected entry; empty when none is selected.
 std::wstring SelectedListText(const QListWidget* list);
-// The list's selection by text, as the data exchange does it: saving takes the selected entry's text (the
-// value stays while nothing is selected), loading selects the entry of that text.
-void ExchangeListText(DataExchange& dx, const QWidget* form, int id, std::wstring& value);
 
 // Writes a number into control id as the data exchange writes a single-precision field.
 void SetNumberText(const QWidget* form, int id, double value);

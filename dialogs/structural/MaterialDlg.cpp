@@ -2,6 +2,7 @@
 #include "dialogs/structural/MaterialDlg.h"
 
 #include "app/CDravDoc.h"
+#include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/MaterialEditDlg.h"
 #include "dialogs/structural/MaterialRules.h"
@@ -40,7 +41,7 @@ QListWidget* MaterialDlg::List() const {
 void MaterialDlg::DoDataExchange(DataExchange& dx) {
     {
         UpdatingScope guard(updating);
-        ExchangeListText(dx, this, MaterialList, remembered);
+        dx.ListString(MaterialList, remembered);
     }
     dx.Float(1172, E);
     dx.Float(1170, G);

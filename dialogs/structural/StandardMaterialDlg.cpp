@@ -25,7 +25,7 @@ StandardMaterialDlg::StandardMaterialDlg(CDravDoc* doc, QWidget* parent)
 StandardMaterialDlg::~StandardMaterialDlg() = default;
 
 void StandardMaterialDlg::DoDataExchange(DataExchange& dx) {
-    ExchangeListText(dx, this, NameList, chosen);
+    dx.ListString(NameList, chosen);
     dx.Float(1172, E);
     dx.Float(1170, G);
     dx.Float(1171, nue);

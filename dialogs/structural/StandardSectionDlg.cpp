@@ -68,8 +68,8 @@ StandardSectionDlg::~StandardSectionDlg() = default;
 void StandardSectionDlg::DoDataExchange(DataExchange& dx) {
     {
         UpdatingScope guard(updating);
-        ExchangeListText(dx, this, SeriesList, series);
-        ExchangeListText(dx, this, LabelList, label);
+        dx.ListString(SeriesList, series);
+        dx.ListString(LabelList, label);
     }
     dx.Float(1179, h);
     dx.Float(1372, b);

@@ -2,7 +2,7 @@
 #include "dialogs/structural/StructuralEditPages.h"
 
 #include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "dialogs/drafting/DraftingEditPages.h"
 #include "dialogs/structural/BeamPropDlg.h"
 #include "dialogs/structural/MaterialDlg.h"
 #include "dialogs/structural/SectionDlg.h"
@@ -49,23 +49,11 @@ const std::vector<EditSheet::Page>& StructuralEditPageOrder() {
     return order;
 }
 
-bool RunStructuralEditSheet(EditSheet& sheet, CDravDoc& doc, QWidget* parent) {
+bool RunStructuralEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidget* parent) {
     if (sheet.support)
         return RunSupportEdit(*sheet.support, &doc, parent);
-    std::vector<PropertyPage*> pages;
-    int first = 0;
-    for (EditSheet::Page kind : StructuralEditPageOrder()) {
-        PropertyPage* page = MakeStructuralEditPage(kind, sheet, &doc);
-        if (!page)
-            continue;
-        if (kind == sheet.firstPage)
-            first = static_cast<int>(pages.size());
-        pages.push_back(page);
-    }
-    if (pages.empty())
-        return false;
-    CPropSheet propSheet(QString::fromStdWString(sheet.caption), &doc, parent, first);
-    for (PropertyPage* page : pages)
-        propSheet.AddPage(page);
-    return propSheet.DoModal() == 1;
+    return RunEditSheetPages(sheet, doc, view, parent, StructuralEditPageOrder(),
+                             [&doc](EditSheet::Page kind, EditSheet& values) {
+                                 return MakeStructuralEditPage(kind, values, &doc);
+                             });
 }

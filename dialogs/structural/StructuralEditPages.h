@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDravDoc;
+class DrawView;
 class PropertyPage;
 class QWidget;
 
@@ -21,6 +22,6 @@ PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDr
 const std::vector<EditSheet::Page>& StructuralEditPageOrder();
 
 // Runs a structural edit sheet modally: the support dialog for a support's values, else the program's sheet
-// with the structural pages of the values, opening on the sheet's first page. True after OK; false, showing
-// nothing, when the sheet holds no structural values.
-bool RunStructuralEditSheet(EditSheet& sheet, CDravDoc& doc, QWidget* parent);
+// with the structural pages of the values (RunEditSheetPages), opening on the sheet's first page. True after
+// OK; false, showing nothing, when the sheet holds no structural values.
+bool RunStructuralEditSheet(EditSheet& sheet, CDravDoc& doc, DrawView& view, QWidget* parent);

@@ -25,17 +25,17 @@ TEST_F(CantileverTest, ATipLoadDeflectsTheCantileverByTheClosedForm) {
     sheet.Show();
 
     sheet.Window()->SetActivePage(1);
-    WhileModal([&] { ClickControl(sheet.GetMaterialPage(), 1328); },
+    WhileModal([&] { Click(sheet.GetMaterialPage(), 1328); },
                [](QWidget* d) {
                    ChooseEntry(d, 1174, L"S235");
-                   ClickControl(d, 1);
+                   Click(d, 1);
                });
     sheet.Window()->SetActivePage(2);
-    WhileModal([&] { ClickControl(sheet.GetSectionPage(), 1197); },
+    WhileModal([&] { Click(sheet.GetSectionPage(), 1197); },
                [](QWidget* d) {
                    ChooseEntry(d, 1315, L"IPE");
                    ChooseEntry(d, 1175, L"IPE200");
-                   ClickControl(d, 1);
+                   Click(d, 1);
                });
     EXPECT_EQ(ListEntries(sheet.GetSectionPage(), 1175), std::vector<std::wstring>{L"IPE IPE200"});
 
@@ -45,14 +45,14 @@ TEST_F(CantileverTest, ATipLoadDeflectsTheCantileverByTheClosedForm) {
     TypeText(element, 1001, "0");
     TypeText(element, 1002, "4");
     TypeText(element, 1003, "0");
-    ClickControl(element, 1166);
+    Click(element, 1166);
     ASSERT_EQ(Model().GetBeamCount(), 1);
     EXPECT_TRUE(TakeMessages().empty());
 
     SupportDlg supports(view.get(), nullptr);
     supports.Show();
     ChooseEntry(&supports, 1202, L"N01   x = 0.00   z = 0.00");
-    ClickControl(&supports, 1157);
+    Click(&supports, 1157);
     ASSERT_NE(Model().FindNode(L"N01")->GetSupport(), nullptr);
 
     const double P = 10.0, L = 4.0;

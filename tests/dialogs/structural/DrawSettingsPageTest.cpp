@@ -35,7 +35,7 @@ protected:
         sheet->CreateModeless();
         return page;
     }
-    void Apply(VelmoraDrawSetting* page) { ClickControl(page, 1166); }
+    void Apply(VelmoraDrawSetting* page) { Click(page, 1166); }
 
     std::unique_ptr<PropertySheet> sheet;
     int resets = 0;
@@ -98,7 +98,7 @@ TEST_F(DrawSettingsPageTest, EveryControlMarksThePageChanged) {
         DraftingSettings::HatchDiagrams = true;
         StructureDrawSettings::AnnotateMaterials = false;
         VelmoraDrawSetting* page = Open();
-        ClickControl(page, c.control);
+        Click(page, c.control);
         EXPECT_TRUE(page->IsModified());
         Apply(page);
         EXPECT_TRUE(c.applied());
@@ -109,7 +109,7 @@ TEST_F(DrawSettingsPageTest, TheForceUnitClearsTheResultsOnlyWhenItChanges) {
     Globals.kN = true;
     VelmoraDrawSetting* page = Open();
     EXPECT_FALSE(IsChecked(page, 1463));
-    ClickControl(page, 1463);
+    Click(page, 1463);
     Apply(page);
     EXPECT_FALSE(Globals.kN);
     EXPECT_FALSE(Model().ResultsValid);

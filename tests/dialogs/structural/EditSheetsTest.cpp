@@ -29,7 +29,7 @@ protected:
         AddBeam(L"N02", L"N03");
         AddSupport(L"N01", -1, -1, -1);
         Rebuild();
-        view->editSheet = [this](EditSheet& sheet) { return RunStructuralEditSheet(sheet, *doc, nullptr); };
+        view->editSheet = [this](EditSheet& sheet) { return RunStructuralEditSheet(sheet, *doc, *view, nullptr); };
     }
 };
 
@@ -59,9 +59,9 @@ TEST_F(EditSheetsTest, TheElementSheetShowsItsPagesAndItsOwnElementsMatrices) {
                    EXPECT_EQ(TextOf(element, 1176), "FE02");
                    EXPECT_EQ(TextOf(element, 1000), "2");
                    TypeText(element, 1002, "7");
-                   ClickControl(element, 1321); // M2 released
+                   Click(element, 1321); // M2 released
                    sheet->SetActivePage(3);
-                   ClickControl(sheet->GetPage(3), 1462);
+                   Click(sheet->GetPage(3), 1462);
                    TypeText(sheet->GetPage(3), 1492, "0.5");
                    sheet->PressOK();
                });
@@ -106,9 +106,9 @@ TEST_F(EditSheetsTest, TheSupportIsEditedInTheModalSupportDialog) {
                [](QWidget* d) {
                    EXPECT_EQ(TemplateNumber(d), 188);
                    EXPECT_FALSE(IsEnabled(d, 1202));
-                   EXPECT_EQ(Ctrl<QListWidget>(d, 1202)->currentRow(), 0);
-                   ClickControl(d, 1326); // pinned
-                   ClickControl(d, 1157);
+                   EXPECT_EQ(Control<QListWidget>(d, 1202)->currentRow(), 0);
+                   Click(d, 1326); // pinned
+                   Click(d, 1157);
                });
     const Support* support = Model().FindNode(L"N01")->GetSupport();
     EXPECT_EQ(support->StiffnessYY, 0.0);
@@ -124,7 +124,7 @@ TEST_F(EditSheetsTest, MakersBuildOnlyThePagesTheValuesHold) {
     }
     EXPECT_EQ(MakeStructuralEditPage(EditSheet::Page::Line, sheet, doc.get()), nullptr);
     EditSheet empty;
-    EXPECT_FALSE(RunStructuralEditSheet(empty, *doc, nullptr));
+    EXPECT_FALSE(RunStructuralEditSheet(empty, *doc, *view, nullptr));
 }
 
 } // namespace

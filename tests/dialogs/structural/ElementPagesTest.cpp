@@ -123,34 +123,34 @@ protected:
 
 TEST_F(ElementPageTest, ReleaseBoxesFollowTheRulesOnTheForm) {
     BeamPropDlg* page = Open(new BeamPropDlg);
-    ClickControl(page, 1318); // Q1: Q2 goes off
+    Click(page, 1318); // Q1: Q2 goes off
     EXPECT_FALSE(IsEnabled(page, 1319));
-    ClickControl(page, 1320); // M1 with Q1: M2 goes off
+    Click(page, 1320); // M1 with Q1: M2 goes off
     EXPECT_FALSE(IsEnabled(page, 1321));
-    ClickControl(page, 1318);
-    ClickControl(page, 1321); // both moments: both shears go off
+    Click(page, 1318);
+    Click(page, 1321); // both moments: both shears go off
     for (int shear : {1318, 1319}) {
         EXPECT_FALSE(IsChecked(page, shear)) << shear;
         EXPECT_FALSE(IsEnabled(page, shear)) << shear;
     }
-    ClickControl(page, 1316); // N1
+    Click(page, 1316); // N1
     EXPECT_FALSE(IsEnabled(page, 1317));
-    ClickControl(page, 1316);
+    Click(page, 1316);
     EXPECT_TRUE(IsEnabled(page, 1317));
 }
 
 TEST_F(ElementPageTest, TensionOnlyReleasesTheMomentsAndKeepsTypedValues) {
     BeamPropDlg* page = Open(new BeamPropDlg);
     TypeText(page, 1000, "5.5");
-    ClickControl(page, 1316);
-    ClickControl(page, 1357);
+    Click(page, 1316);
+    Click(page, 1357);
     EXPECT_TRUE(IsChecked(page, 1359));
     EXPECT_TRUE(IsChecked(page, 1320));
     EXPECT_TRUE(IsChecked(page, 1321));
     EXPECT_FALSE(IsChecked(page, 1316));
     EXPECT_FALSE(IsEnabled(page, 1358));
     EXPECT_EQ(TextOf(page, 1000), "5.5");
-    ClickControl(page, 1357); // off again: truss and the moment releases stay
+    Click(page, 1357); // off again: truss and the moment releases stay
     EXPECT_FALSE(IsChecked(page, 1357));
     EXPECT_TRUE(IsChecked(page, 1359));
     EXPECT_TRUE(IsChecked(page, 1320));
@@ -160,14 +160,14 @@ TEST_F(ElementPageTest, TensionOnlyReleasesTheMomentsAndKeepsTypedValues) {
 TEST_F(ElementPageTest, ElasticFoundationEnablesItsModulusAndClearsItOff) {
     BeamPropDlg* page = Open(new BeamPropDlg);
     EXPECT_FALSE(IsEnabled(page, 1467));
-    ClickControl(page, 1319);
-    ClickControl(page, 1360);
+    Click(page, 1319);
+    Click(page, 1360);
     EXPECT_TRUE(IsEnabled(page, 1467));
     EXPECT_FALSE(IsChecked(page, 1319));
     for (int id : {1318, 1319, 1357, 1358, 1359})
         EXPECT_FALSE(IsEnabled(page, id)) << id;
     TypeText(page, 1467, "2000");
-    ClickControl(page, 1360);
+    Click(page, 1360);
     EXPECT_FALSE(IsEnabled(page, 1467));
     EXPECT_EQ(TextOf(page, 1467), "0");
 }
@@ -177,15 +177,15 @@ TEST_F(ElementPageTest, PolarModeRelabelsTheEndPointWithoutConverting) {
     EXPECT_EQ(TextOf(page, 1365), "T37");
     TypeText(page, 1002, "4");
     TypeText(page, 1003, "3");
-    ClickControl(page, 1364);
+    Click(page, 1364);
     EXPECT_EQ(TextOf(page, 1365), "T38");
-    ClickControl(page, 1363);
+    Click(page, 1363);
     EXPECT_EQ(TextOf(page, 1365), "T37");
     EXPECT_EQ(TextOf(page, 1002), "4");
     EXPECT_EQ(TextOf(page, 1003), "3");
     for (int id : {1417, 1421, 1422, 1423})
         EXPECT_FALSE(IsEnabled(page, id)) << id;
-    ClickControl(page, 1418);
+    Click(page, 1418);
     for (int id : {1417, 1421, 1422, 1423})
         EXPECT_TRUE(IsEnabled(page, id)) << id;
 }
@@ -200,7 +200,7 @@ TEST_F(ElementPageTest, StabilityFieldsAreGreyedUntilBucklingDesign) {
     StabilityPage* page = Open(new StabilityPage);
     for (int id : {1488, 1492, 1176})
         EXPECT_FALSE(IsEnabled(page, id)) << id;
-    ClickControl(page, 1462);
+    Click(page, 1462);
     for (int id : {1488, 1492, 1176})
         EXPECT_TRUE(IsEnabled(page, id)) << id;
     // Out of its range the ratio is refused by the exchange's message.

@@ -38,7 +38,7 @@ protected:
         TypeText(Element(), 1001, z1);
         TypeText(Element(), 1002, x2);
         TypeText(Element(), 1003, z2);
-        ClickControl(Element(), 1166);
+        Click(Element(), 1166);
     }
     // Nodes, elements and drawing objects, to tell an unchanged model.
     std::tuple<int, int, int> Counts() {
@@ -85,7 +85,7 @@ TEST_F(FrameElementSheetTest, ApplyCreatesTheElementItsNodesAndTheirDrawingObjec
     EXPECT_EQ(TextOf(Element(), 1001), "0");
     TypeText(Element(), 1002, "4");
     TypeText(Element(), 1003, "3");
-    ClickControl(Element(), 1166);
+    Click(Element(), 1166);
     ASSERT_EQ(Model().GetBeamCount(), 2);
     EXPECT_EQ(Model().GetBeam(1)->StartNodeName, L"N02");
     EXPECT_EQ(Model().GetNodeCount(), 3);
@@ -172,7 +172,7 @@ TEST_F(FrameElementSheetTest, ARefusedValueOnAnyPageStopsApply) {
         TypeText(Element(), 1002, "4");
         sheet->Window()->SetActivePage(c.page);
         if (c.page == 3)
-            ClickControl(sheet->GetStabilityPage(), 1462);
+            Click(sheet->GetStabilityPage(), 1462);
         TypeText(sheet->Window()->GetPage(c.page), c.control, c.value);
         TakeMessages();
         sheet->OnApply();
@@ -207,13 +207,13 @@ TEST_F(FrameElementSheetTest, PagesGiveReleasesOptionsFoundationStabilityAndOffs
         sheet.reset();
         NewModel();
         OpenSheet();
-        ClickControl(Element(), 1360);
+        Click(Element(), 1360);
         TypeText(Element(), 1467, c.modulus);
-        ClickControl(Element(), 1320); // M1 released
+        Click(Element(), 1320); // M1 released
         TypeText(Element(), 1200, "21");
         TypeText(Element(), 1417, "1.5"); // not taken: "Additional Results at:" is unchecked
         sheet->Window()->SetActivePage(3);
-        ClickControl(sheet->GetStabilityPage(), 1462);
+        Click(sheet->GetStabilityPage(), 1462);
         TypeText(sheet->GetStabilityPage(), 1488, "0.7");
         TypeText(sheet->GetStabilityPage(), 1176, "12");
         Enter("0", "0", "5", "0");
@@ -230,13 +230,13 @@ TEST_F(FrameElementSheetTest, PagesGiveReleasesOptionsFoundationStabilityAndOffs
         EXPECT_TRUE(beam->StabilityReport);
     }
     // With "Additional Results at:" the four positions in the order 1417, 1421, 1422, 1423.
-    ClickControl(Element(), 1418);
+    Click(Element(), 1418);
     const char* positions[] = {"0.5", "1", "1.5", "2"};
     const int ids[] = {1417, 1421, 1422, 1423};
     for (int i = 0; i < 4; ++i)
         TypeText(Element(), ids[i], positions[i]);
-    ClickControl(Element(), 1360); // no foundation
-    ClickControl(Element(), 1359); // a truss element
+    Click(Element(), 1360); // no foundation
+    Click(Element(), 1359); // a truss element
     Enter("0", "3", "5", "3");
     ASSERT_EQ(Model().GetBeamCount(), 2);
     const VexaBeam* truss = Model().GetBeam(1);
@@ -249,7 +249,7 @@ TEST_F(FrameElementSheetTest, PagesGiveReleasesOptionsFoundationStabilityAndOffs
 
 TEST_F(FrameElementSheetTest, PolarAndRelativeEndsInTheUserCoordinateSystem) {
     view->ucsOrigin = Pt(1, 2, 0);
-    ClickControl(Element(), 1364);
+    Click(Element(), 1364);
     Enter("0", "0", "5", "36.8699");
     ASSERT_EQ(Model().GetBeamCount(), 1);
     const Node* end = Model().FindNode(L"N02");
@@ -258,10 +258,10 @@ TEST_F(FrameElementSheetTest, PolarAndRelativeEndsInTheUserCoordinateSystem) {
     EXPECT_NEAR(Model().FindNode(L"N01")->OrgX, 1.0, 1e-12);
     // The next start is the end in user coordinates.
     EXPECT_NEAR(Element()->x1, 4.0f, 1e-5f);
-    ClickControl(Element(), 1363);
+    Click(Element(), 1363);
     TypeText(Element(), 1002, "0");
     TypeText(Element(), 1003, "-2");
-    ClickControl(Element(), 1166);
+    Click(Element(), 1166);
     ASSERT_EQ(Model().GetBeamCount(), 2);
     EXPECT_NEAR(Model().FindNode(L"N03")->OrgZ, 3.0, 1e-5);
 }

@@ -94,7 +94,7 @@ protected:
     static void Fill(QWidget* dialog, const QString& name, int typeButton, const QString& E,
                      const QString& nu) {
         TypeText(dialog, 1174, name);
-        ClickControl(dialog, typeButton);
+        Click(dialog, typeButton);
         TypeText(dialog, 1172, E);
         TypeText(dialog, 1173, "1e-5");
         TypeText(dialog, 1175, "2500");
@@ -120,12 +120,12 @@ TEST_F(MaterialPageTest, OpeningSelectsTheModelsFirstMaterialNotTheFirstEntry) {
 
 TEST_F(MaterialPageTest, NewConcreteIsStoredWithoutGAndShowsItFromEAndNu) {
     MaterialDlg* page = Open();
-    WhileModal([&] { ClickControl(page, 1032); },
+    WhileModal([&] { Click(page, 1032); },
                [](QWidget* dialog) {
                    EXPECT_EQ(TemplateNumber(dialog), 205);
                    Fill(dialog, "C30", 1367, "3e7", "0.2");
                    EXPECT_FALSE(IsShown(dialog, 1170)); // no G for reinforced concrete
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                });
     const Material* concrete = Model().FindMaterial(L"C30");
     ASSERT_NE(concrete, nullptr);
@@ -153,10 +153,10 @@ TEST_F(MaterialPageTest, NewRefusesInvalidValuesAndAUsedName) {
         SCOPED_TRACE(c.name);
         TakeMessages();
         const int before = Model().GetMaterialCount();
-        WhileModal([&] { ClickControl(page, 1032); },
+        WhileModal([&] { Click(page, 1032); },
                    [&](QWidget* dialog) {
                        Fill(dialog, c.name, 1366, c.E, c.nu);
-                       ClickControl(dialog, 1);
+                       Click(dialog, 1);
                    });
         EXPECT_EQ(Model().GetMaterialCount(), before + (c.added ? 1 : 0));
         EXPECT_EQ(TakeMessages(), c.added ? std::vector<std::wstring>{} : std::vector<std::wstring>{L"T92"});
@@ -169,18 +169,18 @@ TEST_F(MaterialPageTest, EditArrangesTheFieldsByTypeAndSwitchingTimberToSteelCle
     timber->fyk = 24, timber->fvk = 2.5, timber->ftk = 14, timber->fck = 21;
     MaterialDlg* page = Open();
     ChooseEntry(page, 1174, L"C24");
-    WhileModal([&] { ClickControl(page, 1050); },
+    WhileModal([&] { Click(page, 1050); },
                [](QWidget* dialog) {
-                   EXPECT_TRUE(Ctrl<QLineEdit>(dialog, 1174)->isReadOnly());
+                   EXPECT_TRUE(Control<QLineEdit>(dialog, 1174)->isReadOnly());
                    EXPECT_EQ(TextOf(dialog, 1391), "fmk [MN/m2]");
                    for (int id : {1354, 1355, 1356, 1357})
                        EXPECT_TRUE(IsShown(dialog, id)) << id;
-                   ClickControl(dialog, 1366);
+                   Click(dialog, 1366);
                    EXPECT_EQ(TextOf(dialog, 1391), "fyk [MN/m2]");
                    EXPECT_FALSE(IsShown(dialog, 1356));
                    EXPECT_FALSE(IsShown(dialog, 1357));
                    EXPECT_TRUE(IsShown(dialog, 1170));
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                });
     EXPECT_EQ(timber->Type, 1);
     EXPECT_EQ(timber->fyk, 24.0);
@@ -200,14 +200,14 @@ TEST_F(MaterialPageTest, DeleteIsGreyedWhileAnElementUsesTheMaterial) {
     EXPECT_FALSE(IsEnabled(page, 1033));
     ChooseEntry(page, 1174, L"Spare");
     EXPECT_TRUE(IsEnabled(page, 1033));
-    ClickControl(page, 1033);
+    Click(page, 1033);
     EXPECT_EQ(Model().FindMaterial(L"Spare"), nullptr);
     EXPECT_EQ(ListEntries(page, 1174), std::vector<std::wstring>{L"S235"});
     // The last material gone, the list is empty and both buttons are greyed.
     Model().RemoveBeam(L"FE01");
     page->ShowSelection();
     EXPECT_TRUE(IsEnabled(page, 1033));
-    ClickControl(page, 1033);
+    Click(page, 1033);
     EXPECT_EQ(Model().GetMaterialCount(), 0);
     EXPECT_TRUE(ListEntries(page, 1174).empty());
     EXPECT_FALSE(IsEnabled(page, 1050));
@@ -218,13 +218,13 @@ TEST_F(MaterialPageTest, StandardCopiesALibraryMaterialOnceAndThenSelectsIt) {
     ASSERT_GT(Model().GetLibraryMaterialCount(), 0);
     MaterialDlg* page = Open();
     for (int run = 0; run < 2; ++run)
-        WhileModal([&] { ClickControl(page, 1328); },
+        WhileModal([&] { Click(page, 1328); },
                    [](QWidget* dialog) {
                        EXPECT_EQ(TemplateNumber(dialog), 255);
                        ChooseEntry(dialog, 1174, L"C30/37");
                        EXPECT_EQ(TextOf(dialog, 1172), "3.3e+07");
                        EXPECT_EQ(TextOf(dialog, 1318), "T4");
-                       ClickControl(dialog, 1);
+                       Click(dialog, 1);
                    });
     int copies = 0;
     for (int i = 0; i < Model().GetMaterialCount(); ++i)
@@ -238,10 +238,10 @@ TEST_F(MaterialPageTest, AnEmptyLibraryOffersNothingAndOkAddsNothing) {
     Model().LibraryMaterials.Clear(true);
     MaterialDlg* page = Open();
     const int before = Model().GetMaterialCount();
-    WhileModal([&] { ClickControl(page, 1328); },
+    WhileModal([&] { Click(page, 1328); },
                [](QWidget* dialog) {
                    EXPECT_TRUE(ListEntries(dialog, 1174).empty());
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                });
     EXPECT_EQ(Model().GetMaterialCount(), before);
 }

@@ -175,9 +175,9 @@ TEST_F(MatricesPageTest, TheLocalStiffnessOfARigidElementByTheClosedForm) {
 
 TEST_F(MatricesPageTest, TheModeSurvivesAPageSwitchAndTheGlobalStiffnessHasNoSymbols) {
     StiffnessDlg* page = Open(L"FE01");
-    ClickControl(page, 1218);
+    Click(page, 1218);
     EXPECT_EQ(page->List()->rowCount(), 6);
-    ClickControl(page, 1220);
+    Click(page, 1220);
     EXPECT_EQ(Cell(page, 0, 0), "1.00000"); // horizontal: c = 1, s = 0
     EXPECT_EQ(Cell(page, 8, 1), "-s");
     sheet->SetActivePage(0);
@@ -195,11 +195,11 @@ TEST_F(MatricesPageTest, AVerticalTrussShowsFourFreedoms) {
     EXPECT_EQ(list->rowCount(), 12);
     EXPECT_EQ(Cell(page, 0, 0), "525000.00");
     EXPECT_EQ(Cell(page, 8, 2), "-k0");
-    ClickControl(page, 1218);
+    Click(page, 1218);
     // Along z: the axial stiffness lies in the z freedoms.
     EXPECT_EQ(Cell(page, 1, 1), "525000.00");
     EXPECT_EQ(Cell(page, 0, 0), "0.00");
-    ClickControl(page, 1219);
+    Click(page, 1219);
     EXPECT_EQ(Cell(page, 0, 1), "1.00000"); // c = 0, s = 1
     EXPECT_EQ(Cell(page, 1, 0), "-1.00000");
 }
@@ -208,7 +208,7 @@ TEST_F(MatricesPageTest, WithoutItsElementThePageStaysEmpty) {
     StiffnessDlg* page = Open(L"FE99");
     EXPECT_EQ(page->List()->rowCount(), 0);
     EXPECT_EQ(page->mode, -1);
-    ClickControl(page, 1219);
+    Click(page, 1219);
     EXPECT_EQ(page->List()->rowCount(), 0);
 }
 

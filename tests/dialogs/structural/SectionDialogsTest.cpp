@@ -122,21 +122,21 @@ TEST_F(SectionPageTest, SolidSectionsShowTheirOwnValues) {
 
 TEST_F(SectionPageTest, NewFromARectangleMakesTheGeneralSection) {
     SectionDlg* page = Open();
-    WhileModal([&] { ClickControl(page, 1032); },
+    WhileModal([&] { Click(page, 1032); },
                [](QWidget* dialog) {
                    EXPECT_EQ(TemplateNumber(dialog), 206);
-                   WhileModal([&] { ClickControl(dialog, 1459); },
+                   WhileModal([&] { Click(dialog, 1459); },
                               [](QWidget* rect) {
                                   TypeText(rect, 1179, "30");
                                   TypeText(rect, 1372, "20");
                                   EXPECT_EQ(TextOf(rect, 1182), "600");
                                   EXPECT_EQ(TextOf(rect, 1177), "500");
                                   EXPECT_EQ(TextOf(rect, 1178), "45000");
-                                  ClickControl(rect, 1);
+                                  Click(rect, 1);
                               });
                    EXPECT_EQ(TextOf(dialog, 1179), "30");
                    EXPECT_EQ(TextOf(dialog, 1129), "15");
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                });
     ASSERT_EQ(Model().GetSectionCount(), 2);
     const Section* made = Model().GetSection(1);
@@ -151,20 +151,20 @@ TEST_F(SectionPageTest, NewFromARectangleMakesTheGeneralSection) {
 
 TEST_F(SectionPageTest, CancellingTheCircleLeavesTheTypedValues) {
     SectionDlg* page = Open();
-    WhileModal([&] { ClickControl(page, 1032); },
+    WhileModal([&] { Click(page, 1032); },
                [](QWidget* dialog) {
                    TypeText(dialog, 1179, "12");
-                   WhileModal([&] { ClickControl(dialog, 1456); },
+                   WhileModal([&] { Click(dialog, 1456); },
                               [](QWidget* circle) {
                                   TypeText(circle, 1179, "10");
                                   EXPECT_EQ(TextOf(circle, 1182), "78.5398");
-                                  ClickControl(circle, 2);
+                                  Click(circle, 2);
                               });
                    EXPECT_EQ(TextOf(dialog, 1179), "12");
                    // Ax 0 is below its range: OK keeps the dialog open.
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                    EXPECT_TRUE(dialog->isVisible());
-                   ClickControl(dialog, 2);
+                   Click(dialog, 2);
                });
     EXPECT_EQ(Model().GetSectionCount(), 1);
 }
@@ -213,7 +213,7 @@ TEST_F(SectionPageTest, DeleteRefusesAUsedSectionAndEmptiesTheListWithTheLast) {
     EXPECT_EQ(Model().GetSectionCount(), 1);
     Model().RemoveBeam(L"FE01");
     page->FillList();
-    ClickControl(page, 1033);
+    Click(page, 1033);
     EXPECT_EQ(Model().GetSectionCount(), 0);
     EXPECT_TRUE(ListEntries(page, 1175).empty());
     EXPECT_FALSE(IsEnabled(page, 1050));
@@ -222,11 +222,11 @@ TEST_F(SectionPageTest, DeleteRefusesAUsedSectionAndEmptiesTheListWithTheLast) {
 
 TEST_F(SectionPageTest, TimberAndConcreteSectionsAreAddedFromTheirDialogs) {
     SectionDlg* page = Open();
-    WhileModal([&] { ClickControl(page, 1277); },
+    WhileModal([&] { Click(page, 1277); },
                [](QWidget* dialog) {
                    EXPECT_EQ(TextOf(dialog, 1291), "12");
                    EXPECT_EQ(TextOf(dialog, 1292), "10");
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                });
     ASSERT_EQ(Model().GetSectionCount(), 2);
     const Section* timber = Model().GetSection(1);
@@ -235,10 +235,10 @@ TEST_F(SectionPageTest, TimberAndConcreteSectionsAreAddedFromTheirDialogs) {
     EXPECT_DOUBLE_EQ(timber->h, static_cast<float>(12) / 100.0);
     EXPECT_EQ(page->index, 1);
     for (int run = 0; run < 2; ++run)
-        WhileModal([&] { ClickControl(page, 1279); },
+        WhileModal([&] { Click(page, 1279); },
                    [](QWidget* chooser) {
-                       WhileModal([&] { ClickControl(chooser, 1302); },
-                                  [](QWidget* rect) { ClickControl(rect, 1); });
+                       WhileModal([&] { Click(chooser, 1302); },
+                                  [](QWidget* rect) { Click(rect, 1); });
                    });
     ASSERT_EQ(Model().GetSectionCount(), 4);
     EXPECT_EQ(Model().GetSection(2)->Series, L"CS");
@@ -256,11 +256,11 @@ TEST_F(SectionPageTest, EditWritesTheSolidSectionsBackAndRefusesATypeWithoutDial
     Model().AddSection(std::move(odd));
     SectionDlg* page = Open();
     ChooseEntry(page, 1175, L"TS 01");
-    WhileModal([&] { ClickControl(page, 1050); },
+    WhileModal([&] { Click(page, 1050); },
                [](QWidget* dialog) {
                    EXPECT_EQ(TextOf(dialog, 1292), "10");
                    TypeText(dialog, 1291, "16");
-                   ClickControl(dialog, 1);
+                   Click(dialog, 1);
                });
     EXPECT_DOUBLE_EQ(Model().GetSection(1)->h, 0.16);
     EXPECT_EQ(Model().GetSection(1)->Name, L"01");

@@ -84,24 +84,24 @@ TEST_F(SolidSectionDialogTest, ColumnDesignCopiesTheCoverAndGatesTheOptions) {
                    EXPECT_FALSE(IsEnabled(d, 1462));
                    EXPECT_TRUE(IsEnabled(d, 1176));
                    TypeText(d, 1178, "4");
-                   ClickControl(d, 1388);
+                   Click(d, 1388);
                    EXPECT_EQ(TextOf(d, 1176), "4");
                    EXPECT_FALSE(IsEnabled(d, 1176));
                    EXPECT_TRUE(IsEnabled(d, 1462));
                    EXPECT_FALSE(IsEnabled(d, 1463));
-                   ClickControl(d, 1462);
+                   Click(d, 1462);
                    EXPECT_TRUE(IsEnabled(d, 1463));
-                   ClickControl(d, 1355); // beam design clears "Model Column"
+                   Click(d, 1355); // beam design clears "Model Column"
                    EXPECT_FALSE(IsChecked(d, 1462));
                    EXPECT_FALSE(IsEnabled(d, 1463));
                    EXPECT_TRUE(IsEnabled(d, 1176));
                    TypeText(d, 1300, "0");
-                   ClickControl(d, 1);
+                   Click(d, 1);
                    EXPECT_TRUE(d->isVisible());
-                   ClickControl(d, 2);
+                   Click(d, 2);
                });
-    // Once when the width leaves the focus, once more on OK.
-    EXPECT_EQ(TakeMessages(), std::vector<std::wstring>(2, L"Please enter a number between 5 and 300."));
+    // When the width leaves the focus by Tab, when OK takes it and on OK itself; not when Cancel takes it.
+    EXPECT_EQ(TakeMessages(), std::vector<std::wstring>(3, L"Please enter a number between 5 and 300."));
 }
 
 TEST_F(SolidSectionDialogTest, TimberOkRefusesAWidthTypedAsZero) {
@@ -111,15 +111,16 @@ TEST_F(SolidSectionDialogTest, TimberOkRefusesAWidthTypedAsZero) {
     WhileModal([&] { result = dialog.DoModal(); },
                [](QWidget* d) {
                    EXPECT_EQ(TextOf(d, 1297), "1440");
-                   auto* width = Ctrl<QLineEdit>(d, 1292);
+                   auto* width = Control<QLineEdit>(d, 1292);
                    width->setText("0");
-                   ClickControl(d, 1);
+                   Click(d, 1);
                    EXPECT_TRUE(d->isVisible());
                    width->setText("8");
-                   ClickControl(d, 1);
+                   Click(d, 1);
                });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{L"T106"});
+    // When OK takes the focus from the width and on OK itself.
+    EXPECT_EQ(TakeMessages(), std::vector<std::wstring>(2, L"T106"));
     EXPECT_FLOAT_EQ(dialog.values.b, 8);
 }
 
@@ -127,7 +128,7 @@ TEST_F(SolidSectionDialogTest, TheRectanglesCapacityOpensWithItsGeometry) {
     ConcreteSectionRectDlg dialog(doc.get());
     WhileModal([&] { dialog.DoModal(); },
                [](QWidget* d) {
-                   WhileModal([&] { ClickControl(d, 1371); },
+                   WhileModal([&] { Click(d, 1371); },
                               [](QWidget* capacity) {
                                   EXPECT_EQ(TemplateNumber(capacity), 261);
                                   // 50 high, covers 5: 25 - 5 from mid-depth to each layer.
@@ -136,7 +137,7 @@ TEST_F(SolidSectionDialogTest, TheRectanglesCapacityOpensWithItsGeometry) {
                                   EXPECT_EQ(TextOf(capacity, 1177), "20");
                                   // Nine concretes in the library: the third is chosen.
                                   EXPECT_EQ(ListEntries(capacity, 1174).size(), 9u);
-                                  EXPECT_EQ(Ctrl<QListWidget>(capacity, 1174)->currentRow(), 2);
+                                  EXPECT_EQ(Control<QListWidget>(capacity, 1174)->currentRow(), 2);
                               });
                });
 }
@@ -158,7 +159,7 @@ TEST_F(SolidSectionDialogTest, CapacityResultsOfARectangle) {
         WhileModal([&] { dialog.DoModal(); },
                    [&](QWidget* d) {
                        TypeText(d, 1380, c.Md);
-                       ClickControl(d, 1166);
+                       Click(d, 1166);
                        const std::string kind = c.expect;
                        if (kind == "blank") {
                            for (int id : {1387, 1388, 1389})
@@ -198,7 +199,7 @@ TEST_F(SolidSectionDialogTest, WithoutConcreteInTheLibraryApplyDoesNothing) {
                [](QWidget* d) {
                    EXPECT_TRUE(ListEntries(d, 1174).empty());
                    TypeText(d, 1380, "100");
-                   ClickControl(d, 1166);
+                   Click(d, 1166);
                    EXPECT_EQ(TextOf(d, 1387), "");
                });
 }
@@ -208,7 +209,7 @@ TEST_F(SolidSectionDialogTest, TheTBeamsCapacityOpensWithItsLeverArms) {
     WhileModal([&] { dialog.DoModal(); },
                [](QWidget* d) {
                    EXPECT_EQ(TextOf(d, 1180), "21.25");
-                   WhileModal([&] { ClickControl(d, 1371); },
+                   WhileModal([&] { Click(d, 1371); },
                               [](QWidget* capacity) {
                                   EXPECT_EQ(TemplateNumber(capacity), 263);
                                   // zs1 = 60 - 21.25 - 5, zs2 = 21.25 - 5.

@@ -87,18 +87,18 @@ TEST_F(SteelSectionTest, TheLibraryListsEachRunOfASeriesOnceAndShowsTheChosenSec
                    EXPECT_TRUE(IsShown(d, 1461));
                    EXPECT_FALSE(IsShown(d, 1077));
                    // "half": half the height, the T's properties, bend cleared and greyed, the first label.
-                   ClickControl(d, 1458);
-                   ClickControl(d, 1461);
+                   Click(d, 1458);
+                   Click(d, 1461);
                    EXPECT_FALSE(IsChecked(d, 1458));
                    EXPECT_FALSE(IsEnabled(d, 1458));
                    EXPECT_TRUE(IsShown(d, 1075));
                    EXPECT_EQ(ListEntries(d, 1175).front(),
-                             std::wstring(Ctrl<QListWidget>(d, 1175)->currentItem()->text().toStdWString()));
+                             std::wstring(Control<QListWidget>(d, 1175)->currentItem()->text().toStdWString()));
                    ChooseEntry(d, 1175, L"IPE200");
                    EXPECT_EQ(TextOf(d, 1179), "100");
-                   ClickControl(d, 1461);
+                   Click(d, 1461);
                    EXPECT_TRUE(IsEnabled(d, 1458));
-                   ClickControl(d, 1);
+                   Click(d, 1);
                });
     const SteelSectionChoice choice = dialog.GetChoice();
     EXPECT_EQ(choice.series, L"IPE");
@@ -123,10 +123,10 @@ TEST_F(SteelSectionTest, HollowSectionsAreListedByTheirColdFormedState) {
                    EXPECT_TRUE(IsShown(d, 1077));
                    EXPECT_TRUE(IsShown(d, 1070));
                    const QString hotArea = TextOf(d, 1184);
-                   ClickControl(d, 1077);
+                   Click(d, 1077);
                    EXPECT_EQ(ListEntries(d, 1175), std::vector<std::wstring>{L"X100"});
                    EXPECT_NE(TextOf(d, 1184), hotArea); // the corner radii differ
-                   ClickControl(d, 1);
+                   Click(d, 1);
                });
     EXPECT_TRUE(dialog.GetChoice().coldFormed);
 }
@@ -148,7 +148,7 @@ TEST_F(SteelSectionTest, ARenameRenamesTheReferencesOfItsSeriesOnly) {
                        EXPECT_EQ(d->windowTitle(), "Steel Section");
                        EXPECT_EQ(TextOf(d, 1074), "IPE");
                        TypeText(d, 1075, "main beam");
-                       ClickControl(d, 1);
+                       Click(d, 1);
                    }),
               1);
     EXPECT_EQ(ipe->Name, L"main_beam");
@@ -170,9 +170,9 @@ TEST_F(SteelSectionTest, RefusedLabelsKeepTheDialogOpenAndTheSection) {
         EXPECT_EQ(Edit(first,
                        [&](QWidget* d) {
                            TypeText(d, 1075, c.label);
-                           ClickControl(d, 1);
+                           Click(d, 1);
                            EXPECT_TRUE(d->isVisible());
-                           EXPECT_EQ(d->focusWidget(), Ctrl<QLineEdit>(d, 1075));
+                           EXPECT_EQ(d->focusWidget(), Control<QLineEdit>(d, 1075));
                        }),
                   2);
         EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{c.notice});
@@ -188,7 +188,7 @@ TEST_F(SteelSectionTest, OkWithoutChangesKeepsLabelAndDimensions) {
                        EXPECT_TRUE(IsShown(d, 1069));
                        EXPECT_FALSE(IsShown(d, 1184));
                        EXPECT_TRUE(IsShown(d, 1462));
-                       ClickControl(d, 1);
+                       Click(d, 1);
                    }),
               1);
     const auto& after = *static_cast<SteelSectionI*>(ipe);
@@ -201,14 +201,14 @@ TEST_F(SteelSectionTest, OkWithoutChangesKeepsLabelAndDimensions) {
         EXPECT_NEAR(x, y, 1e-9);
     // Bent about its weak axis: "zz" once, removed again when the box is cleared.
     Edit(ipe, [](QWidget* d) {
-        ClickControl(d, 1462);
-        ClickControl(d, 1);
+        Click(d, 1462);
+        Click(d, 1);
     });
     EXPECT_EQ(ipe->Name, L"IPE200zz");
     EXPECT_TRUE(ipe->IsRotated());
     Edit(ipe, [](QWidget* d) {
-        ClickControl(d, 1462);
-        ClickControl(d, 1);
+        Click(d, 1462);
+        Click(d, 1);
     });
     EXPECT_EQ(ipe->Name, L"IPE200");
     EXPECT_FALSE(ipe->IsRotated());
@@ -223,7 +223,7 @@ TEST_F(SteelSectionTest, AHalfSectionShownWith100MillimetresIsStored200Millimetr
         EXPECT_FALSE(IsShown(d, 1069));
         EXPECT_FALSE(IsShown(d, 1462));
         TypeText(d, 1179, "100");
-        ClickControl(d, 1);
+        Click(d, 1);
     });
     EXPECT_NEAR(half->h, 0.2, 1e-12);
     EXPECT_FALSE(half->IsRotated());

@@ -69,19 +69,13 @@ Section* StructuralDialogTest::AddGeneralSection(const std::wstring& name) {
 }
 
 void TypeText(QWidget* form, int id, const QString& text) {
-    auto* edit = Ctrl<QLineEdit>(form, id);
-    if (!edit)
-        return;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    Type(form, id, text);
     // Tab: the edit loses the focus within its window.
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
+    QApplication::sendEvent(Control<QLineEdit>(form, id), &out);
 }
 
-QString TextOf(const QWidget* form, int id) {
+QString TextOf(QWidget* form, int id) {
     QWidget* control = FindControl(form, id);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return edit->text();
@@ -93,61 +87,35 @@ QString TextOf(const QWidget* form, int id) {
     return {};
 }
 
-void ClickControl(QWidget* form, int id) {
-    auto* button = Ctrl<QAbstractButton>(form, id);
-    if (!button)
-        return;
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    else
-        QTest::mouseClick(button, Qt::LeftButton);
-}
-
-bool IsChecked(const QWidget* form, int id) {
-    auto* button = Ctrl<QAbstractButton>(form, id);
+bool IsChecked(QWidget* form, int id) {
+    auto* button = Control<QAbstractButton>(form, id);
     return button && button->isChecked();
 }
 
-bool IsEnabled(const QWidget* form, int id) {
-    QWidget* control = Ctrl<QWidget>(form, id);
+bool IsEnabled(QWidget* form, int id) {
+    QWidget* control = Control<QWidget>(form, id);
     return control && control->isEnabled();
 }
 
-bool IsShown(const QWidget* form, int id) {
-    QWidget* control = Ctrl<QWidget>(form, id);
-    return control && control->isVisibleTo(const_cast<QWidget*>(form));
+bool IsShown(QWidget* form, int id) {
+    QWidget* control = Control<QWidget>(form, id);
+    return control && control->isVisibleTo(form);
 }
 
-std::vector<std::wstring> ListEntries(const QWidget* form, int id) {
+std::vector<std::wstring> ListEntries(QWidget* form, int id) {
     std::vector<std::wstring> entries;
-    if (auto* list = Ctrl<QListWidget>(form, id))
+    if (auto* list = Control<QListWidget>(form, id))
         for (int i = 0; i < list->count(); ++i)
             entries.push_back(list->item(i)->text().toStdWString());
     return entries;
 }
 
 void ChooseEntry(QWidget* form, int id, const std::wstring& text) {
-    auto* list = Ctrl<QListWidget>(form, id);
+    auto* list = Control<QListWidget>(form, id);
     if (!list)
         return;
     const auto items = list->findItems(QString::fromStdWString(text), Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty()) << "no entry " << QString::fromStdWString(text).toStdString();
     // The list may be off screen: the current entry is set as a click sets it.
     list->setCurrentItem(items.front());
-}
-
-void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& drive) {
-    QWidget* before = QApplication::activeModalWidget();
-    QTimer::singleShot(0, [drive, before] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == before) {
-            ADD_FAILURE() << "no modal dialog opened";
-            return;
-        }
-        drive(dialog);
-        if (QApplication::activeModalWidget() == dialog)
-            if (auto* d = qobject_cast<QDialog*>(dialog))
-                d->reject();
-    });
-    command();
 }

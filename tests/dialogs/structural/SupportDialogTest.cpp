@@ -32,7 +32,7 @@ TEST_F(SupportDialogTest, TheDefaultsMakeAFixedSupportWithItsSymbol) {
               (std::vector<std::wstring>{L"N01   x = 0.00   z = 0.00", L"N02   x = 4.00   z = 3.00"}));
     EXPECT_TRUE(IsEnabled(dialog.get(), 1202));
     EXPECT_EQ(dialog->NodeList()->currentRow(), 0);
-    ClickControl(dialog.get(), 1157);
+    Click(dialog.get(), 1157);
     const Support* support = Model().FindNode(L"N01")->GetSupport();
     ASSERT_NE(support, nullptr);
     EXPECT_EQ(support->Name, L"N01");
@@ -65,7 +65,7 @@ TEST_F(SupportDialogTest, UnderAnAngleRigidBecomesAStiffSpring) {
         ChooseEntry(dialog.get(), 1202, SupportNodeEntry(*Model().GetNode(node)));
         TypeText(dialog.get(), 1134, "0");
         TypeText(dialog.get(), 1130, c.angle);
-        ClickControl(dialog.get(), 1157);
+        Click(dialog.get(), 1157);
         const Support* support = Model().GetNode(node++)->GetSupport();
         ASSERT_NE(support, nullptr);
         EXPECT_EQ(support->StiffnessX, c.x);
@@ -79,11 +79,11 @@ TEST_F(SupportDialogTest, UnderAnAngleRigidBecomesAStiffSpring) {
 TEST_F(SupportDialogTest, ASecondApplyOnTheNodeShowsTheNoticeAndKeepsTheSupport) {
     dialog->Show();
     ChooseEntry(dialog.get(), 1202, L"N02   x = 4.00   z = 3.00");
-    ClickControl(dialog.get(), 1157);
+    Click(dialog.get(), 1157);
     TakeMessages();
     const int objects = doc->GetObjectCount();
-    ClickControl(dialog.get(), 1332); // x rigid only
-    ClickControl(dialog.get(), 1157);
+    Click(dialog.get(), 1332); // x rigid only
+    Click(dialog.get(), 1157);
     EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{L"T104 N02  x = 4.00, z = 3.00 T105"});
     EXPECT_EQ(Model().FindNode(L"N02")->GetSupport()->StiffnessZ, -1.0);
     EXPECT_EQ(doc->GetObjectCount(), objects);
@@ -101,7 +101,7 @@ TEST_F(SupportDialogTest, PresetsSetTheThreeStiffnesses) {
     dialog->Show();
     TypeText(dialog.get(), 1130, "15");
     for (const Case& c : cases) {
-        ClickControl(dialog.get(), c.button);
+        Click(dialog.get(), c.button);
         EXPECT_EQ(TextOf(dialog.get(), 1007), c.x) << c.button;
         EXPECT_EQ(TextOf(dialog.get(), 1129), c.z) << c.button;
         EXPECT_EQ(TextOf(dialog.get(), 1134), c.yy) << c.button;
@@ -115,7 +115,7 @@ TEST_F(SupportDialogTest, WithoutANodeApplyDoesNothing) {
     dialog->Show();
     EXPECT_TRUE(ListEntries(dialog.get(), 1202).empty());
     const int objects = doc->GetObjectCount();
-    ClickControl(dialog.get(), 1157);
+    Click(dialog.get(), 1157);
     EXPECT_EQ(doc->GetObjectCount(), objects);
     EXPECT_TRUE(TakeMessages().empty());
 }
@@ -124,7 +124,7 @@ TEST_F(SupportDialogTest, AClickInTheDrawingChoosesTheNearestNode) {
     dialog->Show();
     dialog->SelectNodeNear(Pt(3.2, 2.5, 0));
     EXPECT_EQ(dialog->NodeList()->currentRow(), 1);
-    ClickControl(dialog.get(), 1157);
+    Click(dialog.get(), 1157);
     EXPECT_NE(Model().FindNode(L"N02")->GetSupport(), nullptr);
     EXPECT_EQ(Model().FindNode(L"N01")->GetSupport(), nullptr);
 }
@@ -132,8 +132,8 @@ TEST_F(SupportDialogTest, AClickInTheDrawingChoosesTheNearestNode) {
 TEST_F(SupportDialogTest, CancelClosesTheWindowAndTheNextOpeningListsTheNodesAfresh) {
     dialog->Show();
     TypeText(dialog.get(), 1007, "500");
-    ClickControl(dialog.get(), 1157);
-    ClickControl(dialog.get(), 2);
+    Click(dialog.get(), 1157);
+    Click(dialog.get(), 2);
     EXPECT_FALSE(dialog->IsOpen());
     AddNode(8, 0);
     dialog->Show();
@@ -150,10 +150,10 @@ TEST_F(SupportDialogTest, TheModalEditHasItsNodeFixedAndApplyIsItsOk) {
                [](QWidget* d) {
                    EXPECT_EQ(TemplateNumber(d), 188);
                    EXPECT_FALSE(IsEnabled(d, 1202));
-                   EXPECT_EQ(Ctrl<QListWidget>(d, 1202)->currentRow(), 1);
+                   EXPECT_EQ(Control<QListWidget>(d, 1202)->currentRow(), 1);
                    EXPECT_EQ(TextOf(d, 1130), "10");
                    TypeText(d, 1007, "2500");
-                   ClickControl(d, 1157);
+                   Click(d, 1157);
                });
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(page.stiffnessX, 2500.0f);

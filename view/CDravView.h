@@ -243,15 +243,12 @@ public:
     // "Structural Response..." (32872): the calculation when the results are not valid, then the result sheet.
     void OnStructuralResponse();
     void OnInsertDrawing();
-    void OnEditProperties();
     // The modal dialogs of the structural commands, installed by the dialogs when they land; a command whose
     // dialog is missing is disabled. The settings dialogs run over the values and give true for OK.
     struct StructuralDialogs {
         std::function<bool(AnalysisSettingsValues&)> analysisSettings;
         std::function<bool(DesignSettingsValues&)> designSettings;
         std::function<void()> loadCombinations;
-        // The graph dialog with "Draw Positive Data Upwards" preset on; it creates the graph.
-        std::function<void()> createGraph;
     } structuralDialogs;
 
     // Render mode (CDravView_render.cpp): "Model View" (32973) leaves it, "Render" (32975) toggles it.

@@ -1,19 +1,16 @@
 // CDravView: the structural commands — the modeless input sheets of frame elements, supports, loads and load
 // cases, the structural response, the modal settings dialogs, the standard layers, inserting another
-// drawing, editing the properties of the selection — and the one rule function their update handlers share.
+// drawing, selecting and editing — and the one rule function their update handlers share.
 #include "view/CDravView.h"
 
 #include "app/CDravDoc.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"
-#include "drafting/DrawTxt.h"
-#include "drafting/EditSheet.h"
 #include "platform/ui/Choosers.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/Cursors.h"
 #include "view/CMainFrame.h"
-#include "view/EditSheetPages.h"
 
 #include <fstream>
 
@@ -143,68 +140,6 @@ void CDravView::OnInsertDrawing() {
     OnZoomAll();
 }
 
-void CDravView::OnEditProperties() {
-    if (!document)
-        return;
-    DrawObj* first = document->GetSelectedObject(0);
-    if (!first) {
-        MessageDlg(document->GetGuiText(40), 0).DoModal();
-        hasSelection = false;
-        return;
-    }
-    const Attribute* own = document->GetAttribute(first->attributeIndex);
-    const Attribute attribute = own                         ? *own
-                                : document->GetAttribute(0) ? *document->GetAttribute(0)
-                                                            : Attribute();
-    // Objects on the program's own layers keep their layer and look.
-    const auto editable = [this](const DrawObj& object) {
-        const Layer* layer = document->FindLayer(object.GetLayerName());
-        return !layer || !layer->application;
-    };
-    const auto selected = [this] {
-        std::vector<DrawObj*> list;
-        for (int i = 0; DrawObj* object = document->GetSelectedObject(i); ++i)
-            list.push_back(object);
-        return list;
-    };
-    EditSheet sheet;
-    if (dynamic_cast<DrawTxt*>(first)) {
-        sheet.textProp = TextPropPage{first->GetLayerName(), first->GetTextStyleName()};
-        sheet.firstPage = EditSheet::Page::TextProp;
-        if (!RunEditSheet(sheet))
-            return;
-        for (DrawObj* object : selected())
-            if (editable(*object)) {
-                object->SetTextStyleName(sheet.textProp->textStyleName);
-                object->SetLayerName(sheet.textProp->layerName);
-            }
-    } else {
-        PropertiesPage page;
-        page.layerName = first->GetLayerName();
-        page.colour = attribute.Color;
-        page.lineType = attribute.LType < 0 ? 5 : attribute.LType;
-        page.thickness = attribute.Thickness < 0 ? 6 : attribute.Thickness;
-        sheet.properties = page;
-        sheet.firstPage = EditSheet::Page::Properties;
-        if (!RunEditSheet(sheet))
-            return;
-        const PropertiesPage& chosen = *sheet.properties;
-        const int index = document->FindOrAddAttribute(
-            Attribute(chosen.colour, chosen.lineType == 5 ? -1 : chosen.lineType, attribute.LTScale,
-                      chosen.thickness == 6 ? -1 : chosen.thickness));
-        for (DrawObj* object : selected())
-            if (editable(*object)) {
-                object->SetLayerName(chosen.layerName);
-                if (!dynamic_cast<DrawTxt*>(object))
-                    object->attributeIndex = index;
-            }
-    }
-    document->DeselectAll();
-    hasSelection = false;
-    OnRedraw();
-    document->SetModifiedFlag(true);
-}
-
 void CDravView::RegisterStructuralCommands() {
     for (const SheetCommand& c : SheetCommands) {
         if (c.id == 32872)
@@ -276,19 +211,7 @@ void CDravView::RegisterStructuralCommands() {
         document->CreateStandardLayers();
         OnRedraw();
     });
-    OnCommand(32842, [this] {
-        if (structuralDialogs.createGraph)
-            structuralDialogs.createGraph();
-    });
-    OnUpdateCommand(32842,
-                    [this](CommandUpdate& u) { u.Enable(static_cast<bool>(structuralDialogs.createGraph)); });
     OnCommand(32909, [this] { OnInsertDrawing(); });
-    OnCommand(32882, [this] { OnEditProperties(); });
-    // The edit sheet needs the page of the first selected object's kind.
-    OnUpdateCommand(32882, [this](CommandUpdate& u) {
-        u.Enable(FindEditPageMaker(EditSheet::Page::Properties) &&
-                 FindEditPageMaker(EditSheet::Page::TextProp));
-    });
     OnCommand(333, [this] {
         if (!mainFrame)
             return;

@@ -1,16 +1,12 @@
 // The structural commands of the view: their update rules as a table over the state they read, the modeless
 // sheets opened once with their captions, the structural response with and without valid results, the
-// settings dialogs' values and what OK does with them, the standard layers, inserting another drawing,
-// editing the properties of the selection, and the exchange commands' rules on the frame.
+// settings dialogs' values and what OK does with them, the standard layers, inserting another drawing, and
+// the exchange commands' rules on the frame.
 #include "CalculationTestSupport.h"
 
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
-#include "drafting/DrawLine.h"
-#include "drafting/DrawTxt.h"
-#include "platform/ui/PropertySheet.h"
 #include "tests/support/ProgramSettingsGuard.h"
-#include "view/EditSheetPages.h"
 
 #include <QFile>
 #include <QWidget>
@@ -199,7 +195,7 @@ TEST_F(StructuralCommandsTest, TheResponseCalculatesWhenNeededAndShowsTheResultS
 
 TEST_F(StructuralCommandsTest, AnalysisSettingsGoBackByTheirRules) {
     const ProgramSettingsGuard settings;
-    for (int id : {32893, 32894, 32884, 32842})
+    for (int id : {32893, 32894, 32884})
         EXPECT_FALSE(Router().Update(id).enabled) << id;
     FrameModel& m = doc->model;
     m.NumIt = 1;
@@ -310,110 +306,6 @@ TEST_F(StructuralCommandsTest, InsertTakesOnlyDocumentsOfTheProgram) {
     EXPECT_GT(doc->GetObjectCount(), count);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(view->GetZoomFactor(), 1.0); // zoomed to the whole drawing
-}
-
-// The two pages of "Edit Properties...", standing in for the drafting dialogs' pages: on OK each writes the
-// values the test chose.
-struct ChosenProperties {
-    PropertiesPage properties;
-    TextPropPage text;
-    int runs = 0;
-};
-
-class PageStandIn : public PropertyPage {
-public:
-    PageStandIn(EditSheet& sheet, ChosenProperties& chosen) : sheet(sheet), chosen(chosen) {}
-    void OnOK() override {
-        ++chosen.runs;
-        if (sheet.properties) {
-            seen.properties = *sheet.properties;
-            *sheet.properties = chosen.properties;
-        }
-        if (sheet.textProp) {
-            seen.text = *sheet.textProp;
-            *sheet.textProp = chosen.text;
-        }
-    }
-    EditSheet& sheet;
-    ChosenProperties& chosen;
-    static inline ChosenProperties seen;
-};
-
-TEST_F(StructuralCommandsTest, EditPropertiesGivesTheSelectionTheChosenLayerAndLook) {
-    // Nothing selected: told so.
-    view->hasSelection = true;
-    Prompt().Clear();
-    Router().Execute(32882);
-    EXPECT_EQ(Prompt().Texts(), std::vector<std::wstring>{doc->GetGuiText(40)});
-    EXPECT_FALSE(view->hasSelection);
-
-    ChosenProperties chosen;
-    EXPECT_FALSE(Router().Update(32882).enabled);
-    for (EditSheet::Page kind : {EditSheet::Page::Properties, EditSheet::Page::TextProp})
-        SetEditPageMaker(kind, [&chosen, kind](EditSheet& s) -> PropertyPage* {
-            const bool present =
-                kind == EditSheet::Page::Properties ? s.properties.has_value() : s.textProp.has_value();
-            return present ? new PageStandIn(s, chosen) : nullptr;
-        });
-    EXPECT_TRUE(Router().Update(32882).enabled);
-    doc->AddLayer(Layer(L"Walls", 0, true));
-    const std::wstring first = doc->GetLayer(0)->GetName();
-    // In the drawing's order, which is the selection's: a line, a text, a line, a line on a program layer.
-    const auto addLine = [&](const std::wstring& layer) {
-        auto line = std::make_unique<DrawLine>(doc, Pt(0, 1, 0), Pt(1, 1, 0));
-        line->SetLayerName(layer);
-        DrawLine* raw = line.get();
-        doc->AddObject(std::move(line));
-        return raw;
-    };
-    DrawLine* before = addLine(first);
-    auto text = std::make_unique<DrawTxt>(doc);
-    text->SetLayerName(first);
-    text->SetTextStyleName(doc->GetTextStyle(0)->name);
-    DrawTxt* t = text.get();
-    doc->AddObject(std::move(text));
-    DrawLine* after = addLine(first);
-    DrawLine* program = addLine(L"Beams");
-    ASSERT_TRUE(doc->FindLayer(L"Beams")->application);
-    const auto select = [&](std::initializer_list<DrawObj*> objects) {
-        doc->DeselectAll();
-        for (DrawObj* o : objects)
-            o->selected = true;
-        WhenModalWidget("PropertySheet", [](QWidget* w) { static_cast<PropertySheet*>(w)->PressOK(); });
-    };
-
-    // A text first: the text page, showing its layer; its layer and text style go to every object not on a
-    // program layer.
-    chosen.text = TextPropPage{L"Walls", L"Beams"};
-    select({t, after, program});
-    Router().Execute(32882);
-    EXPECT_EQ(chosen.runs, 1);
-    EXPECT_EQ(PageStandIn::seen.text.layerName, first);
-    EXPECT_EQ(t->GetLayerName(), L"Walls");
-    EXPECT_EQ(t->GetTextStyleName(), L"Beams");
-    EXPECT_EQ(after->GetLayerName(), L"Walls");
-    EXPECT_EQ(after->GetTextStyleName(), L"Beams");
-    EXPECT_EQ(program->GetLayerName(), L"Beams");
-    EXPECT_FALSE(t->selected || after->selected || program->selected);
-    EXPECT_TRUE(doc->IsModified());
-
-    // A line first: the properties page with the line's look; line type 5 and thickness 6 are "by layer",
-    // stored as -1, with the line's line-type scale; the text takes the layer only.
-    before->attributeIndex = doc->FindOrAddAttribute(Attribute(0x00FF00, 2, 3.0, 4));
-    const int textAttribute = t->attributeIndex;
-    const int programAttribute = program->attributeIndex;
-    chosen.properties = PropertiesPage{first, 0x0000FF, 5, 6};
-    select({before, t, program});
-    Router().Execute(32882);
-    EXPECT_EQ(PageStandIn::seen.properties.colour, 0x00FF00);
-    EXPECT_EQ(PageStandIn::seen.properties.lineType, 2);
-    EXPECT_EQ(PageStandIn::seen.properties.thickness, 4);
-    EXPECT_EQ(*doc->GetAttribute(before->attributeIndex), Attribute(0x0000FF, -1, 3.0, -1));
-    EXPECT_EQ(t->GetLayerName(), first);
-    EXPECT_EQ(t->attributeIndex, textAttribute);
-    EXPECT_EQ(program->attributeIndex, programAttribute);
-    for (EditSheet::Page kind : {EditSheet::Page::Properties, EditSheet::Page::TextProp})
-        SetEditPageMaker(kind, nullptr);
 }
 
 TEST_F(StructuralCommandsTest, ExportCommandsNeedAFrameAndVrmlASavedDocument) {

@@ -220,4 +220,9 @@ void CDravView::RegisterStructuralCommands() {
         router.Execute(32806);
         router.Execute(32821);
     });
+    // The selection's commands come with the view's input commands; until then there is nothing to run.
+    OnUpdateCommand(333, [this](CommandUpdate& u) {
+        const CommandRouter* router = mainFrame ? &mainFrame->Commands().Router() : nullptr;
+        u.Enable(router && router->IsHandled(32822) && router->IsHandled(32806) && router->IsHandled(32821));
+    });
 }

@@ -310,4 +310,17 @@ TEST_F(CalculateTest, CommandsOfTheMenuAndTheResultBar) {
     EXPECT_FALSE(router.Update(312).enabled);
 }
 
+TEST_F(CalculateTest, TheDevelopmentCalculatesFirst) {
+    DevelopmentSettings& development = doc->developmentSettings;
+    development.chain = {L"FE01"};
+    development.loadCase = L"LC01";
+    c->program.app->Router().Execute(286);
+    EXPECT_TRUE(c->view->development);
+    EXPECT_TRUE(doc->model.ResultsValid);
+    // The result diagrams and the development's own on its layer.
+    const auto graphs = ByLayer<DrawGraph>(*doc);
+    EXPECT_EQ(graphs.at(L"MomentLC01").size(), 1u);
+    EXPECT_FALSE(graphs.at(L"Development").empty());
+}
+
 } // namespace

@@ -368,6 +368,14 @@ void CDravView::RegisterCommands() {
     OnUpdateCommand(kVrmlCommand, [this](CommandUpdate& u) {
         u.Enable(mainFrame && document && IsVrmlCommandEnabled(*document));
     });
+    // "Automatic Dimension" (325): the rule of "&VRML", and not on the development drawing.
+    OnCommand(325, [this] {
+        if (document)
+            document->AutoDimension();
+    });
+    OnUpdateCommand(325, [this](CommandUpdate& u) {
+        u.Enable(mainFrame && document && IsVrmlCommandEnabled(*document) && !development);
+    });
 
     RegisterDrawingSheetCommands();
 
@@ -383,4 +391,5 @@ void CDravView::RegisterCommands() {
     RegisterDraftingCommands();
     RegisterDevelopmentCommands();
     RegisterStructuralCommands();
+    RegisterRenderCommands();
 }

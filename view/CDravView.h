@@ -6,7 +6,8 @@
 // tool windows. Split by concern: CDravView.cpp (construction, settings, profile values, first update,
 // commands), CDravView_coords.cpp, CDravView_zoom.cpp, CDravView_draw.cpp, CDravView_print.cpp,
 // CDravView_tools.cpp (tool windows and edit sheets), CDravView_drafting.cpp (drafting commands),
-// CDravView_render.cpp, CDravView_development.cpp.
+// CDravView_structural.cpp (structural commands), CDravView_render.cpp (render mode),
+// CDravView_development.cpp.
 #pragma once
 
 #include "app/CDravDoc_records.h"
@@ -16,6 +17,7 @@
 #include "drafting/DrawView.h"
 #include "platform/ui/CommandTarget.h"
 #include "view/DrawMagnet.h"
+#include "view/StructuralSettings.h"
 #include "view/ToolWindow.h"
 
 #include <QAbstractScrollArea>
@@ -224,6 +226,35 @@ public:
     void SetToolWindow(ToolSlot slot, std::unique_ptr<ToolWindow> window);
     bool IsToolWindowOpen() const;
 
+    // The structural commands (CDravView_structural.cpp). Their update rules are one function of this state:
+    // Z, D and T, the counts of the model and whether the command's own window is open.
+    struct StructuralCommandState {
+        bool document = false;
+        bool zoom = false;        // a zoom window or a dynamic zoom is in progress
+        bool development = false; // the development drawing is shown
+        bool toolOpen = false;    // a tool window of the view is open
+        bool ownOpen = false;     // the command's own window is open
+        int beams = 0, nodes = 0, loadCases = 0;
+        bool supports = false; // FrameModel::HasSupports
+    };
+    // Sets enabled and checked of a structural command by its rule; false (u untouched) for an id without
+    // one. Without a document the rules that need one leave u untouched.
+    static bool UpdateStructuralCommand(int id, const StructuralCommandState& state, CommandUpdate& u);
+    // "Structural Response..." (32872): the calculation when the results are not valid, then the result sheet.
+    void OnStructuralResponse();
+    void OnInsertDrawing();
+    // The modal dialogs of the structural commands, installed by the dialogs when they land; a command whose
+    // dialog is missing is disabled. The settings dialogs run over the values and give true for OK.
+    struct StructuralDialogs {
+        std::function<bool(AnalysisSettingsValues&)> analysisSettings;
+        std::function<bool(DesignSettingsValues&)> designSettings;
+        std::function<void()> loadCombinations;
+    } structuralDialogs;
+
+    // Render mode (CDravView_render.cpp): "Model View" (32973) leaves it, "Render" (32975) toggles it.
+    void OnModelView();
+    void OnRender();
+
     // State read by the frame, the tests and the input code.
     const Matrix& GetViewMatrix() const { return viewMatrix; }
     double GetZoomFactor() const { return zoomFactor; }
@@ -263,8 +294,10 @@ private:
     void RegisterDraftingCommands();
     // The development commands 286 and 288 (CDravView_development.cpp).
     void RegisterDevelopmentCommands();
-    // The structural input commands (CDravView_structural.cpp).
+    // The structural commands (CDravView_structural.cpp).
     void RegisterStructuralCommands();
+    void RegisterRenderCommands();
+    StructuralCommandState GetStructuralCommandState(const ToolWindow* own) const;
     void CreateToolWindows();
     // The draw commands, "Edit Properties..." and "Create a graph" (CDravView_tools.cpp).
     void RegisterDrawingSheetCommands();

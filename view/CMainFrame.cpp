@@ -264,7 +264,7 @@ void CMainFrame::RegisterCommands() {
 
     // Combos 1045 and 1047 follow the rule of "Delete Results"; 1046 and 1048 need a model that can be
     // calculated.
-    const auto caseRule = [this](CommandUpdate& u) { u.Enable(GetActiveDocument() && ViewIsIdle()); };
+    const auto caseRule = [this](CommandUpdate& u) { OnUpdateDeleteResults(u); };
     OnUpdateCommand(1045, caseRule);
     OnUpdateCommand(1047, caseRule);
     const auto kindRule = [this](CommandUpdate& u) {
@@ -281,6 +281,9 @@ void CMainFrame::RegisterCommands() {
     };
     OnUpdateCommand(1046, kindRule);
     OnUpdateCommand(1048, kindRule);
+
+    RegisterCalculateCommands();
+    RegisterReportCommands();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -3,8 +3,9 @@
 // ten panes and one visibility flag per bar with its profile value; the result bar chooses the shown result
 // case and kind, the size of the diagrams and the scale of deflection lines and switches element and node
 // names; the zoom bar's slider zooms the view. The frame also carries the calculate, report, help and export
-// commands of the view's issues. Split: CMainFrame.cpp (bars, flags, context menu, size, preview),
-// CMainFrame_resultbar.cpp (the result and zoom bars), CMainFrame_calculate.cpp.
+// commands. Split: CMainFrame.cpp (bars, flags, context menu, size, preview), CMainFrame_resultbar.cpp (the
+// result and zoom bars), CMainFrame_calculate.cpp (the calculation and its result drawing),
+// CMainFrame_report.cpp (report, help, XML export and external programs).
 #pragma once
 
 #include "platform/ui/CommandTarget.h"
@@ -20,6 +21,7 @@
 class CDravDoc;
 class CDravView;
 class CommandUi;
+class FrameModel;
 class QComboBox;
 class QStackedWidget;
 class QToolBar;
@@ -94,8 +96,29 @@ public:
     // The factor of entries 1 to 9 of the size combos; 25 for any other entry.
     static double ScaleFactorOfEntry(int entry);
 
-    // Runs the analysis and builds the result diagrams; 0 when it did not run.
+    // The calculation (CMainFrame_calculate.cpp): after the confirmation it saves the document, replaces the
+    // result drawing, analyses and builds the diagrams and reaction symbols; 1 when they were built, 0 when
+    // it stopped early. It neither shows a result nor redraws.
     int OnCalculate();
+    // "Discard Results" (32871, marks the document modified) and "Delete Results" (312): the result drawing
+    // and layers go, the results are invalid and the display returns to the model.
+    void OnDiscardResults();
+    void OnDeleteResults();
+    // The rule of 312 and of the combos 1045 and 1047: a document, and the view's "Drawing..." rule.
+    void OnUpdateDeleteResults(CommandUpdate& u) const;
+
+    // The report, the help and the XML export (CMainFrame_report.cpp).
+    // Starts program on file without waiting: the arguments are the extra argument, when given, and the file,
+    // each as it stands. Without a program the user is told that none is set; a failed start shows "Error %d,
+    // cannot start program". True when the program was started.
+    bool StartProgram(const std::wstring& file, const std::wstring& program, const std::wstring& extra);
+    void OnReport();
+    void OnReportSettings();
+    void OnHelpContents();
+    void OnSaveAsXml();
+    // The report settings sheet over the document's report settings; true for OK. The report settings
+    // dialogs install it; without it "&Report..." is disabled and the report goes on without it.
+    std::function<bool(CDravDoc&)> reportSettingsSheet;
 
     // The print preview in place of the view; ending it shows the view and the bars again.
     void BeginPrintPreview(std::unique_ptr<QWidget> preview);
@@ -116,6 +139,10 @@ protected:
 
 private:
     void RegisterCommands();
+    void RegisterCalculateCommands();
+    void RegisterReportCommands();
+    // The size of the model and the analysis options for the user to confirm before an analysis: 1 go on.
+    static int ConfirmModelSize(FrameModel& model);
     void ToggleBars(std::initializer_list<Bar> flags);
     void SetBarPreset(const std::array<bool, BarCount>& flags);
     bool IsToolBarVisible(int id) const;

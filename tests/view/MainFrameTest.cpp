@@ -228,7 +228,8 @@ TEST_F(MainFrameTest, ChoosingACaseAndAKindShowsItsLayers) {
     EXPECT_EQ(doc->model.GetCurrentLoadCase(), 1);
     EXPECT_TRUE(doc->FindLayer(L"LC02")->visible);
     EXPECT_FALSE(doc->FindLayer(L"LC01")->visible);
-    // A result kind without valid results and without a calculation falls back to the model view.
+    // A result kind without valid results and with the calculation declined falls back to the model view.
+    program->prompt.Plan(PromptAnswer::Cancel);
     Choose(1046, 5);
     EXPECT_EQ(doc->model.GetResultKind(), 0);
     EXPECT_EQ(Combo(1046)->currentIndex(), 0);
@@ -267,10 +268,11 @@ TEST_F(MainFrameTest, NameSwitchesOfTheResultBar) {
 }
 
 TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreDisabled) {
-    // Landed: zoom, print, page setup, the drawing sheet, the frame-element sheet.
-    for (int id : {32787, 32780, 57607, 57609, 324, 32824, 57600, 57601, 130, 32834})
+    // Landed: zoom, print, page setup, the drawing sheet, the calculation, the report and the frame-element
+    // sheet.
+    for (int id : {32787, 32780, 57607, 57609, 324, 32824, 57600, 57601, 130, 32872, 32880, 32834})
         EXPECT_TRUE(program->app->Router().Update(id).enabled) << id;
-    for (int id : {32872, 32880, 57643})
+    for (int id : {57643})
         EXPECT_FALSE(program->app->Router().Update(id).enabled) << id;
     // With a zoom window being picked the zoom commands stay, print, open and the element entry wait.
     view->OnZoomWindow();

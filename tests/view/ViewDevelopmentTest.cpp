@@ -68,8 +68,10 @@ TEST_F(ViewDevelopmentTest, ShownInPlaceOfTheModelAndTakenAwayAgain) {
     EXPECT_TRUE(Router().Update(286).enabled);
     EXPECT_FALSE(Router().Update(286).checked);
     EXPECT_FALSE(Router().Update(288).enabled); // no development dialog yet
-    // Without valid results the calculation runs first; where it does not complete the development stays off.
+    // Without valid results the calculation runs first; where it does not complete (its confirmation
+    // declined) the development stays off.
     ASSERT_FALSE(doc->model.ResultsValid);
+    program->prompt.Plan(PromptAnswer::Cancel);
     Router().Execute(286);
     EXPECT_FALSE(view->development);
     EXPECT_EQ(Count(typeid(DrawGraph)), 0);

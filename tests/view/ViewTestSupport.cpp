@@ -3,6 +3,9 @@
 #include "core/ProgramPaths.h"
 #include "platform/sys/Profile.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -120,6 +123,21 @@ void WhenModalWidget(const char* className, std::function<void(QWidget*)> action
             action(modal);
     });
     timer->start(20);
+}
+
+std::function<void(QWidget*)> ChooseInFileDialog(const QString& path, std::function<void()> then) {
+    // The dialog reads its folder after it opens, which may reset a chosen file: the name is typed into its
+    // field once that has settled.
+    return [path, then](QWidget* w) {
+        auto* chooser = static_cast<QFileDialog*>(w);
+        chooser->setDirectory(QFileInfo(path).absolutePath());
+        QTimer::singleShot(300, chooser, [chooser, path, then] {
+            chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+            if (then)
+                then();
+            static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
+        });
+    };
 }
 
 void ProcessEvents() {

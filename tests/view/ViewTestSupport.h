@@ -72,6 +72,10 @@ struct RunningProgram {
 template <class T> void WhenModal(std::function<void(T*)> action, int timeoutMs = 10000);
 void WhenModalWidget(const char* className, std::function<void(QWidget*)> action, int timeoutMs = 10000);
 
+// The answer of a file chooser (for WhenModalWidget("QFileDialog", ...)): path typed into its name field once
+// the chooser has read the folder, then, after then(), the chooser ended as accepted.
+std::function<void(QWidget*)> ChooseInFileDialog(const QString& path, std::function<void()> then = {});
+
 // Lets posted events and pending paints run.
 void ProcessEvents();
 

@@ -12,9 +12,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -220,28 +217,14 @@ TEST(ViewToolsTest, TheExchangeCommandsRunFromTheView) {
     ASSERT_TRUE(program.started);
     CommandRouter& router = program.app->Router();
     EXPECT_TRUE(router.Update(322).enabled); // the example has frame elements
-    // The dialog reads its folder after it opens, which may reset a chosen file: the name is typed into its
-    // field once that has settled, and the dialog ended as accepted.
-    const auto choose = [](const QString& path, std::function<void()> then = {}) {
-        return [path, then](QWidget* w) {
-            auto* chooser = static_cast<QFileDialog*>(w);
-            chooser->setDirectory(QFileInfo(path).absolutePath());
-            QTimer::singleShot(300, chooser, [chooser, path, then] {
-                chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
-                if (then)
-                    then();
-                static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
-            });
-        };
-    };
-    WhenModalWidget("QFileDialog", choose(dir.filePath("portal")));
+    WhenModalWidget("QFileDialog", ChooseInFileDialog(dir.filePath("portal")));
     router.Execute(285);
     ASSERT_TRUE(QFile::exists(dir.filePath("portal.dxf")));
     // A new document takes the drawing back and shows it whole.
     program.app->GetActiveDocument()->SetModifiedFlag(false);
     router.Execute(57600);
     EXPECT_FALSE(router.Update(322).enabled);
-    WhenModalWidget("QFileDialog", choose(dir.filePath("portal.dxf"), [] {
+    WhenModalWidget("QFileDialog", ChooseInFileDialog(dir.filePath("portal.dxf"), [] {
                         WhenModalWidget("DxfInDlg", [](QWidget* options) {
                             EXPECT_EQ(TemplateNumber(options), 265);
                             FindControlAs<QAbstractButton>(options, 1)->click();

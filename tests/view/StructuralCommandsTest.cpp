@@ -124,8 +124,10 @@ protected:
 };
 
 TEST_F(StructuralCommandsTest, SheetsOpenOnceWithTheirCaptions) {
-    // Commands whose sheet has not come wait for it.
-    for (int id : {32834, 32835, 32837, 32875, 32838, 32839, 32841, 32874})
+    // Commands whose sheet has not come wait for it; the frame element sheet and the support dialog are there.
+    for (int id : {32834, 32835})
+        EXPECT_TRUE(Router().Update(id).enabled) << id;
+    for (int id : {32837, 32875, 32838, 32839, 32841, 32874})
         EXPECT_FALSE(Router().Update(id).enabled) << id;
     struct Case {
         int id;

@@ -196,17 +196,46 @@ void AddDiagrams(CDravDoc& doc, const VexaBeam& beam, int j, double unitFactor) 
     }
 }
 
+// The axes a reaction symbol is drawn in, with its x and z values. Rigid components are stored in global
+// axes, springs in the support's turned axes: a turned support with a rigid component is drawn in global
+// axes, its spring components turned back.
+struct ReactionAxes {
+    double angle, x, z;
+};
+ReactionAxes ReactionInSymbolAxes(const Support& support, double rx, double rz) {
+    const double a = support.GetAngle();
+    const bool rigidX = support.StiffnessX < -1e-9;
+    const bool rigidZ = support.StiffnessZ < -1e-9;
+    if (std::fabs(a) < 1e-9 || (!rigidX && !rigidZ))
+        return {a, rx, rz};
+    ReactionAxes global{0.0, 0.0, 0.0};
+    if (rigidX)
+        global.x += rx;
+    else if (support.StiffnessX != 0.0) {
+        global.x += std::cos(a) * rx;
+        global.z += std::sin(a) * rx;
+    }
+    if (rigidZ)
+        global.z += rz;
+    else if (support.StiffnessZ != 0.0) {
+        global.x -= std::sin(a) * rz;
+        global.z += std::cos(a) * rz;
+    }
+    return global;
+}
+
 void AddReaction(CDravDoc& doc, const Node& node, const Support& support, const std::wstring& caseName,
                  const Matrix& table, int row) {
+    const ReactionAxes axes = ReactionInSymbolAxes(support, table.Get(row, 0), table.Get(row, 1));
     auto force = std::make_unique<DrawForce>(&doc);
     force->attributeIndex = 1;
     force->SetLayerName(L"Reaction" + caseName);
     force->SetTextStyleName(L"Reaction");
     force->SetPosition(node.GetPosition());
-    force->SetAngle(support.GetAngle());
+    force->SetAngle(axes.angle);
     force->ClearUpperSide();
-    force->SetX(table.Get(row, 0));
-    force->SetZ(table.Get(row, 1));
+    force->SetX(axes.x);
+    force->SetZ(axes.z);
     force->SetYY(table.Get(row, 2));
     doc.AddObject(std::move(force));
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <typeinfo>
 #include <vector>
 
@@ -111,6 +112,40 @@ TEST_F(CalculateTest, TheCantileverGivesItsClosedFormResults) {
         EXPECT_FALSE(r.IsUpperSide());
         EXPECT_EQ(r.GetPosition().x, 0.0);
         EXPECT_EQ(r.GetTextStyleName(), L"Reaction");
+    }
+}
+
+TEST_F(CalculateTest, ReactionsOfATurnedClampAreDrawnInTheAxesTheyActIn) {
+    // The clamp turned by 30° holds the tip load P down and P·L. Rigid components act in global axes,
+    // springs in the turned ones: rigid, the symbol is global (0, P); springs in turned x and z carry
+    // (P sin a, P cos a) in their axes; a rigid global x beside a turned z spring is P tan a and P / cos a,
+    // drawn globally as (0, P).
+    const double a = std::numbers::pi / 6;
+    struct Case {
+        const char* what;
+        double kx, kz;
+        double angle, x, z; // the symbol's axes and values
+    };
+    const Case cases[] = {
+        {"rigid", -1, -1, 0.0, 0.0, P},
+        {"springs", 1e9, 1e9, a, P * std::sin(a), P * std::cos(a)},
+        {"rigid x, spring z", -1, 1e9, 0.0, 0.0, P},
+    };
+    for (const Case& t : cases) {
+        Support* support = doc->model.FindNode(L"N01")->GetSupport();
+        support->StiffnessX = t.kx;
+        support->StiffnessZ = t.kz;
+        support->Angle = a;
+        support->UpdateRotation();
+        doc->model.SetResultsValid(false);
+        ASSERT_EQ(frame->OnCalculate(), 1) << t.what;
+        auto reactions = ByLayer<DrawForce>(*doc);
+        ASSERT_EQ(reactions[L"ReactionLC01"].size(), 1u) << t.what;
+        const DrawForce& r = *reactions[L"ReactionLC01"][0];
+        EXPECT_NEAR(r.GetAngle(), t.angle, 1e-12) << t.what;
+        EXPECT_NEAR(r.GetX(), t.x, 1e-6 * P) << t.what;
+        EXPECT_NEAR(r.GetZ(), t.z, 1e-6 * P) << t.what;
+        EXPECT_NEAR(r.GetYY(), P * L, 1e-6 * P) << t.what;
     }
 }
 

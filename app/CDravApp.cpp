@@ -22,10 +22,13 @@
 #include "view/CMainFrame.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -40,6 +43,23 @@ std::wstring VersionText(double version) {
     std::swprintf(text, 32, L"%.2f", version);
     SetNumericLocale();
     return text;
+}
+
+// The Qt locale of the C library's numeric locale, so that spin boxes and the other Qt number controls show
+// and read numbers with the decimal separator of the edits; no group separators, as printf writes none.
+QLocale NumericQtLocale() {
+    const char* name = std::setlocale(LC_NUMERIC, nullptr);
+    const char decimal = *std::localeconv()->decimal_point;
+    QLocale locale = QLocale::c();
+    if (name && std::strcmp(name, "C") != 0 && std::strcmp(name, "POSIX") != 0) {
+        // Serbian in Latin script, as the GUI is.
+        locale = std::strncmp(name, "sr", 2) == 0 ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
+                                                   : QLocale(QString::fromLatin1(name));
+        if (locale.decimalPoint() != QChar::fromLatin1(decimal))
+            locale = QLocale::c();
+    }
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
 }
 } // namespace
 
@@ -103,6 +123,7 @@ bool CDravApp::InitInstance(const QStringList& arguments) {
                              ModuleNameOfLanguage(language));
     }
     SetNumericLocale();
+    QLocale::setDefault(NumericQtLocale());
     LoadRecentFiles();
 
     QString error;

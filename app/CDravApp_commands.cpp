@@ -70,11 +70,11 @@ void CDravApp::RegisterCommands() {
 bool CDravApp::SaveModified() {
     if (!document->IsModified())
         return true;
-    const std::wstring name =
-        document->GetPathName().empty()
-            ? std::wstring(L"Untitled")
-            : QFileInfo(QString::fromStdWString(document->GetPathName())).fileName().toStdWString();
-    switch (AskUser(L"Save changes to " + name + L"?", kProductName, PromptButtons::YesNoCancel)) {
+    const QString name = document->GetPathName().empty()
+                             ? QCoreApplication::translate("Strings", "Untitled")
+                             : QFileInfo(QString::fromStdWString(document->GetPathName())).fileName();
+    const QString question = QCoreApplication::translate("Strings", "Save changes to %1?").arg(name);
+    switch (AskUser(question.toStdWString(), kProductName, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         OnFileSave();
         return !document->IsModified();
@@ -89,7 +89,7 @@ void CDravApp::UpdateTitle() {
     if (!frame)
         return;
     const std::wstring path = document->GetPathName();
-    const QString name = path.empty() ? QStringLiteral("Untitled")
+    const QString name = path.empty() ? QCoreApplication::translate("Strings", "Untitled")
                                       : QFileInfo(QString::fromStdWString(path)).completeBaseName();
     frame->setWindowTitle(name + QStringLiteral(" - Velmora"));
 }

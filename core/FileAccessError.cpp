@@ -11,6 +11,7 @@
 
 #include "core/MessageDlg.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Translation.h"
 #include "platform/sys/Utf8.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::wstring ProbeFailure(const std::wstring& path) {
 void ReportFileAccessError(std::wstring path) {
     std::wstring failure = ProbeFailure(path);
     if (failure.empty()) {
-        ShowMessage(L"Could not access " + path + L"!");
+        ShowMessage(FillIn(TranslateText("Messages", "Could not access %s!"), L"%s", path));
         return;
     }
     if (failure.size() > kMaxErrorText)

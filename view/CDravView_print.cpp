@@ -9,6 +9,7 @@
 #include "view/CMainFrame.h"
 #include "view/CPrevView.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -84,7 +85,8 @@ void CDravView::OnFilePrint(bool showDialog) {
 
 void CDravView::OnPrintPreview() {
     if (!document || !printer || !mainFrame) {
-        AskUser(L"Command failed.", kProductName, PromptButtons::Ok);
+        AskUser(QCoreApplication::translate("Strings", "Command failed.").toStdWString(), kProductName,
+                PromptButtons::Ok);
         return;
     }
     OnPreparePrinting(false);

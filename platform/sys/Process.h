@@ -2,6 +2,8 @@
 // waiting for them, as the application code sees it without Qt. The GUI installs the real starter.
 #pragma once
 
+#include "platform/sys/Translation.h"
+
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -33,7 +35,7 @@ inline int StartProgram(const std::wstring& program, const std::vector<std::wstr
     return starter ? starter->StartDetached(program, arguments) : ENOSYS;
 }
 
-// The message for a program that could not be started: "Error %d, cannot start program".
+// The message for a program that could not be started: "Error %d, cannot start program" in the GUI language.
 inline std::wstring CannotStartProgramMessage(int error) {
-    return L"Error " + std::to_wstring(error) + L", cannot start program";
+    return FillIn(TranslateText("Messages", "Error %d, cannot start program"), L"%d", std::to_wstring(error));
 }

@@ -196,7 +196,7 @@ void DataExchange::Int(int id, int& value) {
         return;
     }
     if (!ParseInt(ControlText(control), value))
-        Fail(control, Tr("Please enter a whole number."));
+        Fail(control, Tr(QT_TRANSLATE_NOOP("DataExchange", "Please enter a whole number.")));
 }
 
 void DataExchange::Double(int id, double& value) {
@@ -210,7 +210,7 @@ void DataExchange::Double(int id, double& value) {
         return;
     }
     if (!ParseDouble(ControlText(control), value))
-        Fail(control, Tr("Please enter a number."));
+        Fail(control, Tr(QT_TRANSLATE_NOOP("DataExchange", "Please enter a number.")));
 }
 
 void DataExchange::Float(int id, float& value) {
@@ -223,7 +223,7 @@ void DataExchange::Float(int id, float& value) {
     }
     double v = 0;
     if (!ParseDouble(ControlText(control), v) || std::fabs(v) > FLT_MAX)
-        Fail(control, Tr("Please enter a number."));
+        Fail(control, Tr(QT_TRANSLATE_NOOP("DataExchange", "Please enter a number.")));
     else
         value = static_cast<float>(v);
 }
@@ -338,7 +338,9 @@ void DataExchange::MinMax(int id, int value, int minValue, int maxValue) {
     if (!control || !saving_)
         return;
     if (value < minValue || value > maxValue)
-        Fail(control, Tr("Please enter a whole number between %1 and %2.").arg(minValue).arg(maxValue));
+        Fail(control, Tr(QT_TRANSLATE_NOOP("DataExchange", "Please enter a whole number between %1 and %2."))
+                          .arg(minValue)
+                          .arg(maxValue));
 }
 
 void DataExchange::MinMax(int id, double value, double minValue, double maxValue) {
@@ -346,7 +348,7 @@ void DataExchange::MinMax(int id, double value, double minValue, double maxValue
     if (!control || !saving_)
         return;
     if (!(value >= minValue && value <= maxValue))
-        Fail(control, Tr("Please enter a number between %1 and %2.")
+        Fail(control, Tr(QT_TRANSLATE_NOOP("DataExchange", "Please enter a number between %1 and %2."))
                           .arg(FormatDouble(minValue, DBL_DIG), FormatDouble(maxValue, DBL_DIG)));
 }
 
@@ -361,5 +363,6 @@ void DataExchange::MaxChars(int id, const std::wstring& value, int maxChars) {
         return;
     }
     if (ToQString(value).size() > maxChars)
-        Fail(control, Tr("Please enter no more than %1 characters.").arg(maxChars));
+        Fail(control,
+             Tr(QT_TRANSLATE_NOOP("DataExchange", "Please enter no more than %1 characters.")).arg(maxChars));
 }

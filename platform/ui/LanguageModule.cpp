@@ -6,13 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QTranslator>
+
+#include "platform/sys/Translation.h"
 
 namespace {
 struct Loaded {
     QString name;
     QLibrary* library = nullptr; // never unloaded: the resources live in it
     QTranslator* translator = nullptr;
+    QTranslator* qtTranslator = nullptr;
 };
 
 Loaded& State() {
@@ -24,6 +28,39 @@ bool Fail(QString* error, const QString& message) {
     if (error)
         *error = message;
     return false;
+}
+
+// The language of Qt's own translations (qtbase_<language>.qm) that a module stands for; empty when Qt has
+// none, as for Serbian, whose module carries the texts of Qt's dialogs itself.
+QString QtLanguageOfModule(const QString& moduleName) {
+    if (moduleName == QLatin1String("velmo.de"))
+        return QStringLiteral("de");
+    if (moduleName == QLatin1String("velmo.cn"))
+        return QStringLiteral("zh_CN");
+    if (moduleName == QLatin1String("velmo.it"))
+        return QStringLiteral("it");
+    if (moduleName == QLatin1String("velmo.es"))
+        return QStringLiteral("es");
+    return {};
+}
+
+// Qt's translation of its own dialogs (colour, font, file, print, message boxes) in that language, installed;
+// nullptr when there is none on this system.
+QTranslator* InstallQtTranslation(const QString& language) {
+    if (language.isEmpty())
+        return nullptr;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_") + language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+std::wstring TranslateWithInstalledTranslators(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdWString();
 }
 } // namespace
 
@@ -76,7 +113,10 @@ bool LanguageModule::Load(const QString& programFolder, const QString& moduleNam
         delete translator;
         return Fail(error, QStringLiteral("%1 holds no translation %2").arg(path, qm));
     }
+    // Qt's translation first: the module's, installed after it, is searched before it and so fills its gaps.
+    state.qtTranslator = InstallQtTranslation(QtLanguageOfModule(moduleName));
     QCoreApplication::installTranslator(translator);
+    InstallTextTranslator(&TranslateWithInstalledTranslators);
     state.name = moduleName;
     state.translator = translator;
     return true;
@@ -88,6 +128,10 @@ QString LanguageModule::LoadedName() {
 
 QTranslator* LanguageModule::Translator() {
     return State().translator;
+}
+
+QTranslator* LanguageModule::QtTranslator() {
+    return State().qtTranslator;
 }
 
 QString LanguageModule::ResourcePath(const QString& relativePath) {

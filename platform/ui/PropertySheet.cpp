@@ -55,8 +55,10 @@ void PropertyPage::SetModified(bool modified) {
 
 PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
     : QDialog(parent), tabs_(new QTabBar(this)), stack_(new QStackedWidget(this)),
-      ok_(new QPushButton(Tr("OK"), this)), cancel_(new QPushButton(Tr("Cancel"), this)),
-      apply_(new QPushButton(Tr("&Apply"), this)), help_(new QPushButton(Tr("Help"), this)) {
+      ok_(new QPushButton(Tr(QT_TRANSLATE_NOOP("PropertySheet", "OK")), this)),
+      cancel_(new QPushButton(Tr(QT_TRANSLATE_NOOP("PropertySheet", "Cancel")), this)),
+      apply_(new QPushButton(Tr(QT_TRANSLATE_NOOP("PropertySheet", "&Apply")), this)),
+      help_(new QPushButton(Tr(QT_TRANSLATE_NOOP("PropertySheet", "Help")), this)) {
     setWindowTitle(caption);
     ok_->setProperty("ctrlId", 1);
     cancel_->setProperty("ctrlId", 2);

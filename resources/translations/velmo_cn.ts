@@ -2,41 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>PromptDialog</name>
+    <name>ArrayDlg</name>
     <message>
-        <source>&amp;Yes</source>
-        <translation>是(&amp;Y)</translation>
+        <source>Array</source>
+        <translation>阵列</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>否(&amp;N)</translation>
+        <source>Rectangular</source>
+        <translation>矩形</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>取消(&amp;C)</translation>
+        <source>Polar</source>
+        <translation>环形</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>确定(&amp;O)</translation>
-    </message>
-</context>
-<context>
-    <name>PropertySheet</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;Columns:</source>
+        <translation>列数(&amp;C):</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Column &amp;Distance:</source>
+        <translation>列间距(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>行数(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Ro&amp;w Distance:</source>
+        <translation>行间距(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Center Point:</source>
+        <translation>中心点:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>An&amp;gle between Objects:</source>
+        <translation>对象间夹角(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Objects:</source>
+        <translation>对象数目(&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
     </message>
+</context>
+<context>
+    <name>BreakDlg</name>
     <message>
-        <source>Help</source>
-        <translation>帮助</translation>
+        <source>Break</source>
+        <translation>打断</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>起点(&amp;F):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>终点(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>ChamferDlg</name>
+    <message>
+        <source>Chamfer</source>
+        <translation>倒角</translation>
+    </message>
+    <message>
+        <source>&amp;First Chamfer Distance:</source>
+        <translation>第一个倒角距离(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Second Chamfer Distance:</source>
+        <translation>第二个倒角距离(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -80,13 +143,13 @@
     <message>
         <source>Print the active document
 Print</source>
-        <translation>打印活动文档
+        <translation>打印当前文档
 打印</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation>创建新文档
+        <translation>新建文档
 新建</translation>
     </message>
     <message>
@@ -96,19 +159,9 @@ Open</source>
 打开</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>关闭(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Close the active document
-Close</source>
-        <translation>关闭活动文档
-关闭</translation>
-    </message>
-    <message>
         <source>Save the active document
 Save</source>
-        <translation>保存活动文档
+        <translation>保存当前文档
 保存</translation>
     </message>
     <message>
@@ -118,22 +171,14 @@ Save</source>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation>用新名称保存活动文档
+        <translation>以新名称保存当前文档
 另存为</translation>
-    </message>
-    <message>
-        <source>P&amp;rint Setup...</source>
-        <translation>打印设置(&amp;R)...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
         <translation>更改打印机和打印选项
 打印设置</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation>打印预览(&amp;V)</translation>
     </message>
     <message>
         <source>Display full pages
@@ -157,13 +202,13 @@ Exit</source>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>撤消(&amp;U)</translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation>撤消上一步操作
-撤消</translation>
+        <translation>撤销上一步操作
+撤销</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -172,18 +217,8 @@ Undo</source>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation>剪切所选内容并将其放到剪贴板上
+        <translation>剪切所选内容并放到剪贴板
 剪切</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>复制所选内容并将其放到剪贴板上
-复制</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -227,1187 +262,1346 @@ About</source>
     </message>
     <message>
         <source>Insert...</source>
-        <translation type="unfinished"></translation>
+        <translation>插入...</translation>
     </message>
     <message>
         <source>Insert the drawing of another document
 Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>插入另一文档的图形
+插入</translation>
     </message>
     <message>
         <source>DxfIn...</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF 导入...</translation>
     </message>
     <message>
         <source>Import a dxf file
 DxfIn</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 DXF 文件
+DXF 导入</translation>
     </message>
     <message>
         <source>DxfOut...</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF 导出...</translation>
     </message>
     <message>
         <source>Export the drawing as a dxf file
 DxfOut</source>
-        <translation type="unfinished"></translation>
+        <translation>将图形导出为 DXF 文件
+DXF 导出</translation>
     </message>
     <message>
         <source>Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 XML</translation>
     </message>
     <message>
         <source>Export the structural model as an XML file
 Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>将结构模型导出为 XML 文件
+另存为 XML</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Quick Print</source>
-        <translation type="unfinished"></translation>
+        <translation>不经打印对话框直接打印当前文档
+快速打印</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印预览(&amp;V)...</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印设置(&amp;U)...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置...</translation>
     </message>
     <message>
         <source>Set the page layout, the scale and the title block
 Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>设置页面布局、比例和标题栏
+页面设置</translation>
     </message>
     <message>
         <source>Project &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>项目信息(&amp;I)...</translation>
     </message>
     <message>
         <source>Enter the texts of the title block and the report
 Project Information</source>
-        <translation type="unfinished"></translation>
+        <translation>输入标题栏和计算书的文字
+项目信息</translation>
     </message>
     <message>
         <source>&amp;Copy (Clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the picture of the drawing to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>将图形的图像复制到剪贴板
+复制</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)...</translation>
     </message>
     <message>
         <source>Edit the properties of the selected object
 Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所选对象的属性
+编辑</translation>
     </message>
     <message>
         <source>Edit &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑特性(&amp;P)...</translation>
     </message>
     <message>
         <source>Edit the layer and line properties of the selected objects
 Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所选对象的图层和线条特性
+编辑特性</translation>
     </message>
     <message>
         <source>Select and Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择并编辑...</translation>
     </message>
     <message>
         <source>Select an object of the drawing and edit it
 Select and Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图形中的对象并编辑
+选择并编辑</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>Delete the selected objects
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选对象
+删除</translation>
     </message>
     <message>
         <source>E&amp;xplode</source>
-        <translation type="unfinished"></translation>
+        <translation>分解(&amp;X)</translation>
     </message>
     <message>
         <source>Break the selected objects into lines
 Explode</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选对象分解为直线
+分解</translation>
     </message>
     <message>
         <source>Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>逐个选择</translation>
     </message>
     <message>
         <source>Select objects one by one
 Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>逐个选择对象
+逐个选择</translation>
     </message>
     <message>
         <source>Select with a Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口选择</translation>
     </message>
     <message>
         <source>Select objects within or crossing a window
 Select with a window</source>
-        <translation type="unfinished"></translation>
+        <translation>选择窗口内或与窗口相交的对象
+窗口选择</translation>
     </message>
     <message>
         <source>Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口选择模式</translation>
     </message>
     <message>
         <source>Toggle window selection mode: within or crossing
 Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换窗口选择模式：窗口内或相交
+窗口选择模式</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动</translation>
     </message>
     <message>
         <source>Drag the selected objects with the mouse
 Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>用鼠标拖动所选对象
+拖动</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>Select every object of the drawing
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图形中的所有对象
+全选</translation>
     </message>
     <message>
         <source>Deselec&amp;t All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消选择(&amp;T)</translation>
     </message>
     <message>
         <source>Deselect every object
 Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择所有对象
+全部取消选择</translation>
     </message>
     <message>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>反向选择(&amp;I)</translation>
     </message>
     <message>
         <source>Select the unselected objects and deselect the others
 Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>选择未选中的对象并取消选择其他对象
+反向选择</translation>
     </message>
     <message>
         <source>Select all &amp;Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所有框架单元(&amp;F)</translation>
     </message>
     <message>
         <source>Select every frame element
 Select Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所有框架单元
+选择框架单元</translation>
     </message>
     <message>
         <source>&amp;Move...</source>
-        <translation type="unfinished"></translation>
+        <translation>移动(&amp;M)...</translation>
     </message>
     <message>
         <source>Move the selected objects
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动所选对象
+移动</translation>
     </message>
     <message>
         <source>&amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)...</translation>
     </message>
     <message>
         <source>Copy the selected objects
 Copy Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选对象
+复制对象</translation>
     </message>
     <message>
         <source>&amp;Rotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转(&amp;R)...</translation>
     </message>
     <message>
         <source>Rotate the selected objects
 Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转所选对象
+旋转</translation>
     </message>
     <message>
         <source>&amp;Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>比例缩放(&amp;S)...</translation>
     </message>
     <message>
         <source>Scale the selected objects
 Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>比例缩放所选对象
+比例缩放</translation>
     </message>
     <message>
         <source>M&amp;irror...</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像(&amp;I)...</translation>
     </message>
     <message>
         <source>Mirror the selected objects
 Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像所选对象
+镜像</translation>
     </message>
     <message>
         <source>Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移...</translation>
     </message>
     <message>
         <source>Draw a parallel copy of the selected object
 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制所选对象的平行副本
+偏移</translation>
     </message>
     <message>
         <source>Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列...</translation>
     </message>
     <message>
         <source>Copy the selected objects in rows and columns or around a centre
 Array</source>
-        <translation type="unfinished"></translation>
+        <translation>按行列或绕中心复制所选对象
+阵列</translation>
     </message>
     <message>
         <source>&amp;Break...</source>
-        <translation type="unfinished"></translation>
+        <translation>打断(&amp;B)...</translation>
     </message>
     <message>
         <source>Break the selected object between two points
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>在两点之间打断所选对象
+打断</translation>
     </message>
     <message>
         <source>&amp;Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>延伸(&amp;E)</translation>
     </message>
     <message>
         <source>Extend the first picked object to the second
 Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>将第一个拾取的对象延伸到第二个
+延伸</translation>
     </message>
     <message>
         <source>&amp;Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪(&amp;T)</translation>
     </message>
     <message>
         <source>Trim the second picked object at the first
 Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>在第一个拾取的对象处修剪第二个
+修剪</translation>
     </message>
     <message>
         <source>Chamfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>倒角...</translation>
     </message>
     <message>
         <source>Join two lines with a chamfer
 Chamfer</source>
-        <translation type="unfinished"></translation>
+        <translation>用倒角连接两条直线
+倒角</translation>
     </message>
     <message>
         <source>&amp;Fillet...</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角(&amp;F)...</translation>
     </message>
     <message>
         <source>Join two lines with an arc
 Fillet</source>
-        <translation type="unfinished"></translation>
+        <translation>用圆弧连接两条直线
+圆角</translation>
     </message>
     <message>
         <source>&amp;Measure Distance...</source>
-        <translation type="unfinished"></translation>
+        <translation>测量距离(&amp;M)...</translation>
     </message>
     <message>
         <source>Measure the distance and angle between two points
 Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量两点之间的距离和角度
+测量</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐(&amp;L)</translation>
     </message>
     <message>
         <source>Align the selected texts on the left
 Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选文字左对齐
+左对齐</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐(&amp;B)</translation>
     </message>
     <message>
         <source>Align the selected texts at the bottom
 Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选文字底端对齐
+底端对齐</translation>
     </message>
     <message>
         <source>&amp;Centered Text </source>
-        <translation type="unfinished"></translation>
+        <translation>文字居中(&amp;C) </translation>
     </message>
     <message>
         <source>Put the text of the selected dimensions back on the dimension line
 Centered Text</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选标注的文字放回尺寸线上
+文字居中</translation>
     </message>
     <message>
         <source>&amp;Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>自动文字(&amp;A)</translation>
     </message>
     <message>
         <source>Show the measured value of the selected dimensions
 Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所选标注的测量值
+自动文字</translation>
     </message>
     <message>
         <source>&amp;Line...</source>
-        <translation type="unfinished"></translation>
+        <translation>直线(&amp;L)...</translation>
     </message>
     <message>
         <source>Draw lines
 Line</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制直线
+直线</translation>
     </message>
     <message>
         <source>Polyline...</source>
-        <translation type="unfinished"></translation>
+        <translation>多段线...</translation>
     </message>
     <message>
         <source>Draw a polyline
 Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制多段线
+多段线</translation>
     </message>
     <message>
         <source>&amp;Point...</source>
-        <translation type="unfinished"></translation>
+        <translation>点(&amp;P)...</translation>
     </message>
     <message>
         <source>Draw points
 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制点
+点</translation>
     </message>
     <message>
         <source>&amp;Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>文字(&amp;T)...</translation>
     </message>
     <message>
         <source>Write a text
 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>书写文字
+文字</translation>
     </message>
     <message>
         <source>&amp;Circle...</source>
-        <translation type="unfinished"></translation>
+        <translation>圆(&amp;C)...</translation>
     </message>
     <message>
         <source>Draw circles
 Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制圆
+圆</translation>
     </message>
     <message>
         <source>&amp;Arc...</source>
-        <translation type="unfinished"></translation>
+        <translation>圆弧(&amp;A)...</translation>
     </message>
     <message>
         <source>Draw arcs
 Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制圆弧
+圆弧</translation>
     </message>
     <message>
         <source>Linear &amp;Dimension...</source>
-        <translation type="unfinished"></translation>
+        <translation>线性标注(&amp;D)...</translation>
     </message>
     <message>
         <source>Dimension a distance
 Linear Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>标注距离
+线性标注</translation>
     </message>
     <message>
         <source>&amp;Rectangle...</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形(&amp;R)...</translation>
     </message>
     <message>
         <source>Draw rectangles
 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制矩形
+矩形</translation>
     </message>
     <message>
         <source>&amp;Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>图表(&amp;G)...</translation>
     </message>
     <message>
         <source>Create a graph
 Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图表
+图表</translation>
     </message>
     <message>
         <source>Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>自动标注</translation>
     </message>
     <message>
         <source>Dimension the frame automatically
 Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>自动标注结构
+自动标注</translation>
     </message>
     <message>
         <source>Show or hide the file toolbar
 File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏文件工具栏
+文件工具栏</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图(&amp;D)</translation>
     </message>
     <message>
         <source>Show or hide the draw toolbar
 Draw Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏绘图工具栏
+绘图工具栏</translation>
     </message>
     <message>
         <source>Drawing &amp;Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图辅助(&amp;A)</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the drawing aids
 Drawing Aids Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏绘图辅助工具栏
+绘图辅助工具栏</translation>
     </message>
     <message>
         <source>Show or hide the edit toolbar
 Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏编辑工具栏
+编辑工具栏</translation>
     </message>
     <message>
         <source>Extended Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展编辑</translation>
     </message>
     <message>
         <source>Show or hide the extended edit toolbar
 Extended Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏扩展编辑工具栏
+扩展编辑工具栏</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放(&amp;Z)</translation>
     </message>
     <message>
         <source>Show or hide the zoom toolbar and the zoom bar
 Zoom Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏缩放工具栏和缩放栏
+缩放工具栏</translation>
     </message>
     <message>
         <source>&amp;Current Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>当前特性(&amp;C)</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the current properties
 Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏当前特性工具栏
+特性工具栏</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型(&amp;M)</translation>
     </message>
     <message>
         <source>Show or hide the structural model toolbar
 Model Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏结构模型工具栏
+模型工具栏</translation>
     </message>
     <message>
         <source>Dialog Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>结果栏</translation>
     </message>
     <message>
         <source>Show or hide the result bar
 Result Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏结果栏
+结果栏</translation>
     </message>
     <message>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>结构分析</translation>
     </message>
     <message>
         <source>Show the bars for structural analysis
 Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>显示结构分析用的工具栏
+结构分析</translation>
     </message>
     <message>
         <source>ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 图纸</translation>
     </message>
     <message>
         <source>Show the bars for drawing
 ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>显示绘图用的工具栏
+ISO 图纸</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部(&amp;A)</translation>
     </message>
     <message>
         <source>Show the whole drawing
 Zoom All</source>
-        <translation type="unfinished"></translation>
+        <translation>显示整个图形
+全部缩放</translation>
     </message>
     <message>
         <source>Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>图形界限</translation>
     </message>
     <message>
         <source>Show the drawing limits
 Zoom Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>显示图形界限
+界限缩放</translation>
     </message>
     <message>
         <source>&amp;Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>放大(&amp;E)</translation>
     </message>
     <message>
         <source>Enlarge the drawing
 Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>放大图形
+放大</translation>
     </message>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小(&amp;S)</translation>
     </message>
     <message>
         <source>Shrink the drawing
 Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小图形
+缩小</translation>
     </message>
     <message>
         <source>to &amp;Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>按比例(&amp;S)</translation>
     </message>
     <message>
         <source>Show the drawing at a scale
 Zoom to Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>按比例显示图形
+按比例缩放</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口(&amp;W)</translation>
     </message>
     <message>
         <source>Zoom into a window
 Zoom Window</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放到窗口
+窗口缩放</translation>
     </message>
     <message>
         <source>&amp;Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>动态(&amp;D)</translation>
     </message>
     <message>
         <source>Zoom with a moving window
 Dynamic Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>用移动窗口缩放
+动态缩放</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个(&amp;P)</translation>
     </message>
     <message>
         <source>Go back to the zoom before the last one
 Zoom Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>返回上一次缩放之前的视图
+上一个视图</translation>
     </message>
     <message>
         <source>&amp;Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>重画(&amp;R)</translation>
     </message>
     <message>
         <source>Redraw the drawing
 Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>重画图形
+重画</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染</translation>
     </message>
     <message>
         <source>Displays a rendered model
 Render</source>
-        <translation type="unfinished"></translation>
+        <translation>显示渲染模型
+渲染</translation>
     </message>
     <message>
         <source>Model View
 Model View</source>
-        <translation type="unfinished"></translation>
+        <translation>模型视图
+模型视图</translation>
     </message>
     <message>
         <source>&amp;VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>VRML(&amp;V)</translation>
     </message>
     <message>
         <source>Show the frame in the VRML viewer
 VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>在 VRML 查看器中显示结构
+VRML</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>展开图(&amp;D)</translation>
     </message>
     <message>
         <source>Show or hide the development of a chain of elements
 Development</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏单元链的展开图
+展开图</translation>
     </message>
     <message>
         <source>Development...</source>
-        <translation type="unfinished"></translation>
+        <translation>展开图...</translation>
     </message>
     <message>
         <source>Choose the elements and results of the development
 Development Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>选择展开图的单元和结果
+展开图设置</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格</translation>
     </message>
     <message>
         <source>Grid: On/Off
 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格：开/关
+栅格</translation>
     </message>
     <message>
         <source>Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>射线</translation>
     </message>
     <message>
         <source>Use rays to draw the grid
 Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>用射线绘制栅格
+射线</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉</translation>
     </message>
     <message>
         <source>Snap: On/Off
 Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉：开/关
+捕捉</translation>
     </message>
     <message>
         <source>Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉夹点</translation>
     </message>
     <message>
         <source>Snap to Grips: On/Off
 Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉夹点：开/关
+捕捉夹点</translation>
     </message>
     <message>
         <source>&amp;Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>端点(&amp;E)</translation>
     </message>
     <message>
         <source>Snap to endpoint
 Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉端点
+端点</translation>
     </message>
     <message>
         <source>&amp;Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>中点(&amp;M)</translation>
     </message>
     <message>
         <source>Snap to midpoint
 Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉中点
+中点</translation>
     </message>
     <message>
         <source>&amp;Center</source>
-        <translation type="unfinished"></translation>
+        <translation>圆心(&amp;C)</translation>
     </message>
     <message>
         <source>Snap to center
 Center</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉圆心
+圆心</translation>
     </message>
     <message>
         <source>&amp;Node</source>
-        <translation type="unfinished"></translation>
+        <translation>节点(&amp;N)</translation>
     </message>
     <message>
         <source>Snap to node
 Snap Node</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉节点
+捕捉节点</translation>
     </message>
     <message>
         <source>&amp;Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>象限点(&amp;Q)</translation>
     </message>
     <message>
         <source>Snap to quadrant+
 Quadrant+</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉象限点
+象限点+</translation>
     </message>
     <message>
         <source>&amp;Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>交点(&amp;I)</translation>
     </message>
     <message>
         <source>Snap to intersection
 Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉交点
+交点</translation>
     </message>
     <message>
         <source>In&amp;sertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>插入点(&amp;S)</translation>
     </message>
     <message>
         <source>Snap to insertion point
 Insertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉插入点
+插入点</translation>
     </message>
     <message>
         <source>&amp;Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>垂足(&amp;P)</translation>
     </message>
     <message>
         <source>Snap perpendicular
 Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉垂足
+垂足</translation>
     </message>
     <message>
         <source>&amp;Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>切点(&amp;T)</translation>
     </message>
     <message>
         <source>Snap to tangent
 Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉切点
+切点</translation>
     </message>
     <message>
         <source>Ne&amp;arest</source>
-        <translation type="unfinished"></translation>
+        <translation>最近点(&amp;A)</translation>
     </message>
     <message>
         <source>Snap to nearest point
 Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉最近点
+最近点</translation>
     </message>
     <message>
         <source>&amp;User Coordinate System...</source>
-        <translation type="unfinished"></translation>
+        <translation>用户坐标系(&amp;U)...</translation>
     </message>
     <message>
         <source>Set the user coordinate system
 UCS</source>
-        <translation type="unfinished"></translation>
+        <translation>设置用户坐标系
+UCS</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>原点</translation>
     </message>
     <message>
         <source>Set origin of drawing
 Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图形原点
+原点</translation>
     </message>
     <message>
         <source>&amp;Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>图层(&amp;L)...</translation>
     </message>
     <message>
         <source>Manage the layers
 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>管理图层
+图层</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色...</translation>
     </message>
     <message>
         <source>Choose the current colour
 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择当前颜色
+颜色</translation>
     </message>
     <message>
         <source>Color &amp;BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色随层(&amp;B)</translation>
     </message>
     <message>
         <source>Draw in the colour of the layer
 Color BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>使用图层的颜色绘制
+颜色随层</translation>
     </message>
     <message>
         <source>Line Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>线型...</translation>
     </message>
     <message>
         <source>Choose the current line type
 Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>选择当前线型
+线型</translation>
     </message>
     <message>
         <source>Line Thickness...</source>
-        <translation type="unfinished"></translation>
+        <translation>线宽...</translation>
     </message>
     <message>
         <source>Choose the current line thickness
 Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>选择当前线宽
+线宽</translation>
     </message>
     <message>
         <source>Text &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>文字样式(&amp;S)...</translation>
     </message>
     <message>
         <source>Manage the text styles
 Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>管理文字样式
+文字样式</translation>
     </message>
     <message>
         <source>Dimension Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>标注样式...</translation>
     </message>
     <message>
         <source>Manage the dimension styles
 Dimension Style</source>
-        <translation type="unfinished"></translation>
+        <translation>管理标注样式
+标注样式</translation>
     </message>
     <message>
         <source>&amp;Sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸(&amp;S)...</translation>
     </message>
     <message>
         <source>Set the point size and the line-type factor
 Sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>设置点的大小和线型比例
+尺寸</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Background Color
 Choose Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色
+选择背景颜色</translation>
     </message>
     <message>
         <source>&amp;Frame Elements...</source>
-        <translation type="unfinished"></translation>
+        <translation>框架单元(&amp;F)...</translation>
     </message>
     <message>
         <source>Enter and edit frame elements
 Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>输入和编辑框架单元
+框架单元</translation>
     </message>
     <message>
         <source>&amp;Supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>支座(&amp;S)...</translation>
     </message>
     <message>
         <source>Enter and edit supports
 Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>输入和编辑支座
+支座</translation>
     </message>
     <message>
         <source>Load Cases...</source>
-        <translation type="unfinished"></translation>
+        <translation>荷载工况...</translation>
     </message>
     <message>
         <source>Manage the load cases
 Load Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>管理荷载工况
+荷载工况</translation>
     </message>
     <message>
         <source>&amp;Node Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>节点荷载(&amp;N)...</translation>
     </message>
     <message>
         <source>Enter node loads and settlements
 Node Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>输入节点荷载和沉降
+节点荷载</translation>
     </message>
     <message>
         <source>&amp;Concentrated Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>集中荷载(&amp;C)...</translation>
     </message>
     <message>
         <source>Enter concentrated loads on elements
 Concentrated Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>输入单元上的集中荷载
+集中荷载</translation>
     </message>
     <message>
         <source>&amp;Distributed Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>分布荷载(&amp;D)...</translation>
     </message>
     <message>
         <source>Enter distributed loads on elements
 Distributed Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>输入单元上的分布荷载
+分布荷载</translation>
     </message>
     <message>
         <source>&amp;Temperature Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>温度荷载(&amp;T)...</translation>
     </message>
     <message>
         <source>Enter temperature loads on elements
 Temperature Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>输入单元上的温度荷载
+温度荷载</translation>
     </message>
     <message>
         <source>&amp;Imperfections...</source>
-        <translation type="unfinished"></translation>
+        <translation>初始缺陷(&amp;I)...</translation>
     </message>
     <message>
         <source>Enter imperfections of elements
 Imperfections</source>
-        <translation type="unfinished"></translation>
+        <translation>输入单元的初始缺陷
+初始缺陷</translation>
     </message>
     <message>
         <source>Load Combinations...</source>
-        <translation type="unfinished"></translation>
+        <translation>荷载组合...</translation>
     </message>
     <message>
         <source>Manage the load combinations
 Load Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>管理荷载组合
+荷载组合</translation>
     </message>
     <message>
         <source>Structural Response...</source>
-        <translation type="unfinished"></translation>
+        <translation>结构响应...</translation>
     </message>
     <message>
         <source>Calculate and show the structural response
 Structural Response</source>
-        <translation type="unfinished"></translation>
+        <translation>计算并显示结构响应
+结构响应</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算(&amp;C)</translation>
     </message>
     <message>
         <source>Analyse the frame and build the result diagrams
 Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>分析结构并生成结果图
+计算</translation>
     </message>
     <message>
         <source>Discard the results
 Discard Results</source>
-        <translation type="unfinished"></translation>
+        <translation>放弃结果
+放弃结果</translation>
     </message>
     <message>
         <source>Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>删除结果</translation>
     </message>
     <message>
         <source>Delete the results and their diagrams
 Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>删除结果及其图表
+删除结果</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>计算书(&amp;R)</translation>
     </message>
     <message>
         <source>Write the calculation report and show it
 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>生成计算书并显示
+计算书</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>计算书设置(&amp;R)...</translation>
     </message>
     <message>
         <source>Choose the contents and the format of the report
 Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>选择计算书的内容和格式
+计算书设置</translation>
     </message>
     <message>
         <source>&amp;Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>结果文本(&amp;P)</translation>
     </message>
     <message>
         <source>Displays protocol / results in text format
 Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>以文本格式显示结果记录
+结果文本</translation>
     </message>
     <message>
         <source>Create Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图层</translation>
     </message>
     <message>
         <source>Create layers for Velmora
 Velmora Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 Velmora 所用的图层
+Velmora 图层</translation>
     </message>
     <message>
         <source>&amp;View...</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)...</translation>
     </message>
     <message>
         <source>Set the display options of the view
 View Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置视图的显示选项
+视图设置</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>图形...</translation>
     </message>
     <message>
         <source>Set the display of the structural drawing
 Drawing Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置结构图的显示
+图形设置</translation>
     </message>
     <message>
         <source>Grid, Snap, and Grip Settings
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格、捕捉和夹点设置
+设置</translation>
     </message>
     <message>
         <source>Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>文件...</translation>
     </message>
     <message>
         <source>Set the data files and the viewer programs
 File Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置数据文件和查看程序
+文件设置</translation>
     </message>
     <message>
         <source>&amp;Analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析(&amp;A)...</translation>
     </message>
     <message>
         <source>Set the options of the analysis
 Analysis Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置分析选项
+分析设置</translation>
     </message>
     <message>
         <source>&amp;Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>设计(&amp;D)...</translation>
     </message>
     <message>
         <source>Set the design code and its factors
 Design Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置设计规范及其系数
+设计设置</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Restart the program in German
 German</source>
-        <translation type="unfinished"></translation>
+        <translation>以德语重新启动程序
+德语</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Restart the program in English
 English</source>
-        <translation type="unfinished"></translation>
+        <translation>以英语重新启动程序
+英语</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>塞尔维亚语</translation>
     </message>
     <message>
         <source>Restart the program in Serbian
 Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>以塞尔维亚语重新启动程序
+塞尔维亚语</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Restart the program in Chinese
 Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>以中文重新启动程序
+中文</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Restart the program in Italian
 Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>以意大利语重新启动程序
+意大利语</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目录(&amp;C)</translation>
     </message>
     <message>
         <source>Show the help of the program
 Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>显示程序的帮助
+帮助目录</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到下一个窗格
+下一窗格</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 / 导出</translation>
     </message>
     <message>
         <source>Selec&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>选择(&amp;T)</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>文字(&amp;X)</translation>
     </message>
     <message>
         <source>Dime&amp;nsion</source>
-        <translation type="unfinished"></translation>
+        <translation>标注(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏(&amp;T)</translation>
     </message>
     <message>
         <source>Object &amp;Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>对象捕捉(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>特性(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>结构(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置(&amp;S)</translation>
     </message>
     <message>
         <source>GUI Language</source>
-        <translation type="unfinished"></translation>
+        <translation>界面语言</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Move Copies:</source>
+        <translation>移动副本:</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>起点(&amp;F):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>终点(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1625,839 @@ Next Pane</source>
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>请输入不超过 %1 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>DimStyleDlg</name>
+    <message>
+        <source>Dimension Style</source>
+        <translation>标注样式</translation>
+    </message>
+    <message>
+        <source>Current Dimension Style:</source>
+        <translation>当前标注样式:</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>新建(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DispOptionDlg</name>
+    <message>
+        <source>View Settings</source>
+        <translation>视图设置</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Display GCS Icon</source>
+        <translation>显示 WCS 图标</translation>
+    </message>
+    <message>
+        <source>GCS Color...</source>
+        <translation>WCS 颜色...</translation>
+    </message>
+    <message>
+        <source>Display UCS Icon</source>
+        <translation>显示 UCS 图标</translation>
+    </message>
+    <message>
+        <source>UCS Color...</source>
+        <translation>UCS 颜色...</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>栅格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>射线</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>颜色...</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>间距 (x / z):</translation>
+    </message>
+    <message>
+        <source>Cross Size:</source>
+        <translation>十字大小:</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>捕捉(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Snap to Grips</source>
+        <translation>捕捉夹点</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>夹点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>最大距离:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>打印比例</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适合</translation>
+    </message>
+    <message>
+        <source>Zoom Adjustment:</source>
+        <translation>缩放调整:</translation>
+    </message>
+    <message>
+        <source>Circle Vertices:</source>
+        <translation>圆的顶点数:</translation>
+    </message>
+    <message>
+        <source>View Color...</source>
+        <translation>视图颜色...</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DrawSettingPage</name>
+    <message>
+        <source>Extents</source>
+        <translation>图形界限</translation>
+    </message>
+    <message>
+        <source>&amp;Lower left corner [m]:</source>
+        <translation>左下角(&amp;L) [m]:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper right corner [m]:</source>
+        <translation>右上角(&amp;U) [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>DxfInDlg</name>
+    <message>
+        <source>DxfIn</source>
+        <translation>DXF 导入</translation>
+    </message>
+    <message>
+        <source>&amp;Scale 1:</source>
+        <translation>比例(&amp;S) 1:</translation>
+    </message>
+    <message>
+        <source>&amp;Text Scale 1:</source>
+        <translation>文字比例(&amp;T) 1:</translation>
+    </message>
+    <message>
+        <source>Color = &amp;Line Thickness</source>
+        <translation>颜色 = 线宽(&amp;L)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EditScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Scale: 1 / </source>
+        <translation>比例: 1 / </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendDlg</name>
+    <message>
+        <source>Extend / Trim</source>
+        <translation>延伸 / 修剪</translation>
+    </message>
+    <message>
+        <source>&amp;Point near boundary edge:</source>
+        <translation>靠近边界的点(&amp;P):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>FilletDlg</name>
+    <message>
+        <source>Fillet</source>
+        <translation>圆角</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>半径(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>LayerDlg</name>
+    <message>
+        <source>Layer</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Current Layer:</source>
+        <translation>当前图层:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>新建(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LineTypeDlg</name>
+    <message>
+        <source>Line Type</source>
+        <translation>线型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDlg</name>
+    <message>
+        <source>Measure Distance [m]</source>
+        <translation>测量距离 [m]</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>起点(&amp;F):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>终点(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>距离:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dz:</source>
+        <translation>dz:</translation>
+    </message>
+    <message>
+        <source>+  ---&gt;</source>
+        <translation>+  ---&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Could not access %s!</source>
+        <translation>无法访问 %s！</translation>
+    </message>
+    <message>
+        <source>Error %d, cannot start program</source>
+        <translation>错误 %d，无法启动程序</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorDlg</name>
+    <message>
+        <source>Mirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>Define mirrorline by two points:</source>
+        <translation>用两点定义镜像线:</translation>
+    </message>
+    <message>
+        <source>Start Point:</source>
+        <translation>起点:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>Endpoint:</source>
+        <translation>终点:</translation>
+    </message>
+    <message>
+        <source>Delete old objects</source>
+        <translation>删除原对象</translation>
+    </message>
+    <message>
+        <source>Point reflection</source>
+        <translation>点对称</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDlg</name>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>起点(&amp;F):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>终点(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetDlg</name>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>&amp;Distance:</source>
+        <translation>距离(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Side to Offset:</source>
+        <translation>偏移的一侧(&amp;S):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>OriginDlg</name>
+    <message>
+        <source>User Coordinate System (UCS)</source>
+        <translation>用户坐标系 (UCS)</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>旋转角度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Global Coordinate System (x/z):</source>
+        <translation>与世界坐标系的距离(&amp;D) (x/z):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to GCS</source>
+        <translation>重置为 WCS(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>PrInfo</name>
+    <message>
+        <source>Project Information</source>
+        <translation>项目信息</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>公司(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer (short):</source>
+        <translation>工程师(简称)(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>项目(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Structural Element:</source>
+        <translation>结构构件(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>说明(&amp;D):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBar</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;+</source>
+        <translation>&amp;+</translation>
+    </message>
+    <message>
+        <source>&amp;-</source>
+        <translation>&amp;-</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <translation>页面设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>打印设置...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettingsDlg</name>
+    <message>
+        <source>Page Setup (mm)</source>
+        <translation>页面设置 (mm)</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>页边距</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>左(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>右(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>上(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>下(&amp;B):</translation>
+    </message>
+    <message>
+        <source>above &amp;Header:</source>
+        <translation>页眉上方(&amp;H):</translation>
+    </message>
+    <message>
+        <source>below &amp;Footer:</source>
+        <translation>页脚下方(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>打印比例</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Drawing Origin:</source>
+        <translation>图形原点:</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;z:</source>
+        <translation>&amp;z:</translation>
+    </message>
+    <message>
+        <source>Title Block</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>Bi&amp;g</source>
+        <translation>大(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>无(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>页眉</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>页码</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>页脚</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>PS-compatible</source>
+        <translation>PS 兼容</translation>
+    </message>
+    <message>
+        <source>Start with page number</source>
+        <translation>起始页码</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适合</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySheet</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBar</name>
+    <message>
+        <source>Result case</source>
+        <translation>结果工况</translation>
+    </message>
+    <message>
+        <source>Result kind</source>
+        <translation>结果类型</translation>
+    </message>
+    <message>
+        <source>Diagram size</source>
+        <translation>图表大小</translation>
+    </message>
+    <message>
+        <source>Deflection scale</source>
+        <translation>变形比例</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>单元</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>节点</translation>
+    </message>
+</context>
+<context>
+    <name>RotationDlg</name>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>旋转角度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>degrees counterclockwise</source>
+        <translation>度，逆时针</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>基点(&amp;B):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>比例缩放</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Factor:</source>
+        <translation>比例因子(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>基点(&amp;B):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDlg</name>
+    <message>
+        <source>Sizes [mm]</source>
+        <translation>尺寸 [mm]</translation>
+    </message>
+    <message>
+        <source>&amp;Point Size:</source>
+        <translation>点的大小(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Line Type
+Factor:</source>
+        <translation>线型
+比例:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1459,27 +2486,245 @@ Velmora Files (*.vmd)
 .vmd
 Velmora.Document
 Velmora.Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora
+
+Velmora
+Velmora 文件 (*.vmd)
+.vmd
+Velmora.Document
+Velmora.Document</translation>
     </message>
     <message>
         <source>0.0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0 s</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格</translation>
     </message>
     <message>
         <source>SNAP</source>
-        <translation type="unfinished"></translation>
+        <translation>捕捉</translation>
     </message>
     <message>
         <source>Command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>命令失败。</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>是否保存对 %1 的更改？</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg</name>
+    <message>
+        <source>Current Line Thickness</source>
+        <translation>当前线宽</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0.18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0.35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0.50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0.70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>随层</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg2</name>
+    <message>
+        <source>Line Thickness</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0.18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0.35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0.50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0.70</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TxtStyleDlg</name>
+    <message>
+        <source>Text Style</source>
+        <translation>文字样式</translation>
+    </message>
+    <message>
+        <source>Current Text Style:</source>
+        <translation>当前文字样式:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>新建(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Color &amp;BYLAYER</source>
+        <translation>颜色随层(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Text Scale:</source>
+        <translation>文字比例:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VLMSettingsDlg</name>
+    <message>
+        <source>Velmora File Settings</source>
+        <translation>Velmora 文件设置</translation>
+    </message>
+    <message>
+        <source>Standard Material File:</source>
+        <translation>标准材料文件:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Standard Steel
+Section File:</source>
+        <translation>标准型钢
+截面文件:</translation>
+    </message>
+    <message>
+        <source>Report File:</source>
+        <translation>计算书文件:</translation>
+    </message>
+    <message>
+        <source>Corvex File:</source>
+        <translation>Corvex 文件:</translation>
+    </message>
+    <message>
+        <source>Velmora Data File:</source>
+        <translation>Velmora 数据文件:</translation>
+    </message>
+    <message>
+        <source>Vrml Browser:</source>
+        <translation>VRML 浏览器:</translation>
+    </message>
+    <message>
+        <source>Velmora:</source>
+        <translation>Velmora:</translation>
+    </message>
+    <message>
+        <source>RC Design File:</source>
+        <translation>钢筋混凝土设计文件:</translation>
+    </message>
+    <message>
+        <source>Image Files:</source>
+        <translation>图像文件:</translation>
+    </message>
+    <message>
+        <source>Html Browser:</source>
+        <translation>HTML 浏览器:</translation>
+    </message>
+    <message>
+        <source>Help Browser:</source>
+        <translation>帮助浏览器:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>About Velmora</source>
+        <translation>关于 Velmora</translation>
+    </message>
+    <message>
+        <source>Structural analysis and design of plane frames</source>
+        <translation>平面框架结构分析与设计</translation>
+    </message>
+    <message>
+        <source>Developed and made by OrvaneSoftware</source>
+        <translation>由 OrvaneSoftware 开发制作</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>放大</translation>
     </message>
 </context>
 </TS>

@@ -2,41 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>PromptDialog</name>
+    <name>ArrayDlg</name>
     <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
+        <source>Array</source>
+        <translation>Reihe</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
+        <source>Rectangular</source>
+        <translation>Rechteckig</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <source>Polar</source>
+        <translation>Polar</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>PropertySheet</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Spalten:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Column &amp;Distance:</source>
+        <translation>Spalten&amp;abstand:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>Ro&amp;w Distance:</source>
+        <translation>Zei&amp;lenabstand:</translation>
+    </message>
+    <message>
+        <source>Center Point:</source>
+        <translation>Mittelpunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>An&amp;gle between Objects:</source>
+        <translation>&amp;Winkel zwischen den Objekten:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Objects:</source>
+        <translation>&amp;Anzahl der Objekte:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
     </message>
+</context>
+<context>
+    <name>BreakDlg</name>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>Break</source>
+        <translation>Brechen</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Von Punkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Bis Punkt:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ChamferDlg</name>
+    <message>
+        <source>Chamfer</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>&amp;First Chamfer Distance:</source>
+        <translation>&amp;Erster Fasenabstand:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Chamfer Distance:</source>
+        <translation>&amp;Zweiter Fasenabstand:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -96,16 +159,6 @@ Open</source>
 Öffnen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Close the active document
-Close</source>
-        <translation>Das aktive Dokument schließen
-Schließen</translation>
-    </message>
-    <message>
         <source>Save the active document
 Save</source>
         <translation>Das aktive Dokument speichern
@@ -122,18 +175,10 @@ Save As</source>
 Speichern unter</translation>
     </message>
     <message>
-        <source>P&amp;rint Setup...</source>
-        <translation>Drucker&amp;einrichtung...</translation>
-    </message>
-    <message>
         <source>Change the printer and printing options
 Print Setup</source>
         <translation>Den Drucker und die Druckoptionen ändern
 Druckereinrichtung</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>Display full pages
@@ -174,16 +219,6 @@ Rückgängig</translation>
 Cut</source>
         <translation>Die Auswahl ausschneiden und in die Zwischenablage legen
 Ausschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Die Auswahl kopieren und in die Zwischenablage legen
-Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -227,1210 +262,2202 @@ Info</translation>
     </message>
     <message>
         <source>Insert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen...</translation>
     </message>
     <message>
         <source>Insert the drawing of another document
 Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung eines anderen Dokuments einfügen
+Einfügen</translation>
     </message>
     <message>
         <source>DxfIn...</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Import...</translation>
     </message>
     <message>
         <source>Import a dxf file
 DxfIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine DXF-Datei importieren
+DXF-Import</translation>
     </message>
     <message>
         <source>DxfOut...</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Export...</translation>
     </message>
     <message>
         <source>Export the drawing as a dxf file
 DxfOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung als DXF-Datei exportieren
+DXF-Export</translation>
     </message>
     <message>
         <source>Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als XML speichern</translation>
     </message>
     <message>
         <source>Export the structural model as an XML file
 Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Stabwerksmodell als XML-Datei exportieren
+Als XML speichern</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Quick Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument ohne den Druckdialog drucken
+Schnelldruck</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitenansicht...</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker&amp;einrichtung...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten...</translation>
     </message>
     <message>
         <source>Set the page layout, the scale and the title block
 Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenlayout, Maßstab und Schriftfeld festlegen
+Seite einrichten</translation>
     </message>
     <message>
         <source>Project &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt&amp;information...</translation>
     </message>
     <message>
         <source>Enter the texts of the title block and the report
 Project Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texte des Schriftfelds und des Berichts eingeben
+Projektinformation</translation>
     </message>
     <message>
         <source>&amp;Copy (Clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren (Zwischenablage)</translation>
     </message>
     <message>
         <source>Copy the picture of the drawing to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild der Zeichnung in die Zwischenablage kopieren
+Kopieren</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>Edit the properties of the selected object
 Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eigenschaften des gewählten Objekts bearbeiten
+Bearbeiten</translation>
     </message>
     <message>
         <source>Edit &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften bearbeiten...</translation>
     </message>
     <message>
         <source>Edit the layer and line properties of the selected objects
 Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer und Linieneigenschaften der gewählten Objekte bearbeiten
+Eigenschaften bearbeiten</translation>
     </message>
     <message>
         <source>Select and Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen und bearbeiten...</translation>
     </message>
     <message>
         <source>Select an object of the drawing and edit it
 Select and Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Objekt der Zeichnung wählen und bearbeiten
+Wählen und bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete the selected objects
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte löschen
+Löschen</translation>
     </message>
     <message>
         <source>E&amp;xplode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zerlegen</translation>
     </message>
     <message>
         <source>Break the selected objects into lines
 Explode</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte in Linien zerlegen
+Zerlegen</translation>
     </message>
     <message>
         <source>Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln wählen</translation>
     </message>
     <message>
         <source>Select objects one by one
 Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte einzeln wählen
+Einzeln wählen</translation>
     </message>
     <message>
         <source>Select with a Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Fenster wählen</translation>
     </message>
     <message>
         <source>Select objects within or crossing a window
 Select with a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte innerhalb eines Fensters oder von ihm geschnitten wählen
+Mit Fenster wählen</translation>
     </message>
     <message>
         <source>Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterwahlmodus</translation>
     </message>
     <message>
         <source>Toggle window selection mode: within or crossing
 Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterwahlmodus umschalten: innerhalb oder schneidend
+Fensterwahlmodus</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>Drag the selected objects with the mouse
 Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte mit der Maus ziehen
+Ziehen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles wählen</translation>
     </message>
     <message>
         <source>Select every object of the drawing
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte der Zeichnung wählen
+Alles wählen</translation>
     </message>
     <message>
         <source>Deselec&amp;t All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;aufheben</translation>
     </message>
     <message>
         <source>Deselect every object
 Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl aller Objekte aufheben
+Auswahl aufheben</translation>
     </message>
     <message>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
         <source>Select the unselected objects and deselect the others
 Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht gewählten Objekte wählen und die Auswahl der anderen aufheben
+Auswahl umkehren</translation>
     </message>
     <message>
         <source>Select all &amp;Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;Stabelemente wählen</translation>
     </message>
     <message>
         <source>Select every frame element
 Select Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stabelemente wählen
+Stabelemente wählen</translation>
     </message>
     <message>
         <source>&amp;Move...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben...</translation>
     </message>
     <message>
         <source>Move the selected objects
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte verschieben
+Verschieben</translation>
     </message>
     <message>
         <source>&amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren...</translation>
     </message>
     <message>
         <source>Copy the selected objects
 Copy Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte kopieren
+Objekte kopieren</translation>
     </message>
     <message>
         <source>&amp;Rotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drehen...</translation>
     </message>
     <message>
         <source>Rotate the selected objects
 Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte drehen
+Drehen</translation>
     </message>
     <message>
         <source>&amp;Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ska&amp;lieren...</translation>
     </message>
     <message>
         <source>Scale the selected objects
 Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte skalieren
+Skalieren</translation>
     </message>
     <message>
         <source>M&amp;irror...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiegeln...</translation>
     </message>
     <message>
         <source>Mirror the selected objects
 Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte spiegeln
+Spiegeln</translation>
     </message>
     <message>
         <source>Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versetzen...</translation>
     </message>
     <message>
         <source>Draw a parallel copy of the selected object
 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine parallele Kopie des gewählten Objekts zeichnen
+Versetzen</translation>
     </message>
     <message>
         <source>Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe...</translation>
     </message>
     <message>
         <source>Copy the selected objects in rows and columns or around a centre
 Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Objekte in Zeilen und Spalten oder um einen Mittelpunkt kopieren
+Reihe</translation>
     </message>
     <message>
         <source>&amp;Break...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brechen...</translation>
     </message>
     <message>
         <source>Break the selected object between two points
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Objekt zwischen zwei Punkten brechen
+Brechen</translation>
     </message>
     <message>
         <source>&amp;Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dehnen</translation>
     </message>
     <message>
         <source>Extend the first picked object to the second
 Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zuerst angeklickte Objekt bis zum zweiten dehnen
+Dehnen</translation>
     </message>
     <message>
         <source>&amp;Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stutzen</translation>
     </message>
     <message>
         <source>Trim the second picked object at the first
 Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite angeklickte Objekt am ersten stutzen
+Stutzen</translation>
     </message>
     <message>
         <source>Chamfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase...</translation>
     </message>
     <message>
         <source>Join two lines with a chamfer
 Chamfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Linien mit einer Fase verbinden
+Fase</translation>
     </message>
     <message>
         <source>&amp;Fillet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrunden...</translation>
     </message>
     <message>
         <source>Join two lines with an arc
 Fillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Linien mit einem Bogen verbinden
+Abrunden</translation>
     </message>
     <message>
         <source>&amp;Measure Distance...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abstand messen...</translation>
     </message>
     <message>
         <source>Measure the distance and angle between two points
 Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand und Winkel zwischen zwei Punkten messen
+Messen</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>Align the selected texts on the left
 Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Texte links ausrichten
+Linksbündig</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten</translation>
     </message>
     <message>
         <source>Align the selected texts at the bottom
 Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Texte unten ausrichten
+Unten ausrichten</translation>
     </message>
     <message>
         <source>&amp;Centered Text </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zentrierter Text </translation>
     </message>
     <message>
         <source>Put the text of the selected dimensions back on the dimension line
 Centered Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text der gewählten Bemaßungen wieder auf die Maßlinie setzen
+Zentrierter Text</translation>
     </message>
     <message>
         <source>&amp;Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatischer Text</translation>
     </message>
     <message>
         <source>Show the measured value of the selected dimensions
 Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gemessenen Wert der gewählten Bemaßungen anzeigen
+Automatischer Text</translation>
     </message>
     <message>
         <source>&amp;Line...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linie...</translation>
     </message>
     <message>
         <source>Draw lines
 Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien zeichnen
+Linie</translation>
     </message>
     <message>
         <source>Polyline...</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylinie...</translation>
     </message>
     <message>
         <source>Draw a polyline
 Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Polylinie zeichnen
+Polylinie</translation>
     </message>
     <message>
         <source>&amp;Point...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punkt...</translation>
     </message>
     <message>
         <source>Draw points
 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte zeichnen
+Punkt</translation>
     </message>
     <message>
         <source>&amp;Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text...</translation>
     </message>
     <message>
         <source>Write a text
 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Text schreiben
+Text</translation>
     </message>
     <message>
         <source>&amp;Circle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreis...</translation>
     </message>
     <message>
         <source>Draw circles
 Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreise zeichnen
+Kreis</translation>
     </message>
     <message>
         <source>&amp;Arc...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bogen...</translation>
     </message>
     <message>
         <source>Draw arcs
 Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen zeichnen
+Bogen</translation>
     </message>
     <message>
         <source>Linear &amp;Dimension...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare &amp;Bemaßung...</translation>
     </message>
     <message>
         <source>Dimension a distance
 Linear Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Abstand bemaßen
+Lineare Bemaßung</translation>
     </message>
     <message>
         <source>&amp;Rectangle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechteck...</translation>
     </message>
     <message>
         <source>Draw rectangles
 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtecke zeichnen
+Rechteck</translation>
     </message>
     <message>
         <source>&amp;Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramm...</translation>
     </message>
     <message>
         <source>Create a graph
 Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Diagramm erstellen
+Diagramm</translation>
     </message>
     <message>
         <source>Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Bemaßung</translation>
     </message>
     <message>
         <source>Dimension the frame automatically
 Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tragwerk automatisch bemaßen
+Automatische Bemaßung</translation>
     </message>
     <message>
         <source>Show or hide the file toolbar
 File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste Datei ein- oder ausblenden
+Symbolleiste Datei</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichnen</translation>
     </message>
     <message>
         <source>Show or hide the draw toolbar
 Draw Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste Zeichnen ein- oder ausblenden
+Symbolleiste Zeichnen</translation>
     </message>
     <message>
         <source>Drawing &amp;Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen&amp;hilfen</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the drawing aids
 Drawing Aids Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste der Zeichenhilfen ein- oder ausblenden
+Symbolleiste Zeichenhilfen</translation>
     </message>
     <message>
         <source>Show or hide the edit toolbar
 Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste Bearbeiten ein- oder ausblenden
+Symbolleiste Bearbeiten</translation>
     </message>
     <message>
         <source>Extended Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitertes Bearbeiten</translation>
     </message>
     <message>
         <source>Show or hide the extended edit toolbar
 Extended Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste Erweitertes Bearbeiten ein- oder ausblenden
+Symbolleiste Erweitertes Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Show or hide the zoom toolbar and the zoom bar
 Zoom Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste Zoom und die Zoomleiste ein- oder ausblenden
+Symbolleiste Zoom</translation>
     </message>
     <message>
         <source>&amp;Current Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuelle Eigenschaften</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the current properties
 Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste der aktuellen Eigenschaften ein- oder ausblenden
+Symbolleiste Eigenschaften</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modell</translation>
     </message>
     <message>
         <source>Show or hide the structural model toolbar
 Model Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste des Stabwerksmodells ein- oder ausblenden
+Symbolleiste Modell</translation>
     </message>
     <message>
         <source>Dialog Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisleiste</translation>
     </message>
     <message>
         <source>Show or hide the result bar
 Result Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisleiste ein- oder ausblenden
+Ergebnisleiste</translation>
     </message>
     <message>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragwerksberechnung</translation>
     </message>
     <message>
         <source>Show the bars for structural analysis
 Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leisten für die Tragwerksberechnung anzeigen
+Tragwerksberechnung</translation>
     </message>
     <message>
         <source>ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Zeichnungen</translation>
     </message>
     <message>
         <source>Show the bars for drawing
 ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leisten zum Zeichnen anzeigen
+ISO-Zeichnungen</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles</translation>
     </message>
     <message>
         <source>Show the whole drawing
 Zoom All</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Zeichnung anzeigen
+Zoom Alles</translation>
     </message>
     <message>
         <source>Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen</translation>
     </message>
     <message>
         <source>Show the drawing limits
 Zoom Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnungsgrenzen anzeigen
+Zoom Grenzen</translation>
     </message>
     <message>
         <source>&amp;Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Enlarge the drawing
 Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung vergrößern
+Vergrößern</translation>
     </message>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Shrink the drawing
 Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung verkleinern
+Verkleinern</translation>
     </message>
     <message>
         <source>to &amp;Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>im &amp;Maßstab</translation>
     </message>
     <message>
         <source>Show the drawing at a scale
 Zoom to Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung in einem Maßstab anzeigen
+Zoom Maßstab</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>Zoom into a window
 Zoom Window</source>
-        <translation type="unfinished"></translation>
+        <translation>In ein Fenster zoomen
+Zoom Fenster</translation>
     </message>
     <message>
         <source>&amp;Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dynamisch</translation>
     </message>
     <message>
         <source>Zoom with a moving window
 Dynamic Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem beweglichen Fenster zoomen
+Zoom Dynamisch</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriger</translation>
     </message>
     <message>
         <source>Go back to the zoom before the last one
 Zoom Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zoom vor dem letzten zurückkehren
+Vorheriger Zoom</translation>
     </message>
     <message>
         <source>&amp;Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu zeichnen</translation>
     </message>
     <message>
         <source>Redraw the drawing
 Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung neu zeichnen
+Neu zeichnen</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendern</translation>
     </message>
     <message>
         <source>Displays a rendered model
 Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt ein gerendertes Modell
+Rendern</translation>
     </message>
     <message>
         <source>Model View
 Model View</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellansicht
+Modellansicht</translation>
     </message>
     <message>
         <source>&amp;VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VRML</translation>
     </message>
     <message>
         <source>Show the frame in the VRML viewer
 VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tragwerk im VRML-Betrachter zeigen
+VRML</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abwicklung</translation>
     </message>
     <message>
         <source>Show or hide the development of a chain of elements
 Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abwicklung einer Elementkette ein- oder ausblenden
+Abwicklung</translation>
     </message>
     <message>
         <source>Development...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwicklung...</translation>
     </message>
     <message>
         <source>Choose the elements and results of the development
 Development Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elemente und Ergebnisse der Abwicklung wählen
+Einstellungen der Abwicklung</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Grid: On/Off
 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster: ein/aus
+Raster</translation>
     </message>
     <message>
         <source>Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlen</translation>
     </message>
     <message>
         <source>Use rays to draw the grid
 Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Raster mit Strahlen zeichnen
+Strahlen</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang</translation>
     </message>
     <message>
         <source>Snap: On/Off
 Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang: ein/aus
+Fang</translation>
     </message>
     <message>
         <source>Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>Griffe fangen</translation>
     </message>
     <message>
         <source>Snap to Grips: On/Off
 Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>Griffe fangen: ein/aus
+Griffe fangen</translation>
     </message>
     <message>
         <source>&amp;Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endpunkt</translation>
     </message>
     <message>
         <source>Snap to endpoint
 Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt fangen
+Endpunkt</translation>
     </message>
     <message>
         <source>&amp;Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittelpunkt</translation>
     </message>
     <message>
         <source>Snap to midpoint
 Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt fangen
+Mittelpunkt</translation>
     </message>
     <message>
         <source>&amp;Center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zentrum</translation>
     </message>
     <message>
         <source>Snap to center
 Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum fangen
+Zentrum</translation>
     </message>
     <message>
         <source>&amp;Node</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knoten</translation>
     </message>
     <message>
         <source>Snap to node
 Snap Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten fangen
+Knoten fangen</translation>
     </message>
     <message>
         <source>&amp;Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quadrantenpunkt</translation>
     </message>
     <message>
         <source>Snap to quadrant+
 Quadrant+</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrantenpunkt fangen
+Quadrantenpunkt+</translation>
     </message>
     <message>
         <source>&amp;Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnittpunkt</translation>
     </message>
     <message>
         <source>Snap to intersection
 Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittpunkt fangen
+Schnittpunkt</translation>
     </message>
     <message>
         <source>In&amp;sertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügepunkt</translation>
     </message>
     <message>
         <source>Snap to insertion point
 Insertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügepunkt fangen
+Einfügepunkt</translation>
     </message>
     <message>
         <source>&amp;Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lotfußpunkt</translation>
     </message>
     <message>
         <source>Snap perpendicular
 Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotfußpunkt fangen
+Lotfußpunkt</translation>
     </message>
     <message>
         <source>&amp;Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tangente</translation>
     </message>
     <message>
         <source>Snap to tangent
 Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentenpunkt fangen
+Tangente</translation>
     </message>
     <message>
         <source>Ne&amp;arest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Punkt</translation>
     </message>
     <message>
         <source>Snap to nearest point
 Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Punkt fangen
+Nächster Punkt</translation>
     </message>
     <message>
         <source>&amp;User Coordinate System...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerkoordinatensystem...</translation>
     </message>
     <message>
         <source>Set the user coordinate system
 UCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Benutzerkoordinatensystem festlegen
+BKS</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>Set origin of drawing
 Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ursprung der Zeichnung festlegen
+Ursprung</translation>
     </message>
     <message>
         <source>&amp;Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layer...</translation>
     </message>
     <message>
         <source>Manage the layers
 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layer verwalten
+Layer</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
     <message>
         <source>Choose the current colour
 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Farbe wählen
+Farbe</translation>
     </message>
     <message>
         <source>Color &amp;BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe &amp;VONLAYER</translation>
     </message>
     <message>
         <source>Draw in the colour of the layer
 Color BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Farbe des Layers zeichnen
+Farbe VONLAYER</translation>
     </message>
     <message>
         <source>Line Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp...</translation>
     </message>
     <message>
         <source>Choose the current line type
 Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Linientyp wählen
+Linientyp</translation>
     </message>
     <message>
         <source>Line Thickness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke...</translation>
     </message>
     <message>
         <source>Choose the current line thickness
 Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Linienstärke wählen
+Linienstärke</translation>
     </message>
     <message>
         <source>Text &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text&amp;stil...</translation>
     </message>
     <message>
         <source>Manage the text styles
 Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textstile verwalten
+Textstil</translation>
     </message>
     <message>
         <source>Dimension Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsstil...</translation>
     </message>
     <message>
         <source>Manage the dimension styles
 Dimension Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bemaßungsstile verwalten
+Bemaßungsstil</translation>
     </message>
     <message>
         <source>&amp;Sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größen...</translation>
     </message>
     <message>
         <source>Set the point size and the line-type factor
 Sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgröße und Linientypfaktor festlegen
+Größen</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Background Color
 Choose Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe
+Hintergrundfarbe wählen</translation>
     </message>
     <message>
         <source>&amp;Frame Elements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stabelemente...</translation>
     </message>
     <message>
         <source>Enter and edit frame elements
 Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabelemente eingeben und bearbeiten
+Stabelemente</translation>
     </message>
     <message>
         <source>&amp;Supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auflager...</translation>
     </message>
     <message>
         <source>Enter and edit supports
 Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflager eingeben und bearbeiten
+Auflager</translation>
     </message>
     <message>
         <source>Load Cases...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastfälle...</translation>
     </message>
     <message>
         <source>Manage the load cases
 Load Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lastfälle verwalten
+Lastfälle</translation>
     </message>
     <message>
         <source>&amp;Node Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knotenlasten...</translation>
     </message>
     <message>
         <source>Enter node loads and settlements
 Node Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Knotenlasten und Setzungen eingeben
+Knotenlasten</translation>
     </message>
     <message>
         <source>&amp;Concentrated Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einzellasten...</translation>
     </message>
     <message>
         <source>Enter concentrated loads on elements
 Concentrated Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzellasten auf Elementen eingeben
+Einzellasten</translation>
     </message>
     <message>
         <source>&amp;Distributed Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Streckenlasten...</translation>
     </message>
     <message>
         <source>Enter distributed loads on elements
 Distributed Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckenlasten auf Elementen eingeben
+Streckenlasten</translation>
     </message>
     <message>
         <source>&amp;Temperature Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperaturlasten...</translation>
     </message>
     <message>
         <source>Enter temperature loads on elements
 Temperature Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturlasten auf Elementen eingeben
+Temperaturlasten</translation>
     </message>
     <message>
         <source>&amp;Imperfections...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imperfektionen...</translation>
     </message>
     <message>
         <source>Enter imperfections of elements
 Imperfections</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperfektionen von Elementen eingeben
+Imperfektionen</translation>
     </message>
     <message>
         <source>Load Combinations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastkombinationen...</translation>
     </message>
     <message>
         <source>Manage the load combinations
 Load Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lastkombinationen verwalten
+Lastkombinationen</translation>
     </message>
     <message>
         <source>Structural Response...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragwerksantwort...</translation>
     </message>
     <message>
         <source>Calculate and show the structural response
 Structural Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tragwerksantwort berechnen und anzeigen
+Tragwerksantwort</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Analyse the frame and build the result diagrams
 Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tragwerk berechnen und die Ergebnisdiagramme erstellen
+Berechnen</translation>
     </message>
     <message>
         <source>Discard the results
 Discard Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse verwerfen
+Ergebnisse verwerfen</translation>
     </message>
     <message>
         <source>Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse löschen</translation>
     </message>
     <message>
         <source>Delete the results and their diagrams
 Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse und ihre Diagramme löschen
+Ergebnisse löschen</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bericht</translation>
     </message>
     <message>
         <source>Write the calculation report and show it
 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Rechenbericht schreiben und anzeigen
+Bericht</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richt...</translation>
     </message>
     <message>
         <source>Choose the contents and the format of the report
 Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt und Format des Berichts wählen
+Berichtseinstellungen</translation>
     </message>
     <message>
         <source>&amp;Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll</translation>
     </message>
     <message>
         <source>Displays protocol / results in text format
 Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Protokoll bzw. die Ergebnisse als Text
+Protokoll</translation>
     </message>
     <message>
         <source>Create Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer anlegen</translation>
     </message>
     <message>
         <source>Create layers for Velmora
 Velmora Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layer für Velmora anlegen
+Velmora-Layer</translation>
     </message>
     <message>
         <source>&amp;View...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht...</translation>
     </message>
     <message>
         <source>Set the display options of the view
 View Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeigeoptionen der Ansicht festlegen
+Ansichtseinstellungen</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung...</translation>
     </message>
     <message>
         <source>Set the display of the structural drawing
 Drawing Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Darstellung der Tragwerkszeichnung festlegen
+Zeichnungseinstellungen</translation>
     </message>
     <message>
         <source>Grid, Snap, and Grip Settings
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für Raster, Fang und Griffe
+Einstellungen</translation>
     </message>
     <message>
         <source>Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien...</translation>
     </message>
     <message>
         <source>Set the data files and the viewer programs
 File Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien und Anzeigeprogramme festlegen
+Dateieinstellungen</translation>
     </message>
     <message>
         <source>&amp;Analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnung...</translation>
     </message>
     <message>
         <source>Set the options of the analysis
 Analysis Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen der Berechnung festlegen
+Berechnungseinstellungen</translation>
     </message>
     <message>
         <source>&amp;Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;messung...</translation>
     </message>
     <message>
         <source>Set the design code and its factors
 Design Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bemessungsnorm und ihre Beiwerte festlegen
+Bemessungseinstellungen</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Restart the program in German
 German</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm auf Deutsch neu starten
+Deutsch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Restart the program in English
 English</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm auf Englisch neu starten
+Englisch</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbisch</translation>
     </message>
     <message>
         <source>Restart the program in Serbian
 Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm auf Serbisch neu starten
+Serbisch</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch</translation>
     </message>
     <message>
         <source>Restart the program in Chinese
 Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm auf Chinesisch neu starten
+Chinesisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Restart the program in Italian
 Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm auf Italienisch neu starten
+Italienisch</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>Show the help of the program
 Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe des Programms anzeigen
+Hilfe</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Fensterausschnitt wechseln
+Nächster Ausschnitt</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / Export</translation>
     </message>
     <message>
         <source>Selec&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wählen</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xt</translation>
     </message>
     <message>
         <source>Dime&amp;nsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;maßung</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleisten</translation>
     </message>
     <message>
         <source>Object &amp;Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt&amp;fang</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
         <source>&amp;Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tragwerk</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;instellungen</translation>
     </message>
     <message>
         <source>GUI Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Leisten</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Move Copies:</source>
+        <translation>Kopien verschieben:</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Von Punkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Bis Punkt:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
-        <source>Please enter a number.</source>
-        <translation>Bitte geben Sie eine Zahl ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a number between %1 and %2.</source>
-        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
-    </message>
-    <message>
         <source>Please enter a whole number.</source>
         <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter a whole number between %1 and %2.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>DimStyleDlg</name>
+    <message>
+        <source>Dimension Style</source>
+        <translation>Bemaßungsstil</translation>
+    </message>
+    <message>
+        <source>Current Dimension Style:</source>
+        <translation>Aktueller Bemaßungsstil:</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DispOptionDlg</name>
+    <message>
+        <source>View Settings</source>
+        <translation>Ansichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Display GCS Icon</source>
+        <translation>WKS-Symbol anzeigen</translation>
+    </message>
+    <message>
+        <source>GCS Color...</source>
+        <translation>WKS-Farbe...</translation>
+    </message>
+    <message>
+        <source>Display UCS Icon</source>
+        <translation>BKS-Symbol anzeigen</translation>
+    </message>
+    <message>
+        <source>UCS Color...</source>
+        <translation>BKS-Farbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Abstand (x / z):</translation>
+    </message>
+    <message>
+        <source>Cross Size:</source>
+        <translation>Kreuzgröße:</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>&amp;Fang</translation>
+    </message>
+    <message>
+        <source>Snap to Grips</source>
+        <translation>Griffe fangen</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>Gri&amp;ffe</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Größter Abstand:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>Druckmaßstab</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom Adjustment:</source>
+        <translation>Zoomanpassung:</translation>
+    </message>
+    <message>
+        <source>Circle Vertices:</source>
+        <translation>Kreiseckpunkte:</translation>
+    </message>
+    <message>
+        <source>View Color...</source>
+        <translation>Ansichtsfarbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawSettingPage</name>
+    <message>
+        <source>Extents</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>&amp;Lower left corner [m]:</source>
+        <translation>&amp;Untere linke Ecke [m]:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper right corner [m]:</source>
+        <translation>&amp;Obere rechte Ecke [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>DxfInDlg</name>
+    <message>
+        <source>DxfIn</source>
+        <translation>DXF-Import</translation>
+    </message>
+    <message>
+        <source>&amp;Scale 1:</source>
+        <translation>&amp;Maßstab 1:</translation>
+    </message>
+    <message>
+        <source>&amp;Text Scale 1:</source>
+        <translation>&amp;Textmaßstab 1:</translation>
+    </message>
+    <message>
+        <source>Color = &amp;Line Thickness</source>
+        <translation>Farbe = &amp;Linienstärke</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Scale: 1 / </source>
+        <translation>Maßstab: 1 / </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendDlg</name>
+    <message>
+        <source>Extend / Trim</source>
+        <translation>Dehnen / Stutzen</translation>
+    </message>
+    <message>
+        <source>&amp;Point near boundary edge:</source>
+        <translation>&amp;Punkt nahe der Grenzkante:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>FilletDlg</name>
+    <message>
+        <source>Fillet</source>
+        <translation>Abrunden</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>LayerDlg</name>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Current Layer:</source>
+        <translation>Aktueller Layer:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LineTypeDlg</name>
+    <message>
+        <source>Line Type</source>
+        <translation>Linientyp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDlg</name>
+    <message>
+        <source>Measure Distance [m]</source>
+        <translation>Abstand messen [m]</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Von Punkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Bis Punkt:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Winkel:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dz:</source>
+        <translation>dz:</translation>
+    </message>
+    <message>
+        <source>+  ---&gt;</source>
+        <translation>+  ---&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Could not access %s!</source>
+        <translation>Auf %s konnte nicht zugegriffen werden!</translation>
+    </message>
+    <message>
+        <source>Error %d, cannot start program</source>
+        <translation>Fehler %d, Programm kann nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorDlg</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Define mirrorline by two points:</source>
+        <translation>Spiegelachse durch zwei Punkte festlegen:</translation>
+    </message>
+    <message>
+        <source>Start Point:</source>
+        <translation>Startpunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>Endpoint:</source>
+        <translation>Endpunkt:</translation>
+    </message>
+    <message>
+        <source>Delete old objects</source>
+        <translation>Alte Objekte löschen</translation>
+    </message>
+    <message>
+        <source>Point reflection</source>
+        <translation>Punktspiegelung</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDlg</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Von Punkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Bis Punkt:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetDlg</name>
+    <message>
+        <source>Offset</source>
+        <translation>Versetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Distance:</source>
+        <translation>&amp;Abstand:</translation>
+    </message>
+    <message>
+        <source>&amp;Side to Offset:</source>
+        <translation>&amp;Seite der Parallelen:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>OriginDlg</name>
+    <message>
+        <source>User Coordinate System (UCS)</source>
+        <translation>Benutzerkoordinatensystem (BKS)</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>Dreh&amp;winkel:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Global Coordinate System (x/z):</source>
+        <translation>&amp;Abstand vom Weltkoordinatensystem (x/z):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to GCS</source>
+        <translation>&amp;Zurück zum WKS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PrInfo</name>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformation</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer (short):</source>
+        <translation>&amp;Bearbeiter (kurz):</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projekt:</translation>
+    </message>
+    <message>
+        <source>&amp;Structural Element:</source>
+        <translation>&amp;Bauteil:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>Be&amp;schreibung:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBar</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;+</source>
+        <translation>&amp;+</translation>
+    </message>
+    <message>
+        <source>&amp;-</source>
+        <translation>&amp;-</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <translation>&amp;Seite einrichten...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Druckereinrichtung...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettingsDlg</name>
+    <message>
+        <source>Page Setup (mm)</source>
+        <translation>Seite einrichten (mm)</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Links:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Rechts:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>&amp;Oben:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Unten:</translation>
+    </message>
+    <message>
+        <source>above &amp;Header:</source>
+        <translation>über &amp;Kopfzeile:</translation>
+    </message>
+    <message>
+        <source>below &amp;Footer:</source>
+        <translation>unter &amp;Fußzeile:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>Druckmaßstab</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Drawing Origin:</source>
+        <translation>Zeichnungsursprung:</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;z:</source>
+        <translation>&amp;z:</translation>
+    </message>
+    <message>
+        <source>Title Block</source>
+        <translation>Schriftfeld</translation>
+    </message>
+    <message>
+        <source>Bi&amp;g</source>
+        <translation>&amp;Groß</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>&amp;Klein</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>K&amp;eins</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>Schwarz &amp;&amp; Weiß</translation>
+    </message>
+    <message>
+        <source>PS-compatible</source>
+        <translation>PS-kompatibel</translation>
+    </message>
+    <message>
+        <source>Start with page number</source>
+        <translation>Beginnen mit Seitenzahl</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySheet</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBar</name>
+    <message>
+        <source>Result case</source>
+        <translation>Ergebnisfall</translation>
+    </message>
+    <message>
+        <source>Result kind</source>
+        <translation>Ergebnisart</translation>
+    </message>
+    <message>
+        <source>Diagram size</source>
+        <translation>Diagrammgröße</translation>
+    </message>
+    <message>
+        <source>Deflection scale</source>
+        <translation>Verformungsmaßstab</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Knoten</translation>
+    </message>
+</context>
+<context>
+    <name>RotationDlg</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>Dreh&amp;winkel:</translation>
+    </message>
+    <message>
+        <source>degrees counterclockwise</source>
+        <translation>Grad im Gegenuhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>&amp;Basispunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Factor:</source>
+        <translation>Skalierungs&amp;faktor:</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>&amp;Basispunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDlg</name>
+    <message>
+        <source>Sizes [mm]</source>
+        <translation>Größen [mm]</translation>
+    </message>
+    <message>
+        <source>&amp;Point Size:</source>
+        <translation>&amp;Punktgröße:</translation>
+    </message>
+    <message>
+        <source>Line Type
+Factor:</source>
+        <translation>Linientyp-
+faktor:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1459,27 +2486,245 @@ Velmora Files (*.vmd)
 .vmd
 Velmora.Document
 Velmora.Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora
+
+Velmora
+Velmora-Dateien (*.vmd)
+.vmd
+Velmora.Document
+Velmora.Document</translation>
     </message>
     <message>
         <source>0.0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0 s</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>RASTER</translation>
     </message>
     <message>
         <source>SNAP</source>
-        <translation type="unfinished"></translation>
+        <translation>FANG</translation>
     </message>
     <message>
         <source>Command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg</name>
+    <message>
+        <source>Current Line Thickness</source>
+        <translation>Aktuelle Linienstärke</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>VONLAYER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg2</name>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TxtStyleDlg</name>
+    <message>
+        <source>Text Style</source>
+        <translation>Textstil</translation>
+    </message>
+    <message>
+        <source>Current Text Style:</source>
+        <translation>Aktueller Textstil:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Color &amp;BYLAYER</source>
+        <translation>Farbe &amp;VONLAYER</translation>
+    </message>
+    <message>
+        <source>Text Scale:</source>
+        <translation>Textmaßstab:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>VLMSettingsDlg</name>
+    <message>
+        <source>Velmora File Settings</source>
+        <translation>Velmora-Dateieinstellungen</translation>
+    </message>
+    <message>
+        <source>Standard Material File:</source>
+        <translation>Standard-Materialdatei:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Standard Steel
+Section File:</source>
+        <translation>Standard-Stahl-
+profildatei:</translation>
+    </message>
+    <message>
+        <source>Report File:</source>
+        <translation>Berichtsdatei:</translation>
+    </message>
+    <message>
+        <source>Corvex File:</source>
+        <translation>Corvex-Datei:</translation>
+    </message>
+    <message>
+        <source>Velmora Data File:</source>
+        <translation>Velmora-Datendatei:</translation>
+    </message>
+    <message>
+        <source>Vrml Browser:</source>
+        <translation>VRML-Betrachter:</translation>
+    </message>
+    <message>
+        <source>Velmora:</source>
+        <translation>Velmora:</translation>
+    </message>
+    <message>
+        <source>RC Design File:</source>
+        <translation>Stahlbeton-Bemessungsdatei:</translation>
+    </message>
+    <message>
+        <source>Image Files:</source>
+        <translation>Bilddateien:</translation>
+    </message>
+    <message>
+        <source>Html Browser:</source>
+        <translation>HTML-Browser:</translation>
+    </message>
+    <message>
+        <source>Help Browser:</source>
+        <translation>Hilfe-Browser:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>About Velmora</source>
+        <translation>Info über Velmora</translation>
+    </message>
+    <message>
+        <source>Structural analysis and design of plane frames</source>
+        <translation>Berechnung und Bemessung ebener Stabtragwerke</translation>
+    </message>
+    <message>
+        <source>Developed and made by OrvaneSoftware</source>
+        <translation>Entwickelt und hergestellt von OrvaneSoftware</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Vergrößern</translation>
     </message>
 </context>
 </TS>

@@ -2,41 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>PromptDialog</name>
+    <name>ArrayDlg</name>
     <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Sí</translation>
+        <source>Array</source>
+        <translation>Matriz</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
+        <source>Rectangular</source>
+        <translation>Rectangular</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Polar</source>
+        <translation>Polar</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>PropertySheet</name>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Columnas:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Column &amp;Distance:</source>
+        <translation>&amp;Distancia entre columnas:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Filas:</translation>
+    </message>
+    <message>
+        <source>Ro&amp;w Distance:</source>
+        <translation>Distancia entre fi&amp;las:</translation>
+    </message>
+    <message>
+        <source>Center Point:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>An&amp;gle between Objects:</source>
+        <translation>Án&amp;gulo entre objetos:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Objects:</source>
+        <translation>&amp;Número de objetos:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>A&amp;plicar</translation>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>BreakDlg</name>
+    <message>
+        <source>Break</source>
+        <translation>Partir</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Desde el punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Hasta el punto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>ChamferDlg</name>
+    <message>
+        <source>Chamfer</source>
+        <translation>Chaflán</translation>
+    </message>
+    <message>
+        <source>&amp;First Chamfer Distance:</source>
+        <translation>&amp;Primera distancia de chaflán:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Chamfer Distance:</source>
+        <translation>&amp;Segunda distancia de chaflán:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>
@@ -80,7 +143,7 @@
     <message>
         <source>Print the active document
 Print</source>
-        <translation>Imprimir el documento activo
+        <translation>Imprime el documento activo
 Imprimir</translation>
     </message>
     <message>
@@ -96,16 +159,6 @@ Open</source>
 Abrir</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Close the active document
-Close</source>
-        <translation>Cierra el documento activo
-Cerrar</translation>
-    </message>
-    <message>
         <source>Save the active document
 Save</source>
         <translation>Guarda el documento activo
@@ -118,27 +171,19 @@ Guardar</translation>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation>Guarda el documento activo con un nombre nuevo
+        <translation>Guarda el documento activo con otro nombre
 Guardar como</translation>
-    </message>
-    <message>
-        <source>P&amp;rint Setup...</source>
-        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
         <translation>Cambia la impresora y las opciones de impresión
-Configurar impresión</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation>&amp;Vista preliminar</translation>
+Configurar impresora</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation>Muestra páginas completas
+        <translation>Muestra las páginas completas
 Vista preliminar</translation>
     </message>
     <message>
@@ -152,7 +197,7 @@ Vista preliminar</translation>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Sale de la aplicación; pregunta si desea guardar los documentos
+        <translation>Cierra la aplicación; pregunta si se guardan los documentos
 Salir</translation>
     </message>
     <message>
@@ -172,18 +217,8 @@ Deshacer</translation>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation>Corta la selección y la coloca en el Portapapeles
+        <translation>Corta la selección y la pone en el Portapapeles
 Cortar</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Copia la selección y la coloca en el Portapapeles
-Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -222,1192 +257,1351 @@ Barra de estado</translation>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation>Muestra información del programa, número de versión y copyright
+        <translation>Muestra la información del programa, el número de versión y el copyright
 Acerca de</translation>
     </message>
     <message>
         <source>Insert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar...</translation>
     </message>
     <message>
         <source>Insert the drawing of another document
 Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta el dibujo de otro documento
+Insertar</translation>
     </message>
     <message>
         <source>DxfIn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DXF...</translation>
     </message>
     <message>
         <source>Import a dxf file
 DxfIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un archivo DXF
+Importar DXF</translation>
     </message>
     <message>
         <source>DxfOut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar DXF...</translation>
     </message>
     <message>
         <source>Export the drawing as a dxf file
 DxfOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el dibujo como archivo DXF
+Exportar DXF</translation>
     </message>
     <message>
         <source>Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como XML</translation>
     </message>
     <message>
         <source>Export the structural model as an XML file
 Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el modelo estructural como archivo XML
+Guardar como XML</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Quick Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el documento activo sin el cuadro de impresión
+Impresión rápida</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar...</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresora...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página...</translation>
     </message>
     <message>
         <source>Set the page layout, the scale and the title block
 Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Define el diseño de la página, la escala y el cajetín
+Configurar página</translation>
     </message>
     <message>
         <source>Project &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información del proyecto...</translation>
     </message>
     <message>
         <source>Enter the texts of the title block and the report
 Project Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce los textos del cajetín y del informe
+Información del proyecto</translation>
     </message>
     <message>
         <source>&amp;Copy (Clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar (Portapapeles)</translation>
     </message>
     <message>
         <source>Copy the picture of the drawing to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la imagen del dibujo en el Portapapeles
+Copiar</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>Edit the properties of the selected object
 Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita las propiedades del objeto seleccionado
+Editar</translation>
     </message>
     <message>
         <source>Edit &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar &amp;propiedades...</translation>
     </message>
     <message>
         <source>Edit the layer and line properties of the selected objects
 Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita la capa y las propiedades de línea de los objetos seleccionados
+Editar propiedades</translation>
     </message>
     <message>
         <source>Select and Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar y editar...</translation>
     </message>
     <message>
         <source>Select an object of the drawing and edit it
 Select and Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un objeto del dibujo y lo edita
+Seleccionar y editar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Delete the selected objects
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los objetos seleccionados
+Eliminar</translation>
     </message>
     <message>
         <source>E&amp;xplode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descomponer</translation>
     </message>
     <message>
         <source>Break the selected objects into lines
 Explode</source>
-        <translation type="unfinished"></translation>
+        <translation>Descompone los objetos seleccionados en líneas
+Descomponer</translation>
     </message>
     <message>
         <source>Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar uno a uno</translation>
     </message>
     <message>
         <source>Select objects one by one
 Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona los objetos uno a uno
+Seleccionar uno a uno</translation>
     </message>
     <message>
         <source>Select with a Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar con ventana</translation>
     </message>
     <message>
         <source>Select objects within or crossing a window
 Select with a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona los objetos dentro de una ventana o que la cruzan
+Seleccionar con ventana</translation>
     </message>
     <message>
         <source>Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de selección con ventana</translation>
     </message>
     <message>
         <source>Toggle window selection mode: within or crossing
 Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el modo de selección con ventana: dentro o cruzando
+Modo de selección con ventana</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar</translation>
     </message>
     <message>
         <source>Drag the selected objects with the mouse
 Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra con el ratón los objetos seleccionados
+Arrastrar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Select every object of the drawing
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todos los objetos del dibujo
+Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselec&amp;t All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deseleccionar todo</translation>
     </message>
     <message>
         <source>Deselect every object
 Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselecciona todos los objetos
+Deseleccionar todo</translation>
     </message>
     <message>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invertir selección</translation>
     </message>
     <message>
         <source>Select the unselected objects and deselect the others
 Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona los objetos no seleccionados y deselecciona los demás
+Invertir selección</translation>
     </message>
     <message>
         <source>Select all &amp;Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todos los &amp;elementos barra</translation>
     </message>
     <message>
         <source>Select every frame element
 Select Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todos los elementos barra
+Seleccionar elementos barra</translation>
     </message>
     <message>
         <source>&amp;Move...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover...</translation>
     </message>
     <message>
         <source>Move the selected objects
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve los objetos seleccionados
+Mover</translation>
     </message>
     <message>
         <source>&amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar...</translation>
     </message>
     <message>
         <source>Copy the selected objects
 Copy Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia los objetos seleccionados
+Copiar objetos</translation>
     </message>
     <message>
         <source>&amp;Rotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Girar...</translation>
     </message>
     <message>
         <source>Rotate the selected objects
 Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira los objetos seleccionados
+Girar</translation>
     </message>
     <message>
         <source>&amp;Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escalar...</translation>
     </message>
     <message>
         <source>Scale the selected objects
 Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala los objetos seleccionados
+Escalar</translation>
     </message>
     <message>
         <source>M&amp;irror...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;metría...</translation>
     </message>
     <message>
         <source>Mirror the selected objects
 Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una simetría a los objetos seleccionados
+Simetría</translation>
     </message>
     <message>
         <source>Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase...</translation>
     </message>
     <message>
         <source>Draw a parallel copy of the selected object
 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja una copia paralela del objeto seleccionado
+Desfase</translation>
     </message>
     <message>
         <source>Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz...</translation>
     </message>
     <message>
         <source>Copy the selected objects in rows and columns or around a centre
 Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia los objetos seleccionados en filas y columnas o alrededor de un centro
+Matriz</translation>
     </message>
     <message>
         <source>&amp;Break...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partir...</translation>
     </message>
     <message>
         <source>Break the selected object between two points
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte el objeto seleccionado entre dos puntos
+Partir</translation>
     </message>
     <message>
         <source>&amp;Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alargar</translation>
     </message>
     <message>
         <source>Extend the first picked object to the second
 Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarga el primer objeto elegido hasta el segundo
+Alargar</translation>
     </message>
     <message>
         <source>&amp;Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recortar</translation>
     </message>
     <message>
         <source>Trim the second picked object at the first
 Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorta el segundo objeto elegido en el primero
+Recortar</translation>
     </message>
     <message>
         <source>Chamfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaflán...</translation>
     </message>
     <message>
         <source>Join two lines with a chamfer
 Chamfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Une dos líneas con un chaflán
+Chaflán</translation>
     </message>
     <message>
         <source>&amp;Fillet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empalme...</translation>
     </message>
     <message>
         <source>Join two lines with an arc
 Fillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Une dos líneas con un arco
+Empalme</translation>
     </message>
     <message>
         <source>&amp;Measure Distance...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medir distancia...</translation>
     </message>
     <message>
         <source>Measure the distance and angle between two points
 Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mide la distancia y el ángulo entre dos puntos
+Medir</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>A la &amp;izquierda</translation>
     </message>
     <message>
         <source>Align the selected texts on the left
 Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea a la izquierda los textos seleccionados
+Alinear a la izquierda</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bajo</translation>
     </message>
     <message>
         <source>Align the selected texts at the bottom
 Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea abajo los textos seleccionados
+Alinear abajo</translation>
     </message>
     <message>
         <source>&amp;Centered Text </source>
-        <translation type="unfinished"></translation>
+        <translation>Texto &amp;centrado </translation>
     </message>
     <message>
         <source>Put the text of the selected dimensions back on the dimension line
 Centered Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve el texto de las cotas seleccionadas a la línea de cota
+Texto centrado</translation>
     </message>
     <message>
         <source>&amp;Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto &amp;automático</translation>
     </message>
     <message>
         <source>Show the measured value of the selected dimensions
 Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el valor medido de las cotas seleccionadas
+Texto automático</translation>
     </message>
     <message>
         <source>&amp;Line...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línea...</translation>
     </message>
     <message>
         <source>Draw lines
 Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja líneas
+Línea</translation>
     </message>
     <message>
         <source>Polyline...</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilínea...</translation>
     </message>
     <message>
         <source>Draw a polyline
 Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja una polilínea
+Polilínea</translation>
     </message>
     <message>
         <source>&amp;Point...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punto...</translation>
     </message>
     <message>
         <source>Draw points
 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja puntos
+Punto</translation>
     </message>
     <message>
         <source>&amp;Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto...</translation>
     </message>
     <message>
         <source>Write a text
 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un texto
+Texto</translation>
     </message>
     <message>
         <source>&amp;Circle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Círculo...</translation>
     </message>
     <message>
         <source>Draw circles
 Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja círculos
+Círculo</translation>
     </message>
     <message>
         <source>&amp;Arc...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arco...</translation>
     </message>
     <message>
         <source>Draw arcs
 Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja arcos
+Arco</translation>
     </message>
     <message>
         <source>Linear &amp;Dimension...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ota lineal...</translation>
     </message>
     <message>
         <source>Dimension a distance
 Linear Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Acota una distancia
+Cota lineal</translation>
     </message>
     <message>
         <source>&amp;Rectangle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectángulo...</translation>
     </message>
     <message>
         <source>Draw rectangles
 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja rectángulos
+Rectángulo</translation>
     </message>
     <message>
         <source>&amp;Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico...</translation>
     </message>
     <message>
         <source>Create a graph
 Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un gráfico
+Gráfico</translation>
     </message>
     <message>
         <source>Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Acotación automática</translation>
     </message>
     <message>
         <source>Dimension the frame automatically
 Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Acota automáticamente la estructura
+Acotación automática</translation>
     </message>
     <message>
         <source>Show or hide the file toolbar
 File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra Archivo
+Barra Archivo</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujo</translation>
     </message>
     <message>
         <source>Show or hide the draw toolbar
 Draw Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra Dibujo
+Barra Dibujo</translation>
     </message>
     <message>
         <source>Drawing &amp;Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayudas al dibujo</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the drawing aids
 Drawing Aids Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de ayudas al dibujo
+Barra de ayudas al dibujo</translation>
     </message>
     <message>
         <source>Show or hide the edit toolbar
 Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra Edición
+Barra Edición</translation>
     </message>
     <message>
         <source>Extended Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición ampliada</translation>
     </message>
     <message>
         <source>Show or hide the extended edit toolbar
 Extended Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra Edición ampliada
+Barra Edición ampliada</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Show or hide the zoom toolbar and the zoom bar
 Zoom Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra Zoom y la barra de escala
+Barra Zoom</translation>
     </message>
     <message>
         <source>&amp;Current Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades a&amp;ctuales</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the current properties
 Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de propiedades actuales
+Barra Propiedades</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelo</translation>
     </message>
     <message>
         <source>Show or hide the structural model toolbar
 Model Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra del modelo estructural
+Barra Modelo</translation>
     </message>
     <message>
         <source>Dialog Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de resultados</translation>
     </message>
     <message>
         <source>Show or hide the result bar
 Result Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de resultados
+Barra de resultados</translation>
     </message>
     <message>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de estructuras</translation>
     </message>
     <message>
         <source>Show the bars for structural analysis
 Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las barras para el cálculo de estructuras
+Cálculo de estructuras</translation>
     </message>
     <message>
         <source>ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos ISO</translation>
     </message>
     <message>
         <source>Show the bars for drawing
 ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las barras para dibujar
+Dibujos ISO</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todo</translation>
     </message>
     <message>
         <source>Show the whole drawing
 Zoom All</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra todo el dibujo
+Zoom Todo</translation>
     </message>
     <message>
         <source>Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites</translation>
     </message>
     <message>
         <source>Show the drawing limits
 Zoom Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los límites del dibujo
+Zoom Límites</translation>
     </message>
     <message>
         <source>&amp;Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Enlarge the drawing
 Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplía el dibujo
+Ampliar</translation>
     </message>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>Shrink the drawing
 Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce el dibujo
+Reducir</translation>
     </message>
     <message>
         <source>to &amp;Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>a &amp;escala</translation>
     </message>
     <message>
         <source>Show the drawing at a scale
 Zoom to Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el dibujo a escala
+Zoom a escala</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message>
         <source>Zoom into a window
 Zoom Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplía una ventana
+Zoom Ventana</translation>
     </message>
     <message>
         <source>&amp;Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dinámico</translation>
     </message>
     <message>
         <source>Zoom with a moving window
 Dynamic Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom con una ventana móvil
+Zoom Dinámico</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Go back to the zoom before the last one
 Zoom Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al zoom anterior al último
+Zoom Anterior</translation>
     </message>
     <message>
         <source>&amp;Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redibujar</translation>
     </message>
     <message>
         <source>Redraw the drawing
 Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a dibujar el dibujo
+Redibujar</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Displays a rendered model
 Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un modelo renderizado
+Renderizar</translation>
     </message>
     <message>
         <source>Model View
 Model View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del modelo
+Vista del modelo</translation>
     </message>
     <message>
         <source>&amp;VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VRML</translation>
     </message>
     <message>
         <source>Show the frame in the VRML viewer
 VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la estructura en el visor VRML
+VRML</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desarrollo</translation>
     </message>
     <message>
         <source>Show or hide the development of a chain of elements
 Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el desarrollo de una cadena de elementos
+Desarrollo</translation>
     </message>
     <message>
         <source>Development...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo...</translation>
     </message>
     <message>
         <source>Choose the elements and results of the development
 Development Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los elementos y resultados del desarrollo
+Opciones del desarrollo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejilla</translation>
     </message>
     <message>
         <source>Grid: On/Off
 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejilla: activar/desactivar
+Rejilla</translation>
     </message>
     <message>
         <source>Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayos</translation>
     </message>
     <message>
         <source>Use rays to draw the grid
 Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja la rejilla con rayos
+Rayos</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Snap: On/Off
 Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste: activar/desactivar
+Ajuste</translation>
     </message>
     <message>
         <source>Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a pinzamientos</translation>
     </message>
     <message>
         <source>Snap to Grips: On/Off
 Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a pinzamientos: activar/desactivar
+Ajuste a pinzamientos</translation>
     </message>
     <message>
         <source>&amp;Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto &amp;final</translation>
     </message>
     <message>
         <source>Snap to endpoint
 Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al punto final
+Punto final</translation>
     </message>
     <message>
         <source>&amp;Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto &amp;medio</translation>
     </message>
     <message>
         <source>Snap to midpoint
 Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al punto medio
+Punto medio</translation>
     </message>
     <message>
         <source>&amp;Center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centro</translation>
     </message>
     <message>
         <source>Snap to center
 Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al centro
+Centro</translation>
     </message>
     <message>
         <source>&amp;Node</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nudo</translation>
     </message>
     <message>
         <source>Snap to node
 Snap Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al nudo
+Referencia a nudo</translation>
     </message>
     <message>
         <source>&amp;Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;uadrante</translation>
     </message>
     <message>
         <source>Snap to quadrant+
 Quadrant+</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al cuadrante
+Cuadrante+</translation>
     </message>
     <message>
         <source>&amp;Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intersección</translation>
     </message>
     <message>
         <source>Snap to intersection
 Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia a la intersección
+Intersección</translation>
     </message>
     <message>
         <source>In&amp;sertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de in&amp;serción</translation>
     </message>
     <message>
         <source>Snap to insertion point
 Insertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al punto de inserción
+Punto de inserción</translation>
     </message>
     <message>
         <source>&amp;Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Perpendicular</translation>
     </message>
     <message>
         <source>Snap perpendicular
 Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia perpendicular
+Perpendicular</translation>
     </message>
     <message>
         <source>&amp;Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tangente</translation>
     </message>
     <message>
         <source>Snap to tangent
 Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia a la tangente
+Tangente</translation>
     </message>
     <message>
         <source>Ne&amp;arest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerc&amp;ano</translation>
     </message>
     <message>
         <source>Snap to nearest point
 Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia al punto más cercano
+Cercano</translation>
     </message>
     <message>
         <source>&amp;User Coordinate System...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de coordenadas de &amp;usuario...</translation>
     </message>
     <message>
         <source>Set the user coordinate system
 UCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Define el sistema de coordenadas de usuario
+SCP</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Set origin of drawing
 Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Define el origen del dibujo
+Origen</translation>
     </message>
     <message>
         <source>&amp;Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Capa...</translation>
     </message>
     <message>
         <source>Manage the layers
 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona las capas
+Capa</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color...</translation>
     </message>
     <message>
         <source>Choose the current colour
 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el color actual
+Color</translation>
     </message>
     <message>
         <source>Color &amp;BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>Color &amp;PORCAPA</translation>
     </message>
     <message>
         <source>Draw in the colour of the layer
 Color BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja con el color de la capa
+Color PORCAPA</translation>
     </message>
     <message>
         <source>Line Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de línea...</translation>
     </message>
     <message>
         <source>Choose the current line type
 Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el tipo de línea actual
+Tipo de línea</translation>
     </message>
     <message>
         <source>Line Thickness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea...</translation>
     </message>
     <message>
         <source>Choose the current line thickness
 Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el grosor de línea actual
+Grosor de línea</translation>
     </message>
     <message>
         <source>Text &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estilo de texto...</translation>
     </message>
     <message>
         <source>Manage the text styles
 Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona los estilos de texto
+Estilo de texto</translation>
     </message>
     <message>
         <source>Dimension Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de cota...</translation>
     </message>
     <message>
         <source>Manage the dimension styles
 Dimension Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona los estilos de cota
+Estilo de cota</translation>
     </message>
     <message>
         <source>&amp;Sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaños...</translation>
     </message>
     <message>
         <source>Set the point size and the line-type factor
 Sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Define el tamaño de punto y el factor de tipo de línea
+Tamaños</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Background Color
 Choose Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo
+Elegir el color de fondo</translation>
     </message>
     <message>
         <source>&amp;Frame Elements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elementos barra...</translation>
     </message>
     <message>
         <source>Enter and edit frame elements
 Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce y edita los elementos barra
+Elementos barra</translation>
     </message>
     <message>
         <source>&amp;Supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apoyos...</translation>
     </message>
     <message>
         <source>Enter and edit supports
 Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce y edita los apoyos
+Apoyos</translation>
     </message>
     <message>
         <source>Load Cases...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipótesis de carga...</translation>
     </message>
     <message>
         <source>Manage the load cases
 Load Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona las hipótesis de carga
+Hipótesis de carga</translation>
     </message>
     <message>
         <source>&amp;Node Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas en &amp;nudos...</translation>
     </message>
     <message>
         <source>Enter node loads and settlements
 Node Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce las cargas en nudos y los asientos
+Cargas en nudos</translation>
     </message>
     <message>
         <source>&amp;Concentrated Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas &amp;puntuales...</translation>
     </message>
     <message>
         <source>Enter concentrated loads on elements
 Concentrated Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce las cargas puntuales sobre elementos
+Cargas puntuales</translation>
     </message>
     <message>
         <source>&amp;Distributed Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas &amp;distribuidas...</translation>
     </message>
     <message>
         <source>Enter distributed loads on elements
 Distributed Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce las cargas distribuidas sobre elementos
+Cargas distribuidas</translation>
     </message>
     <message>
         <source>&amp;Temperature Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas &amp;térmicas...</translation>
     </message>
     <message>
         <source>Enter temperature loads on elements
 Temperature Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce las cargas térmicas sobre elementos
+Cargas térmicas</translation>
     </message>
     <message>
         <source>&amp;Imperfections...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imperfecciones...</translation>
     </message>
     <message>
         <source>Enter imperfections of elements
 Imperfections</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce las imperfecciones de los elementos
+Imperfecciones</translation>
     </message>
     <message>
         <source>Load Combinations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaciones de cargas...</translation>
     </message>
     <message>
         <source>Manage the load combinations
 Load Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona las combinaciones de cargas
+Combinaciones de cargas</translation>
     </message>
     <message>
         <source>Structural Response...</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta estructural...</translation>
     </message>
     <message>
         <source>Calculate and show the structural response
 Structural Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula y muestra la respuesta estructural
+Respuesta estructural</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Analyse the frame and build the result diagrams
 Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula la estructura y genera los diagramas de resultados
+Calcular</translation>
     </message>
     <message>
         <source>Discard the results
 Discard Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarta los resultados
+Descartar resultados</translation>
     </message>
     <message>
         <source>Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar resultados</translation>
     </message>
     <message>
         <source>Delete the results and their diagrams
 Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los resultados y sus diagramas
+Eliminar resultados</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informe</translation>
     </message>
     <message>
         <source>Write the calculation report and show it
 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el informe de cálculo y lo muestra
+Informe</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;forme...</translation>
     </message>
     <message>
         <source>Choose the contents and the format of the report
 Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el contenido y el formato del informe
+Opciones del informe</translation>
     </message>
     <message>
         <source>&amp;Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protocolo</translation>
     </message>
     <message>
         <source>Displays protocol / results in text format
 Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el protocolo / los resultados en formato de texto
+Protocolo</translation>
     </message>
     <message>
         <source>Create Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear capas</translation>
     </message>
     <message>
         <source>Create layers for Velmora
 Velmora Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea las capas para Velmora
+Capas de Velmora</translation>
     </message>
     <message>
         <source>&amp;View...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista...</translation>
     </message>
     <message>
         <source>Set the display options of the view
 View Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Define las opciones de visualización de la vista
+Opciones de vista</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo...</translation>
     </message>
     <message>
         <source>Set the display of the structural drawing
 Drawing Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Define la representación del dibujo estructural
+Opciones de dibujo</translation>
     </message>
     <message>
         <source>Grid, Snap, and Grip Settings
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de rejilla, ajuste y pinzamientos
+Opciones</translation>
     </message>
     <message>
         <source>Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos...</translation>
     </message>
     <message>
         <source>Set the data files and the viewer programs
 File Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Define los archivos de datos y los programas de visualización
+Opciones de archivos</translation>
     </message>
     <message>
         <source>&amp;Analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cálculo...</translation>
     </message>
     <message>
         <source>Set the options of the analysis
 Analysis Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Define las opciones del cálculo
+Opciones de cálculo</translation>
     </message>
     <message>
         <source>&amp;Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensionamiento...</translation>
     </message>
     <message>
         <source>Set the design code and its factors
 Design Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Define la norma de dimensionamiento y sus coeficientes
+Opciones de dimensionamiento</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Restart the program in German
 German</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el programa en alemán
+Alemán</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Restart the program in English
 English</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el programa en inglés
+Inglés</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbio</translation>
     </message>
     <message>
         <source>Restart the program in Serbian
 Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el programa en serbio
+Serbio</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino</translation>
     </message>
     <message>
         <source>Restart the program in Chinese
 Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el programa en chino
+Chino</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Restart the program in Italian
 Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el programa en italiano
+Italiano</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>Show the help of the program
 Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda del programa
+Contenido de la ayuda</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa al siguiente panel de la ventana
+Panel siguiente</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar / exportar</translation>
     </message>
     <message>
         <source>Selec&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xto</translation>
     </message>
     <message>
         <source>Dime&amp;nsion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cota</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barras de herramientas</translation>
     </message>
     <message>
         <source>Object &amp;Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia a &amp;objetos</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades</translation>
     </message>
     <message>
         <source>&amp;Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tructura</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>GUI Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Move Copies:</source>
+        <translation>Mover las copias:</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Desde el punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Hasta el punto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1625,839 @@ Next Pane</source>
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Escriba como máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>DimStyleDlg</name>
+    <message>
+        <source>Dimension Style</source>
+        <translation>Estilo de cota</translation>
+    </message>
+    <message>
+        <source>Current Dimension Style:</source>
+        <translation>Estilo de cota actual:</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DispOptionDlg</name>
+    <message>
+        <source>View Settings</source>
+        <translation>Opciones de vista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Display GCS Icon</source>
+        <translation>Mostrar el icono SCU</translation>
+    </message>
+    <message>
+        <source>GCS Color...</source>
+        <translation>Color SCU...</translation>
+    </message>
+    <message>
+        <source>Display UCS Icon</source>
+        <translation>Mostrar el icono SCP</translation>
+    </message>
+    <message>
+        <source>UCS Color...</source>
+        <translation>Color SCP...</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Rejilla</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayos</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Espaciado (x / z):</translation>
+    </message>
+    <message>
+        <source>Cross Size:</source>
+        <translation>Tamaño de la cruz:</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>A&amp;juste</translation>
+    </message>
+    <message>
+        <source>Snap to Grips</source>
+        <translation>Ajuste a pinzamientos</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>&amp;Pinzamientos</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Distancia máxima:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>Escala de impresión</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom Adjustment:</source>
+        <translation>Ajuste del zoom:</translation>
+    </message>
+    <message>
+        <source>Circle Vertices:</source>
+        <translation>Vértices del círculo:</translation>
+    </message>
+    <message>
+        <source>View Color...</source>
+        <translation>Color de la vista...</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DrawSettingPage</name>
+    <message>
+        <source>Extents</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>&amp;Lower left corner [m]:</source>
+        <translation>Esquina inferior &amp;izquierda [m]:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper right corner [m]:</source>
+        <translation>Esquina superior &amp;derecha [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>DxfInDlg</name>
+    <message>
+        <source>DxfIn</source>
+        <translation>Importar DXF</translation>
+    </message>
+    <message>
+        <source>&amp;Scale 1:</source>
+        <translation>&amp;Escala 1:</translation>
+    </message>
+    <message>
+        <source>&amp;Text Scale 1:</source>
+        <translation>Escala del &amp;texto 1:</translation>
+    </message>
+    <message>
+        <source>Color = &amp;Line Thickness</source>
+        <translation>Color = grosor de &amp;línea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>cambios</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Scale: 1 / </source>
+        <translation>Escala: 1 / </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendDlg</name>
+    <message>
+        <source>Extend / Trim</source>
+        <translation>Alargar / recortar</translation>
+    </message>
+    <message>
+        <source>&amp;Point near boundary edge:</source>
+        <translation>&amp;Punto cerca del borde límite:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>FilletDlg</name>
+    <message>
+        <source>Fillet</source>
+        <translation>Empalme</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radio:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>LayerDlg</name>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Current Layer:</source>
+        <translation>Capa actual:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LineTypeDlg</name>
+    <message>
+        <source>Line Type</source>
+        <translation>Tipo de línea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDlg</name>
+    <message>
+        <source>Measure Distance [m]</source>
+        <translation>Medir distancia [m]</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Desde el punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Hasta el punto:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distancia:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ángulo:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dz:</source>
+        <translation>dz:</translation>
+    </message>
+    <message>
+        <source>+  ---&gt;</source>
+        <translation>+  ---&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Could not access %s!</source>
+        <translation>¡No se pudo acceder a %s!</translation>
+    </message>
+    <message>
+        <source>Error %d, cannot start program</source>
+        <translation>Error %d, no se puede iniciar el programa</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorDlg</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Simetría</translation>
+    </message>
+    <message>
+        <source>Define mirrorline by two points:</source>
+        <translation>Defina el eje de simetría con dos puntos:</translation>
+    </message>
+    <message>
+        <source>Start Point:</source>
+        <translation>Punto inicial:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>Endpoint:</source>
+        <translation>Punto final:</translation>
+    </message>
+    <message>
+        <source>Delete old objects</source>
+        <translation>Eliminar los objetos originales</translation>
+    </message>
+    <message>
+        <source>Point reflection</source>
+        <translation>Simetría central</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDlg</name>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Desde el punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Hasta el punto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetDlg</name>
+    <message>
+        <source>Offset</source>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>&amp;Distance:</source>
+        <translation>&amp;Distancia:</translation>
+    </message>
+    <message>
+        <source>&amp;Side to Offset:</source>
+        <translation>&amp;Lado del desfase:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>OriginDlg</name>
+    <message>
+        <source>User Coordinate System (UCS)</source>
+        <translation>Sistema de coordenadas de usuario (SCP)</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>Ángulo de &amp;rotación:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Global Coordinate System (x/z):</source>
+        <translation>&amp;Distancia al sistema de coordenadas universal (x/z):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to GCS</source>
+        <translation>&amp;Volver al SCU</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>PrInfo</name>
+    <message>
+        <source>Project Information</source>
+        <translation>Información del proyecto</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Empresa:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer (short):</source>
+        <translation>&amp;Ingeniero (abreviado):</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Proyecto:</translation>
+    </message>
+    <message>
+        <source>&amp;Structural Element:</source>
+        <translation>Elemento e&amp;structural:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descripción:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBar</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;+</source>
+        <translation>&amp;+</translation>
+    </message>
+    <message>
+        <source>&amp;-</source>
+        <translation>&amp;-</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <translation>Configurar &amp;página...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettingsDlg</name>
+    <message>
+        <source>Page Setup (mm)</source>
+        <translation>Configurar página (mm)</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Izquierdo:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Derecho:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>S&amp;uperior:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>In&amp;ferior:</translation>
+    </message>
+    <message>
+        <source>above &amp;Header:</source>
+        <translation>sobre el &amp;encabezado:</translation>
+    </message>
+    <message>
+        <source>below &amp;Footer:</source>
+        <translation>bajo el pie de pági&amp;na:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>Escala de impresión</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Drawing Origin:</source>
+        <translation>Origen del dibujo:</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;z:</source>
+        <translation>&amp;z:</translation>
+    </message>
+    <message>
+        <source>Title Block</source>
+        <translation>Cajetín</translation>
+    </message>
+    <message>
+        <source>Bi&amp;g</source>
+        <translation>&amp;Grande</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>&amp;Pequeño</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Número de página</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>PS-compatible</source>
+        <translation>Compatible con PS</translation>
+    </message>
+    <message>
+        <source>Start with page number</source>
+        <translation>Empezar por la página número</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySheet</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBar</name>
+    <message>
+        <source>Result case</source>
+        <translation>Caso de resultados</translation>
+    </message>
+    <message>
+        <source>Result kind</source>
+        <translation>Tipo de resultado</translation>
+    </message>
+    <message>
+        <source>Diagram size</source>
+        <translation>Tamaño del diagrama</translation>
+    </message>
+    <message>
+        <source>Deflection scale</source>
+        <translation>Escala de la deformada</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nudos</translation>
+    </message>
+</context>
+<context>
+    <name>RotationDlg</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>Ángulo de &amp;rotación:</translation>
+    </message>
+    <message>
+        <source>degrees counterclockwise</source>
+        <translation>grados en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>Punto &amp;base:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>Escalar</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Factor:</source>
+        <translation>&amp;Factor de escala:</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>Punto &amp;base:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDlg</name>
+    <message>
+        <source>Sizes [mm]</source>
+        <translation>Tamaños [mm]</translation>
+    </message>
+    <message>
+        <source>&amp;Point Size:</source>
+        <translation>Tamaño de &amp;punto:</translation>
+    </message>
+    <message>
+        <source>Line Type
+Factor:</source>
+        <translation>Factor del tipo
+de línea:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1459,27 +2486,245 @@ Velmora Files (*.vmd)
 .vmd
 Velmora.Document
 Velmora.Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora
+
+Velmora
+Archivos de Velmora (*.vmd)
+.vmd
+Velmora.Document
+Velmora.Document</translation>
     </message>
     <message>
         <source>0.0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0 s</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>REJILLA</translation>
     </message>
     <message>
         <source>SNAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTE</translation>
     </message>
     <message>
         <source>Command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el comando.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg</name>
+    <message>
+        <source>Current Line Thickness</source>
+        <translation>Grosor de línea actual</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0.18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0.35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0.50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0.70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>PORCAPA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg2</name>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0.18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0.35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0.50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0.70</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TxtStyleDlg</name>
+    <message>
+        <source>Text Style</source>
+        <translation>Estilo de texto</translation>
+    </message>
+    <message>
+        <source>Current Text Style:</source>
+        <translation>Estilo de texto actual:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Color &amp;BYLAYER</source>
+        <translation>Color &amp;PORCAPA</translation>
+    </message>
+    <message>
+        <source>Text Scale:</source>
+        <translation>Escala del texto:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>VLMSettingsDlg</name>
+    <message>
+        <source>Velmora File Settings</source>
+        <translation>Opciones de archivos de Velmora</translation>
+    </message>
+    <message>
+        <source>Standard Material File:</source>
+        <translation>Archivo de materiales estándar:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Standard Steel
+Section File:</source>
+        <translation>Archivo de secciones
+de acero estándar:</translation>
+    </message>
+    <message>
+        <source>Report File:</source>
+        <translation>Archivo del informe:</translation>
+    </message>
+    <message>
+        <source>Corvex File:</source>
+        <translation>Archivo Corvex:</translation>
+    </message>
+    <message>
+        <source>Velmora Data File:</source>
+        <translation>Archivo de datos de Velmora:</translation>
+    </message>
+    <message>
+        <source>Vrml Browser:</source>
+        <translation>Visor VRML:</translation>
+    </message>
+    <message>
+        <source>Velmora:</source>
+        <translation>Velmora:</translation>
+    </message>
+    <message>
+        <source>RC Design File:</source>
+        <translation>Archivo de dimensionamiento de HA:</translation>
+    </message>
+    <message>
+        <source>Image Files:</source>
+        <translation>Archivos de imagen:</translation>
+    </message>
+    <message>
+        <source>Html Browser:</source>
+        <translation>Navegador HTML:</translation>
+    </message>
+    <message>
+        <source>Help Browser:</source>
+        <translation>Visor de la ayuda:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>About Velmora</source>
+        <translation>Acerca de Velmora</translation>
+    </message>
+    <message>
+        <source>Structural analysis and design of plane frames</source>
+        <translation>Cálculo y dimensionamiento de estructuras planas de barras</translation>
+    </message>
+    <message>
+        <source>Developed and made by OrvaneSoftware</source>
+        <translation>Desarrollado y realizado por OrvaneSoftware</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Ampliar</translation>
     </message>
 </context>
 </TS>

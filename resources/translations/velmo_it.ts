@@ -2,41 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>PromptDialog</name>
+    <name>ArrayDlg</name>
     <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Sì</translation>
+        <source>Array</source>
+        <translation>Serie</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
+        <source>Rectangular</source>
+        <translation>Rettangolare</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annulla</translation>
+        <source>Polar</source>
+        <translation>Polare</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>PropertySheet</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Colonne:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Column &amp;Distance:</source>
+        <translation>&amp;Distanza colonne:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Righe:</translation>
+    </message>
+    <message>
+        <source>Ro&amp;w Distance:</source>
+        <translation>Distan&amp;za righe:</translation>
+    </message>
+    <message>
+        <source>Center Point:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>An&amp;gle between Objects:</source>
+        <translation>An&amp;golo tra gli oggetti:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Objects:</source>
+        <translation>&amp;Numero di oggetti:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Applica</translation>
     </message>
+</context>
+<context>
+    <name>BreakDlg</name>
     <message>
-        <source>Help</source>
-        <translation>Guida</translation>
+        <source>Break</source>
+        <translation>Spezza</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Dal punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Al punto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>ChamferDlg</name>
+    <message>
+        <source>Chamfer</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>&amp;First Chamfer Distance:</source>
+        <translation>&amp;Prima distanza di cimatura:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Chamfer Distance:</source>
+        <translation>&amp;Seconda distanza di cimatura:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
     </message>
 </context>
 <context>
@@ -55,7 +118,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;?</translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -71,7 +134,7 @@
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>S&amp;tampa...</translation>
+        <translation>Stam&amp;pa...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -96,16 +159,6 @@ Open</source>
 Apri</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-        <source>Close the active document
-Close</source>
-        <translation>Chiude il documento attivo
-Chiudi</translation>
-    </message>
-    <message>
         <source>Save the active document
 Save</source>
         <translation>Salva il documento attivo
@@ -122,23 +175,15 @@ Save As</source>
 Salva con nome</translation>
     </message>
     <message>
-        <source>P&amp;rint Setup...</source>
-        <translation>&amp;Imposta stampante...</translation>
-    </message>
-    <message>
         <source>Change the printer and printing options
 Print Setup</source>
         <translation>Cambia la stampante e le opzioni di stampa
 Imposta stampante</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view</source>
-        <translation>&amp;Anteprima di stampa</translation>
-    </message>
-    <message>
         <source>Display full pages
 Print Preview</source>
-        <translation>Visualizza le pagine intere
+        <translation>Mostra le pagine intere
 Anteprima di stampa</translation>
     </message>
     <message>
@@ -152,7 +197,7 @@ Anteprima di stampa</translation>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Chiude l'applicazione e chiede se salvare i documenti
+        <translation>Chiude l&apos;applicazione; chiede di salvare i documenti
 Esci</translation>
     </message>
     <message>
@@ -162,7 +207,7 @@ Esci</translation>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation>Annulla l'ultima azione
+        <translation>Annulla l&apos;ultima operazione
 Annulla</translation>
     </message>
     <message>
@@ -172,18 +217,8 @@ Annulla</translation>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation>Taglia la selezione e la inserisce negli Appunti
+        <translation>Taglia la selezione e la mette negli Appunti
 Taglia</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copia</translation>
-    </message>
-    <message>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Copia la selezione e la inserisce negli Appunti
-Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -222,1192 +257,1351 @@ Barra di stato</translation>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation>Visualizza le informazioni sul programma, il numero di versione e il copyright
+        <translation>Mostra le informazioni sul programma, il numero di versione e il copyright
 Informazioni</translation>
     </message>
     <message>
         <source>Insert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci...</translation>
     </message>
     <message>
         <source>Insert the drawing of another document
 Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce il disegno di un altro documento
+Inserisci</translation>
     </message>
     <message>
         <source>DxfIn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa DXF...</translation>
     </message>
     <message>
         <source>Import a dxf file
 DxfIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un file DXF
+Importa DXF</translation>
     </message>
     <message>
         <source>DxfOut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta DXF...</translation>
     </message>
     <message>
         <source>Export the drawing as a dxf file
 DxfOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta il disegno come file DXF
+Esporta DXF</translation>
     </message>
     <message>
         <source>Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come XML</translation>
     </message>
     <message>
         <source>Export the structural model as an XML file
 Save as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta il modello strutturale come file XML
+Salva come XML</translation>
     </message>
     <message>
         <source>Print the active document without the print dialog
 Quick Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il documento attivo senza la finestra di stampa
+Stampa rapida</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anteprima di stampa...</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imposta stampante...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta pagina...</translation>
     </message>
     <message>
         <source>Set the page layout, the scale and the title block
 Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il layout della pagina, la scala e il cartiglio
+Imposta pagina</translation>
     </message>
     <message>
         <source>Project &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni sul progetto...</translation>
     </message>
     <message>
         <source>Enter the texts of the title block and the report
 Project Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i testi del cartiglio e della relazione
+Informazioni sul progetto</translation>
     </message>
     <message>
         <source>&amp;Copy (Clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia (Appunti)</translation>
     </message>
     <message>
         <source>Copy the picture of the drawing to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;immagine del disegno negli Appunti
+Copia</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica...</translation>
     </message>
     <message>
         <source>Edit the properties of the selected object
 Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le proprietà dell&apos;oggetto selezionato
+Modifica</translation>
     </message>
     <message>
         <source>Edit &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica &amp;proprietà...</translation>
     </message>
     <message>
         <source>Edit the layer and line properties of the selected objects
 Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il layer e le proprietà di linea degli oggetti selezionati
+Modifica proprietà</translation>
     </message>
     <message>
         <source>Select and Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona e modifica...</translation>
     </message>
     <message>
         <source>Select an object of the drawing and edit it
 Select and Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un oggetto del disegno e lo modifica
+Seleziona e modifica</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Delete the selected objects
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gli oggetti selezionati
+Elimina</translation>
     </message>
     <message>
         <source>E&amp;xplode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esplodi</translation>
     </message>
     <message>
         <source>Break the selected objects into lines
 Explode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scompone gli oggetti selezionati in linee
+Esplodi</translation>
     </message>
     <message>
         <source>Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona uno per uno</translation>
     </message>
     <message>
         <source>Select objects one by one
 Select One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gli oggetti uno per uno
+Seleziona uno per uno</translation>
     </message>
     <message>
         <source>Select with a Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona con finestra</translation>
     </message>
     <message>
         <source>Select objects within or crossing a window
 Select with a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gli oggetti interni a una finestra o da essa intersecati
+Seleziona con finestra</translation>
     </message>
     <message>
         <source>Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di selezione con finestra</translation>
     </message>
     <message>
         <source>Toggle window selection mode: within or crossing
 Window Selection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la modalità di selezione con finestra: interni o intersecati
+Modalità di selezione con finestra</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina</translation>
     </message>
     <message>
         <source>Drag the selected objects with the mouse
 Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina con il mouse gli oggetti selezionati
+Trascina</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
     <message>
         <source>Select every object of the drawing
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti gli oggetti del disegno
+Seleziona tutto</translation>
     </message>
     <message>
         <source>Deselec&amp;t All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deseleziona tutto</translation>
     </message>
     <message>
         <source>Deselect every object
 Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutti gli oggetti
+Deseleziona tutto</translation>
     </message>
     <message>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inverti selezione</translation>
     </message>
     <message>
         <source>Select the unselected objects and deselect the others
 Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gli oggetti non selezionati e deseleziona gli altri
+Inverti selezione</translation>
     </message>
     <message>
         <source>Select all &amp;Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti gli &amp;elementi trave</translation>
     </message>
     <message>
         <source>Select every frame element
 Select Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti gli elementi trave
+Seleziona elementi trave</translation>
     </message>
     <message>
         <source>&amp;Move...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sposta...</translation>
     </message>
     <message>
         <source>Move the selected objects
 Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta gli oggetti selezionati
+Sposta</translation>
     </message>
     <message>
         <source>&amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia...</translation>
     </message>
     <message>
         <source>Copy the selected objects
 Copy Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia gli oggetti selezionati
+Copia oggetti</translation>
     </message>
     <message>
         <source>&amp;Rotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ruota...</translation>
     </message>
     <message>
         <source>Rotate the selected objects
 Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota gli oggetti selezionati
+Ruota</translation>
     </message>
     <message>
         <source>&amp;Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;cala...</translation>
     </message>
     <message>
         <source>Scale the selected objects
 Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala gli oggetti selezionati
+Scala</translation>
     </message>
     <message>
         <source>M&amp;irror...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spe&amp;cchia...</translation>
     </message>
     <message>
         <source>Mirror the selected objects
 Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia gli oggetti selezionati
+Specchia</translation>
     </message>
     <message>
         <source>Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset...</translation>
     </message>
     <message>
         <source>Draw a parallel copy of the selected object
 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna una copia parallela dell&apos;oggetto selezionato
+Offset</translation>
     </message>
     <message>
         <source>Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie...</translation>
     </message>
     <message>
         <source>Copy the selected objects in rows and columns or around a centre
 Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia gli oggetti selezionati in righe e colonne o attorno a un centro
+Serie</translation>
     </message>
     <message>
         <source>&amp;Break...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spezza...</translation>
     </message>
     <message>
         <source>Break the selected object between two points
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezza l&apos;oggetto selezionato tra due punti
+Spezza</translation>
     </message>
     <message>
         <source>&amp;Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estendi</translation>
     </message>
     <message>
         <source>Extend the first picked object to the second
 Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Estende il primo oggetto scelto fino al secondo
+Estendi</translation>
     </message>
     <message>
         <source>&amp;Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rifila</translation>
     </message>
     <message>
         <source>Trim the second picked object at the first
 Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifila il secondo oggetto scelto sul primo
+Rifila</translation>
     </message>
     <message>
         <source>Chamfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima...</translation>
     </message>
     <message>
         <source>Join two lines with a chamfer
 Chamfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisce due linee con una cima
+Cima</translation>
     </message>
     <message>
         <source>&amp;Fillet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccorda...</translation>
     </message>
     <message>
         <source>Join two lines with an arc
 Fillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisce due linee con un arco
+Raccorda</translation>
     </message>
     <message>
         <source>&amp;Measure Distance...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Misura distanza...</translation>
     </message>
     <message>
         <source>Measure the distance and angle between two points
 Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura la distanza e l&apos;angolo tra due punti
+Misura</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>A &amp;sinistra</translation>
     </message>
     <message>
         <source>Align the selected texts on the left
 Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a sinistra i testi selezionati
+Allinea a sinistra</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;basso</translation>
     </message>
     <message>
         <source>Align the selected texts at the bottom
 Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea in basso i testi selezionati
+Allinea in basso</translation>
     </message>
     <message>
         <source>&amp;Centered Text </source>
-        <translation type="unfinished"></translation>
+        <translation>Testo &amp;centrato </translation>
     </message>
     <message>
         <source>Put the text of the selected dimensions back on the dimension line
 Centered Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta il testo delle quote selezionate sulla linea di quota
+Testo centrato</translation>
     </message>
     <message>
         <source>&amp;Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo &amp;automatico</translation>
     </message>
     <message>
         <source>Show the measured value of the selected dimensions
 Automatic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il valore misurato delle quote selezionate
+Testo automatico</translation>
     </message>
     <message>
         <source>&amp;Line...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linea...</translation>
     </message>
     <message>
         <source>Draw lines
 Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna linee
+Linea</translation>
     </message>
     <message>
         <source>Polyline...</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilinea...</translation>
     </message>
     <message>
         <source>Draw a polyline
 Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna una polilinea
+Polilinea</translation>
     </message>
     <message>
         <source>&amp;Point...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punto...</translation>
     </message>
     <message>
         <source>Draw points
 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna punti
+Punto</translation>
     </message>
     <message>
         <source>&amp;Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testo...</translation>
     </message>
     <message>
         <source>Write a text
 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive un testo
+Testo</translation>
     </message>
     <message>
         <source>&amp;Circle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerchio...</translation>
     </message>
     <message>
         <source>Draw circles
 Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna cerchi
+Cerchio</translation>
     </message>
     <message>
         <source>&amp;Arc...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arco...</translation>
     </message>
     <message>
         <source>Draw arcs
 Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna archi
+Arco</translation>
     </message>
     <message>
         <source>Linear &amp;Dimension...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quota lineare...</translation>
     </message>
     <message>
         <source>Dimension a distance
 Linear Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota una distanza
+Quota lineare</translation>
     </message>
     <message>
         <source>&amp;Rectangle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rettangolo...</translation>
     </message>
     <message>
         <source>Draw rectangles
 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna rettangoli
+Rettangolo</translation>
     </message>
     <message>
         <source>&amp;Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafico...</translation>
     </message>
     <message>
         <source>Create a graph
 Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un grafico
+Grafico</translation>
     </message>
     <message>
         <source>Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotatura automatica</translation>
     </message>
     <message>
         <source>Dimension the frame automatically
 Automatic Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota automaticamente il telaio
+Quotatura automatica</translation>
     </message>
     <message>
         <source>Show or hide the file toolbar
 File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra File
+Barra File</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disegna</translation>
     </message>
     <message>
         <source>Show or hide the draw toolbar
 Draw Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra Disegna
+Barra Disegna</translation>
     </message>
     <message>
         <source>Drawing &amp;Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuti al disegno</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the drawing aids
 Drawing Aids Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli aiuti al disegno
+Barra aiuti al disegno</translation>
     </message>
     <message>
         <source>Show or hide the edit toolbar
 Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra Modifica
+Barra Modifica</translation>
     </message>
     <message>
         <source>Extended Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica estesa</translation>
     </message>
     <message>
         <source>Show or hide the extended edit toolbar
 Extended Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra Modifica estesa
+Barra Modifica estesa</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Show or hide the zoom toolbar and the zoom bar
 Zoom Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra Zoom e la barra della scala
+Barra Zoom</translation>
     </message>
     <message>
         <source>&amp;Current Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà &amp;correnti</translation>
     </message>
     <message>
         <source>Show or hide the toolbar of the current properties
 Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra delle proprietà correnti
+Barra Proprietà</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modello</translation>
     </message>
     <message>
         <source>Show or hide the structural model toolbar
 Model Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra del modello strutturale
+Barra Modello</translation>
     </message>
     <message>
         <source>Dialog Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei risultati</translation>
     </message>
     <message>
         <source>Show or hide the result bar
 Result Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra dei risultati
+Barra dei risultati</translation>
     </message>
     <message>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi strutturale</translation>
     </message>
     <message>
         <source>Show the bars for structural analysis
 Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le barre per l&apos;analisi strutturale
+Analisi strutturale</translation>
     </message>
     <message>
         <source>ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegni ISO</translation>
     </message>
     <message>
         <source>Show the bars for drawing
 ISO Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le barre per il disegno
+Disegni ISO</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutto</translation>
     </message>
     <message>
         <source>Show the whole drawing
 Zoom All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto il disegno
+Zoom Tutto</translation>
     </message>
     <message>
         <source>Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti</translation>
     </message>
     <message>
         <source>Show the drawing limits
 Zoom Extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i limiti del disegno
+Zoom Limiti</translation>
     </message>
     <message>
         <source>&amp;Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>Enlarge the drawing
 Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisce il disegno
+Ingrandisci</translation>
     </message>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riduci</translation>
     </message>
     <message>
         <source>Shrink the drawing
 Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce il disegno
+Riduci</translation>
     </message>
     <message>
         <source>to &amp;Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>in &amp;scala</translation>
     </message>
     <message>
         <source>Show the drawing at a scale
 Zoom to Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il disegno in scala
+Zoom in scala</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finestra</translation>
     </message>
     <message>
         <source>Zoom into a window
 Zoom Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom su una finestra
+Zoom Finestra</translation>
     </message>
     <message>
         <source>&amp;Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dinamico</translation>
     </message>
     <message>
         <source>Zoom with a moving window
 Dynamic Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom con una finestra mobile
+Zoom Dinamico</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>Go back to the zoom before the last one
 Zoom Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna allo zoom precedente all&apos;ultimo
+Zoom Precedente</translation>
     </message>
     <message>
         <source>&amp;Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ridisegna</translation>
     </message>
     <message>
         <source>Redraw the drawing
 Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridisegna il disegno
+Ridisegna</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering</translation>
     </message>
     <message>
         <source>Displays a rendered model
 Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un modello renderizzato
+Rendering</translation>
     </message>
     <message>
         <source>Model View
 Model View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del modello
+Vista del modello</translation>
     </message>
     <message>
         <source>&amp;VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VRML</translation>
     </message>
     <message>
         <source>Show the frame in the VRML viewer
 VRML</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il telaio nel visualizzatore VRML
+VRML</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sviluppo</translation>
     </message>
     <message>
         <source>Show or hide the development of a chain of elements
 Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde lo sviluppo di una catena di elementi
+Sviluppo</translation>
     </message>
     <message>
         <source>Development...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppo...</translation>
     </message>
     <message>
         <source>Choose the elements and results of the development
 Development Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie gli elementi e i risultati dello sviluppo
+Impostazioni dello sviluppo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Grid: On/Off
 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia: attiva/disattiva
+Griglia</translation>
     </message>
     <message>
         <source>Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggi</translation>
     </message>
     <message>
         <source>Use rays to draw the grid
 Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna la griglia con raggi
+Raggi</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio</translation>
     </message>
     <message>
         <source>Snap: On/Off
 Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio: attivo/disattivo
+Aggancio</translation>
     </message>
     <message>
         <source>Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio ai grip</translation>
     </message>
     <message>
         <source>Snap to Grips: On/Off
 Snap to Grips</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio ai grip: attivo/disattivo
+Aggancio ai grip</translation>
     </message>
     <message>
         <source>&amp;Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fine</translation>
     </message>
     <message>
         <source>Snap to endpoint
 Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il punto finale
+Fine</translation>
     </message>
     <message>
         <source>&amp;Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punto medio</translation>
     </message>
     <message>
         <source>Snap to midpoint
 Midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il punto medio
+Punto medio</translation>
     </message>
     <message>
         <source>&amp;Center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centro</translation>
     </message>
     <message>
         <source>Snap to center
 Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il centro
+Centro</translation>
     </message>
     <message>
         <source>&amp;Node</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nodo</translation>
     </message>
     <message>
         <source>Snap to node
 Snap Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il nodo
+Aggancio al nodo</translation>
     </message>
     <message>
         <source>&amp;Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quadrante</translation>
     </message>
     <message>
         <source>Snap to quadrant+
 Quadrant+</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il quadrante
+Quadrante+</translation>
     </message>
     <message>
         <source>&amp;Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intersezione</translation>
     </message>
     <message>
         <source>Snap to intersection
 Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia l&apos;intersezione
+Intersezione</translation>
     </message>
     <message>
         <source>In&amp;sertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di &amp;inserimento</translation>
     </message>
     <message>
         <source>Snap to insertion point
 Insertion Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il punto di inserimento
+Punto di inserimento</translation>
     </message>
     <message>
         <source>&amp;Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Perpendicolare</translation>
     </message>
     <message>
         <source>Snap perpendicular
 Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia la perpendicolare
+Perpendicolare</translation>
     </message>
     <message>
         <source>&amp;Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tangente</translation>
     </message>
     <message>
         <source>Snap to tangent
 Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia la tangente
+Tangente</translation>
     </message>
     <message>
         <source>Ne&amp;arest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vicino</translation>
     </message>
     <message>
         <source>Snap to nearest point
 Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia il punto più vicino
+Vicino</translation>
     </message>
     <message>
         <source>&amp;User Coordinate System...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema di coordinate &amp;utente...</translation>
     </message>
     <message>
         <source>Set the user coordinate system
 UCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il sistema di coordinate utente
+UCS</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Set origin of drawing
 Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;origine del disegno
+Origine</translation>
     </message>
     <message>
         <source>&amp;Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layer...</translation>
     </message>
     <message>
         <source>Manage the layers
 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisce i layer
+Layer</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore...</translation>
     </message>
     <message>
         <source>Choose the current colour
 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie il colore corrente
+Colore</translation>
     </message>
     <message>
         <source>Color &amp;BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore &amp;DALAYER</translation>
     </message>
     <message>
         <source>Draw in the colour of the layer
 Color BYLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna con il colore del layer
+Colore DALAYER</translation>
     </message>
     <message>
         <source>Line Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di linea...</translation>
     </message>
     <message>
         <source>Choose the current line type
 Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie il tipo di linea corrente
+Tipo di linea</translation>
     </message>
     <message>
         <source>Line Thickness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore di linea...</translation>
     </message>
     <message>
         <source>Choose the current line thickness
 Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie lo spessore di linea corrente
+Spessore di linea</translation>
     </message>
     <message>
         <source>Text &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stile di testo...</translation>
     </message>
     <message>
         <source>Manage the text styles
 Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisce gli stili di testo
+Stile di testo</translation>
     </message>
     <message>
         <source>Dimension Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di quota...</translation>
     </message>
     <message>
         <source>Manage the dimension styles
 Dimension Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisce gli stili di quota
+Stile di quota</translation>
     </message>
     <message>
         <source>&amp;Sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensioni...</translation>
     </message>
     <message>
         <source>Set the point size and the line-type factor
 Sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la dimensione dei punti e il fattore del tipo di linea
+Dimensioni</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo</translation>
     </message>
     <message>
         <source>Background Color
 Choose Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo
+Scegli il colore di sfondo</translation>
     </message>
     <message>
         <source>&amp;Frame Elements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elementi trave...</translation>
     </message>
     <message>
         <source>Enter and edit frame elements
 Frame Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce e modifica gli elementi trave
+Elementi trave</translation>
     </message>
     <message>
         <source>&amp;Supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vincoli...</translation>
     </message>
     <message>
         <source>Enter and edit supports
 Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce e modifica i vincoli
+Vincoli</translation>
     </message>
     <message>
         <source>Load Cases...</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi di carico...</translation>
     </message>
     <message>
         <source>Manage the load cases
 Load Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisce i casi di carico
+Casi di carico</translation>
     </message>
     <message>
         <source>&amp;Node Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi &amp;nodali...</translation>
     </message>
     <message>
         <source>Enter node loads and settlements
 Node Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i carichi nodali e i cedimenti
+Carichi nodali</translation>
     </message>
     <message>
         <source>&amp;Concentrated Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi &amp;concentrati...</translation>
     </message>
     <message>
         <source>Enter concentrated loads on elements
 Concentrated Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i carichi concentrati sugli elementi
+Carichi concentrati</translation>
     </message>
     <message>
         <source>&amp;Distributed Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi &amp;distribuiti...</translation>
     </message>
     <message>
         <source>Enter distributed loads on elements
 Distributed Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i carichi distribuiti sugli elementi
+Carichi distribuiti</translation>
     </message>
     <message>
         <source>&amp;Temperature Loads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi &amp;termici...</translation>
     </message>
     <message>
         <source>Enter temperature loads on elements
 Temperature Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i carichi termici sugli elementi
+Carichi termici</translation>
     </message>
     <message>
         <source>&amp;Imperfections...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imperfezioni...</translation>
     </message>
     <message>
         <source>Enter imperfections of elements
 Imperfections</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce le imperfezioni degli elementi
+Imperfezioni</translation>
     </message>
     <message>
         <source>Load Combinations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazioni di carico...</translation>
     </message>
     <message>
         <source>Manage the load combinations
 Load Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisce le combinazioni di carico
+Combinazioni di carico</translation>
     </message>
     <message>
         <source>Structural Response...</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta strutturale...</translation>
     </message>
     <message>
         <source>Calculate and show the structural response
 Structural Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola e mostra la risposta strutturale
+Risposta strutturale</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcola</translation>
     </message>
     <message>
         <source>Analyse the frame and build the result diagrams
 Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza il telaio e costruisce i diagrammi dei risultati
+Calcola</translation>
     </message>
     <message>
         <source>Discard the results
 Discard Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta i risultati
+Scarta risultati</translation>
     </message>
     <message>
         <source>Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina risultati</translation>
     </message>
     <message>
         <source>Delete the results and their diagrams
 Delete Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i risultati e i loro diagrammi
+Elimina risultati</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relazione</translation>
     </message>
     <message>
         <source>Write the calculation report and show it
 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive la relazione di calcolo e la mostra
+Relazione</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;elazione...</translation>
     </message>
     <message>
         <source>Choose the contents and the format of the report
 Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie il contenuto e il formato della relazione
+Impostazioni della relazione</translation>
     </message>
     <message>
         <source>&amp;Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protocollo</translation>
     </message>
     <message>
         <source>Displays protocol / results in text format
 Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il protocollo / i risultati in formato testo
+Protocollo</translation>
     </message>
     <message>
         <source>Create Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea layer</translation>
     </message>
     <message>
         <source>Create layers for Velmora
 Velmora Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea i layer per Velmora
+Layer di Velmora</translation>
     </message>
     <message>
         <source>&amp;View...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista...</translation>
     </message>
     <message>
         <source>Set the display options of the view
 View Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le opzioni di visualizzazione della vista
+Impostazioni della vista</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno...</translation>
     </message>
     <message>
         <source>Set the display of the structural drawing
 Drawing Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la rappresentazione del disegno strutturale
+Impostazioni del disegno</translation>
     </message>
     <message>
         <source>Grid, Snap, and Grip Settings
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di griglia, aggancio e grip
+Impostazioni</translation>
     </message>
     <message>
         <source>Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>File...</translation>
     </message>
     <message>
         <source>Set the data files and the viewer programs
 File Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i file di dati e i programmi di visualizzazione
+Impostazioni dei file</translation>
     </message>
     <message>
         <source>&amp;Analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analisi...</translation>
     </message>
     <message>
         <source>Set the options of the analysis
 Analysis Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le opzioni dell&apos;analisi
+Impostazioni dell&apos;analisi</translation>
     </message>
     <message>
         <source>&amp;Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progetto...</translation>
     </message>
     <message>
         <source>Set the design code and its factors
 Design Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la norma di progetto e i suoi coefficienti
+Impostazioni di progetto</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>Restart the program in German
 German</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il programma in tedesco
+Tedesco</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Restart the program in English
 English</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il programma in inglese
+Inglese</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbo</translation>
     </message>
     <message>
         <source>Restart the program in Serbian
 Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il programma in serbo
+Serbo</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese</translation>
     </message>
     <message>
         <source>Restart the program in Chinese
 Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il programma in cinese
+Cinese</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Restart the program in Italian
 Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il programma in italiano
+Italiano</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>Show the help of the program
 Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la guida del programma
+Sommario della guida</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al riquadro successivo della finestra
+Riquadro successivo</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa / esporta</translation>
     </message>
     <message>
         <source>Selec&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selezione</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;sto</translation>
     </message>
     <message>
         <source>Dime&amp;nsion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quota</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre degli strumenti</translation>
     </message>
     <message>
         <source>Object &amp;Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggancio agli oggetti</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proprietà</translation>
     </message>
     <message>
         <source>&amp;Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;truttura</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>GUI Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Move Copies:</source>
+        <translation>Sposta le copie:</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Dal punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Al punto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1625,839 @@ Next Pane</source>
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Immettere al massimo %1 caratteri.</translation>
+    </message>
+</context>
+<context>
+    <name>DimStyleDlg</name>
+    <message>
+        <source>Dimension Style</source>
+        <translation>Stile di quota</translation>
+    </message>
+    <message>
+        <source>Current Dimension Style:</source>
+        <translation>Stile di quota corrente:</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DispOptionDlg</name>
+    <message>
+        <source>View Settings</source>
+        <translation>Impostazioni della vista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Display GCS Icon</source>
+        <translation>Mostra l&apos;icona WCS</translation>
+    </message>
+    <message>
+        <source>GCS Color...</source>
+        <translation>Colore WCS...</translation>
+    </message>
+    <message>
+        <source>Display UCS Icon</source>
+        <translation>Mostra l&apos;icona UCS</translation>
+    </message>
+    <message>
+        <source>UCS Color...</source>
+        <translation>Colore UCS...</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Griglia</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Raggi</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colore...</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Passo (x / z):</translation>
+    </message>
+    <message>
+        <source>Cross Size:</source>
+        <translation>Dimensione croce:</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>A&amp;ggancio</translation>
+    </message>
+    <message>
+        <source>Snap to Grips</source>
+        <translation>Aggancio ai grip</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>Gri&amp;p</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Distanza massima:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>Scala di stampa</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Zoom Adjustment:</source>
+        <translation>Regolazione zoom:</translation>
+    </message>
+    <message>
+        <source>Circle Vertices:</source>
+        <translation>Vertici del cerchio:</translation>
+    </message>
+    <message>
+        <source>View Color...</source>
+        <translation>Colore della vista...</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DrawSettingPage</name>
+    <message>
+        <source>Extents</source>
+        <translation>Limiti</translation>
+    </message>
+    <message>
+        <source>&amp;Lower left corner [m]:</source>
+        <translation>Angolo in basso a &amp;sinistra [m]:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper right corner [m]:</source>
+        <translation>Angolo in alto a &amp;destra [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>DxfInDlg</name>
+    <message>
+        <source>DxfIn</source>
+        <translation>Importa DXF</translation>
+    </message>
+    <message>
+        <source>&amp;Scale 1:</source>
+        <translation>&amp;Scala 1:</translation>
+    </message>
+    <message>
+        <source>&amp;Text Scale 1:</source>
+        <translation>Scala del &amp;testo 1:</translation>
+    </message>
+    <message>
+        <source>Color = &amp;Line Thickness</source>
+        <translation>Colore = spessore di &amp;linea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>modifiche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>EditScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Scale: 1 / </source>
+        <translation>Scala: 1 / </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendDlg</name>
+    <message>
+        <source>Extend / Trim</source>
+        <translation>Estendi / rifila</translation>
+    </message>
+    <message>
+        <source>&amp;Point near boundary edge:</source>
+        <translation>&amp;Punto vicino al bordo limite:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>FilletDlg</name>
+    <message>
+        <source>Fillet</source>
+        <translation>Raccordo</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Raggio:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>LayerDlg</name>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Current Layer:</source>
+        <translation>Layer corrente:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LineTypeDlg</name>
+    <message>
+        <source>Line Type</source>
+        <translation>Tipo di linea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDlg</name>
+    <message>
+        <source>Measure Distance [m]</source>
+        <translation>Misura distanza [m]</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Dal punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Al punto:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distanza:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angolo:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dz:</source>
+        <translation>dz:</translation>
+    </message>
+    <message>
+        <source>+  ---&gt;</source>
+        <translation>+  ---&gt;</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Could not access %s!</source>
+        <translation>Impossibile accedere a %s!</translation>
+    </message>
+    <message>
+        <source>Error %d, cannot start program</source>
+        <translation>Errore %d, impossibile avviare il programma</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorDlg</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchio</translation>
+    </message>
+    <message>
+        <source>Define mirrorline by two points:</source>
+        <translation>Definire l&apos;asse di simmetria con due punti:</translation>
+    </message>
+    <message>
+        <source>Start Point:</source>
+        <translation>Punto iniziale:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>Endpoint:</source>
+        <translation>Punto finale:</translation>
+    </message>
+    <message>
+        <source>Delete old objects</source>
+        <translation>Elimina gli oggetti originali</translation>
+    </message>
+    <message>
+        <source>Point reflection</source>
+        <translation>Simmetria centrale</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDlg</name>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>&amp;From Point:</source>
+        <translation>&amp;Dal punto:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;To Point:</source>
+        <translation>&amp;Al punto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetDlg</name>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>&amp;Distance:</source>
+        <translation>&amp;Distanza:</translation>
+    </message>
+    <message>
+        <source>&amp;Side to Offset:</source>
+        <translation>&amp;Lato dell&apos;offset:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>OriginDlg</name>
+    <message>
+        <source>User Coordinate System (UCS)</source>
+        <translation>Sistema di coordinate utente (UCS)</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>&amp;Angolo di rotazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Global Coordinate System (x/z):</source>
+        <translation>&amp;Distanza dal sistema di coordinate globale (x/z):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to GCS</source>
+        <translation>&amp;Ripristina WCS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>PrInfo</name>
+    <message>
+        <source>Project Information</source>
+        <translation>Informazioni sul progetto</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Società:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer (short):</source>
+        <translation>&amp;Progettista (sigla):</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>P&amp;rogetto:</translation>
+    </message>
+    <message>
+        <source>&amp;Structural Element:</source>
+        <translation>&amp;Elemento strutturale:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrizione:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBar</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Stam&amp;pa</translation>
+    </message>
+    <message>
+        <source>&amp;+</source>
+        <translation>&amp;+</translation>
+    </message>
+    <message>
+        <source>&amp;-</source>
+        <translation>&amp;-</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <translation>Imposta &amp;pagina...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Imposta stampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettingsDlg</name>
+    <message>
+        <source>Page Setup (mm)</source>
+        <translation>Imposta pagina (mm)</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Margini</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Sinistro:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Destro:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>Su&amp;periore:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>In&amp;feriore:</translation>
+    </message>
+    <message>
+        <source>above &amp;Header:</source>
+        <translation>sopra l&apos;&amp;intestazione:</translation>
+    </message>
+    <message>
+        <source>below &amp;Footer:</source>
+        <translation>sotto il pi&amp;è di pagina:</translation>
+    </message>
+    <message>
+        <source>Printing Scale</source>
+        <translation>Scala di stampa</translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation>1:</translation>
+    </message>
+    <message>
+        <source>Drawing Origin:</source>
+        <translation>Origine del disegno:</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;z:</source>
+        <translation>&amp;z:</translation>
+    </message>
+    <message>
+        <source>Title Block</source>
+        <translation>Cartiglio</translation>
+    </message>
+    <message>
+        <source>Bi&amp;g</source>
+        <translation>&amp;Grande</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>P&amp;iccolo</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nessuno</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Numero di pagina</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Piè di pagina</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>PS-compatible</source>
+        <translation>Compatibile PS</translation>
+    </message>
+    <message>
+        <source>Start with page number</source>
+        <translation>Inizia dalla pagina numero</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySheet</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBar</name>
+    <message>
+        <source>Result case</source>
+        <translation>Caso dei risultati</translation>
+    </message>
+    <message>
+        <source>Result kind</source>
+        <translation>Tipo di risultato</translation>
+    </message>
+    <message>
+        <source>Diagram size</source>
+        <translation>Dimensione del diagramma</translation>
+    </message>
+    <message>
+        <source>Deflection scale</source>
+        <translation>Scala della deformata</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nodi</translation>
+    </message>
+</context>
+<context>
+    <name>RotationDlg</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Angle:</source>
+        <translation>&amp;Angolo di rotazione:</translation>
+    </message>
+    <message>
+        <source>degrees counterclockwise</source>
+        <translation>gradi in senso antiorario</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>Punto &amp;base:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDlg</name>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Factor:</source>
+        <translation>&amp;Fattore di scala:</translation>
+    </message>
+    <message>
+        <source>&amp;Base Point:</source>
+        <translation>Punto &amp;base:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDlg</name>
+    <message>
+        <source>Sizes [mm]</source>
+        <translation>Dimensioni [mm]</translation>
+    </message>
+    <message>
+        <source>&amp;Point Size:</source>
+        <translation>Dimensione del &amp;punto:</translation>
+    </message>
+    <message>
+        <source>Line Type
+Factor:</source>
+        <translation>Fattore tipo
+di linea:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1459,27 +2486,245 @@ Velmora Files (*.vmd)
 .vmd
 Velmora.Document
 Velmora.Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora
+
+Velmora
+File di Velmora (*.vmd)
+.vmd
+Velmora.Document
+Velmora.Document</translation>
     </message>
     <message>
         <source>0.0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0 s</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>GRIGLIA</translation>
     </message>
     <message>
         <source>SNAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGANCIO</translation>
     </message>
     <message>
         <source>Command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando non riuscito.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg</name>
+    <message>
+        <source>Current Line Thickness</source>
+        <translation>Spessore di linea corrente</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>DALAYER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ThickDlg2</name>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Spessore di linea</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TxtStyleDlg</name>
+    <message>
+        <source>Text Style</source>
+        <translation>Stile di testo</translation>
+    </message>
+    <message>
+        <source>Current Text Style:</source>
+        <translation>Stile di testo corrente:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Color &amp;BYLAYER</source>
+        <translation>Colore &amp;DALAYER</translation>
+    </message>
+    <message>
+        <source>Text Scale:</source>
+        <translation>Scala del testo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>VLMSettingsDlg</name>
+    <message>
+        <source>Velmora File Settings</source>
+        <translation>Impostazioni dei file di Velmora</translation>
+    </message>
+    <message>
+        <source>Standard Material File:</source>
+        <translation>File dei materiali standard:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Standard Steel
+Section File:</source>
+        <translation>File delle sezioni
+in acciaio standard:</translation>
+    </message>
+    <message>
+        <source>Report File:</source>
+        <translation>File della relazione:</translation>
+    </message>
+    <message>
+        <source>Corvex File:</source>
+        <translation>File Corvex:</translation>
+    </message>
+    <message>
+        <source>Velmora Data File:</source>
+        <translation>File di dati di Velmora:</translation>
+    </message>
+    <message>
+        <source>Vrml Browser:</source>
+        <translation>Visualizzatore VRML:</translation>
+    </message>
+    <message>
+        <source>Velmora:</source>
+        <translation>Velmora:</translation>
+    </message>
+    <message>
+        <source>RC Design File:</source>
+        <translation>File di progetto del c.a.:</translation>
+    </message>
+    <message>
+        <source>Image Files:</source>
+        <translation>File di immagine:</translation>
+    </message>
+    <message>
+        <source>Html Browser:</source>
+        <translation>Browser HTML:</translation>
+    </message>
+    <message>
+        <source>Help Browser:</source>
+        <translation>Visualizzatore della guida:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>About Velmora</source>
+        <translation>Informazioni su Velmora</translation>
+    </message>
+    <message>
+        <source>Structural analysis and design of plane frames</source>
+        <translation>Analisi e progetto di telai piani</translation>
+    </message>
+    <message>
+        <source>Developed and made by OrvaneSoftware</source>
+        <translation>Sviluppato e realizzato da OrvaneSoftware</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Ingrandisci</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@ PACKAGES=(
   # Qt 6: widgets, printing, web engine, translations, designer forms
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-webengine-dev qt6-webengine-dev-tools qt6-svg-dev libgl-dev
+  # Qt's own dialogs in the GUI languages
+  qt6-translations-l10n
   # fonts that fix text metrics in tests
   fonts-liberation2 fonts-dejavu-core
   # Chinese glyphs of the Chinese user interface and report

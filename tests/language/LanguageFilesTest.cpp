@@ -18,6 +18,7 @@
 #include "core/TextStream.h"
 #include "platform/sys/Utf8.h"
 #include "tests/language/LanguageFileReader.h"
+#include "tests/support/Glossary.h"
 
 namespace {
 
@@ -125,64 +126,15 @@ std::string Describe(const KeptParts& parts) {
     return out.str();
 }
 
-// Lower case of the Latin letters the languages use (ASCII, Latin-1, Latin Extended-A), independent of the
-// process locale; other characters stay.
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text) {
-        if ((c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            c += 32;
-        else if ((c >= 0x100 && c <= 0x137 && c % 2 == 0) || (c >= 0x139 && c <= 0x148 && c % 2 == 1) ||
-                 (c >= 0x14A && c <= 0x177 && c % 2 == 0) || (c >= 0x179 && c <= 0x17E && c % 2 == 1))
-            c += 1;
-    }
-    return text;
-}
 
-std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
-    std::vector<std::wstring> parts;
-    std::wstring part;
-    std::wistringstream in(text);
-    while (std::getline(in, part, separator))
-        parts.push_back(part);
-    return parts;
-}
-
-// The glossary: each term with the English stems that find it and, per translated language, the stems of its
-// translation.
-struct GlossaryTerm {
-    std::wstring term;
-    std::vector<std::wstring> englishStems;
-    std::map<std::string, std::wstring> translation;
-    std::map<std::string, std::vector<std::wstring>> stems;
-};
-
-const char* const kTranslated[] = {"de", "sr", "cn", "it", "es"};
+using glossary::HoldsAny;
+using glossary::kTranslated;
+using glossary::Lower;
+using glossary::Split;
+using GlossaryTerm = glossary::Term;
 
 std::vector<GlossaryTerm> ReadGlossary() {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/translations/glossary.tsv");
-    std::vector<GlossaryTerm> glossary;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const auto cells = Split(FromUtf8(line), L'\t');
-        if (cells.size() != 12) {
-            ADD_FAILURE() << "glossary line of " << cells.size() << " columns: " << line;
-            continue;
-        }
-        GlossaryTerm term{cells[0], Split(Lower(cells[1]), L'|'), {}, {}};
-        for (std::size_t i = 0; i < std::size(kTranslated); ++i) {
-            term.translation[kTranslated[i]] = cells[2 + 2 * i];
-            term.stems[kTranslated[i]] = Split(Lower(cells[3 + 2 * i]), L'|');
-        }
-        glossary.push_back(term);
-    }
-    return glossary;
-}
-
-bool HoldsAny(const std::wstring& lowered, const std::vector<std::wstring>& stems) {
-    return std::any_of(stems.begin(), stems.end(), [&](const std::wstring& stem) {
-        return !stem.empty() && lowered.find(stem) != std::wstring::npos;
-    });
+    return glossary::Read();
 }
 
 // The report headings written as two or three stacked texts ("26<br>27"): read together, since a

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include "platform/ui/PromptDialog.h"
 #include "platform/ui/QtProcessStarter.h"
 #include "platform/ui/SettingsProfile.h"
+#include "platform/sys/Translation.h"
 
 namespace {
 
@@ -258,12 +260,22 @@ TEST(LanguageModuleTest, LoadsOnlyARealModuleFromTheProgramFolder) {
               "Bitte geben Sie eine Zahl ein.");
     EXPECT_EQ(TranslatedCommandText("Not translated"), "Not translated");
     EXPECT_EQ(LanguageModule::ResourcePath("images/print.svg"), ":/images/print.svg"); // no own copy
+    // Qt's own dialogs speak German through Qt's translation, installed with the module.
+    EXPECT_NE(LanguageModule::QtTranslator(), nullptr);
+    EXPECT_EQ(QColorDialog::tr("Select Color"), "Farbauswahl");
+    // The program's own messages follow the module.
+    EXPECT_EQ(CannotStartProgramMessage(ENOENT), L"Fehler 2, Programm kann nicht gestartet werden");
+    EXPECT_EQ(FillIn(TranslateText("Messages", "Could not access %s!"), L"%s", L"/data/50%s.vmd"),
+              L"Auf /data/50%s.vmd konnte nicht zugegriffen werden!");
+    EXPECT_EQ(TranslateText("Messages", "No such message"), L"No such message");
 
     EXPECT_TRUE(LanguageModule::Load(VELMORA_PROGRAM_DIR, "velmo.de", &error)); // already the one loaded
     EXPECT_FALSE(LanguageModule::Load(VELMORA_PROGRAM_DIR, "velmo.sr", &error));
 
     // Back to English for the tests that run after this one in the same process.
     QCoreApplication::removeTranslator(LanguageModule::Translator());
+    QCoreApplication::removeTranslator(LanguageModule::QtTranslator());
+    EXPECT_EQ(CannotStartProgramMessage(ENOENT), L"Error 2, cannot start program");
 }
 
 } // namespace

@@ -110,9 +110,10 @@ inline std::vector<Form> ReadForms() {
     return forms;
 }
 
-// What a reviewed text of tests/modules/same_as_english.txt is: a module's own translation ("module"), or a
-// text that Qt's translation of its dialogs shows as in English ("qt").
-enum class SameAsEnglishKind { Module, Qt };
+// What a reviewed entry of tests/modules/same_as_english.txt is: a module's own translation ("module"), a
+// text that Qt's translation of its dialogs shows as in English ("qt"), or a context of Qt's whose texts (the
+// names of paper sizes, of writing systems) Qt's translation keeps as in English ("qt-context").
+enum class SameAsEnglishKind { Module, Qt, QtContext };
 
 // The texts each language may show as in English, reviewed one by one; lines "languages<TAB>kind<TAB>text"
 // with "*" for all five languages and "\n" for a line break.
@@ -121,8 +122,9 @@ inline std::map<std::string, std::set<QString>> ReadSameAsEnglish(SameAsEnglishK
     QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/modules/same_as_english.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return same;
-    const QString wanted =
-        kind == SameAsEnglishKind::Module ? QStringLiteral("module") : QStringLiteral("qt");
+    const QString wanted = kind == SameAsEnglishKind::Module ? QStringLiteral("module")
+                           : kind == SameAsEnglishKind::Qt   ? QStringLiteral("qt")
+                                                             : QStringLiteral("qt-context");
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;

@@ -1,7 +1,7 @@
 // The texts of Qt's own dialogs (colour, font, file, print and page setup, message boxes, the context menus of
 // edits, spin boxes and scroll bars) in Qt's contexts, for the GUI languages that Qt has no translation of
 // (Serbian): lupdate reads this list into velmo_sr.ts, so the module translates them. Read by lupdate only,
-// never compiled.
+// never compiled. QtDialogTexts_<lang>.cpp of a language Qt translates lists the texts it leaves in English.
 static const char* const qtDialogTexts[] = {
     // QColorDialog
     QT_TRANSLATE_NOOP("QColorDialog", "Hu&e:"),

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ArcPage</name>
+    <message>
+        <source>Arc</source>
+        <translation>圆弧</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>圆心:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>半径(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>起始角度:</translation>
+    </message>
+    <message>
+        <source>End Angle:</source>
+        <translation>终止角度:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDlg</name>
     <message>
         <source>Array</source>
@@ -96,6 +135,37 @@
     <message>
         <source>&amp;Second Chamfer Distance:</source>
         <translation>第二个倒角距离(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>CirclePage</name>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>圆心:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>半径(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -1824,6 +1894,33 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>EPointDlg</name>
+    <message>
+        <source>Edit Node</source>
+        <translation>编辑节点</translation>
+    </message>
+    <message>
+        <source>&amp;Node Coordinates:</source>
+        <translation>节点坐标(&amp;N):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>EditDlg</name>
     <message>
         <source>Edit</source>
@@ -1840,6 +1937,45 @@ Next Pane</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EditPolyLinePage</name>
+    <message>
+        <source>Polyline</source>
+        <translation>多段线</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>顶点(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>插入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>闭合(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>实心(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>填充图案(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>隐藏多段线</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2036,85 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>GraphDlg</name>
+    <message>
+        <source>Graph</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>起点(&amp;S):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>终点(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Graph Data</source>
+        <translation>图表数据</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>插入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete...</source>
+        <translation>删除(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>All Graphs</source>
+        <translation>所有图表</translation>
+    </message>
+    <message>
+        <source>Draw A&amp;xis</source>
+        <translation>绘制坐标轴(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at specific points</source>
+        <translation>在特定点标注图表</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at all points</source>
+        <translation>在所有点标注图表</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate graphs</source>
+        <translation>不标注图表</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Hatching Lines</source>
+        <translation>绘制填充线(&amp;H)</translation>
+    </message>
+    <message>
+        <source>This Graph</source>
+        <translation>本图表</translation>
+    </message>
+    <message>
+        <source>Draw Positive Data &amp;Upwards</source>
+        <translation>正值向上绘制(&amp;U)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>LayerDlg</name>
     <message>
         <source>Layer</source>
@@ -1927,6 +2142,92 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>LineDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point</source>
+        <translation>起点(&amp;S)</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint</source>
+        <translation>终点(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>长度(&amp;L):</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>角度(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>绝对(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>相对(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>极坐标(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>闭合(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实心</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>填充图案(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>隐藏多段线</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>LineProp</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>起点(&amp;S):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>终点(&amp;E):</translation>
+    </message>
+</context>
+<context>
     <name>LineTypeDlg</name>
     <message>
         <source>Line Type</source>
@@ -1939,6 +2240,69 @@ Next Pane</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LinearDimensionPg</name>
+    <message>
+        <source>Linear Dimension</source>
+        <translation>线性标注</translation>
+    </message>
+    <message>
+        <source>&amp;First Extension Line Origin:</source>
+        <translation>第一条尺寸界线原点(&amp;F):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Extension Line Origin:</source>
+        <translation>第二条尺寸界线原点(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Line Location:</source>
+        <translation>尺寸线位置(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>水平(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>垂直(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Aligned</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated / Angle:</source>
+        <translation>旋转 / 角度(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>&amp;Text Location:</source>
+        <translation>文字位置(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Automatic Text</source>
+        <translation>自动文字</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2485,45 @@ Next Pane</source>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>重置为 WCS(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>PointProp</name>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>A&amp;t:</source>
+        <translation>位置(&amp;T):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Dot</source>
+        <translation>绘制圆点(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Nothing</source>
+        <translation>不绘制(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Cross</source>
+        <translation>绘制十字(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Draw &amp;X</source>
+        <translation>绘制 X(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -2328,6 +2731,57 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>特性</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>颜色...</translation>
+    </message>
+    <message>
+        <source>Color BYLAYER</source>
+        <translation>颜色随层</translation>
+    </message>
+    <message>
+        <source>Line Type:</source>
+        <translation>线型:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>线宽:</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0.18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0.35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0.50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0.70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>随层</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>图层:</translation>
+    </message>
+</context>
+<context>
     <name>PropertySheet</name>
     <message>
         <source>OK</source>
@@ -2344,6 +2798,57 @@ Next Pane</source>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>RectPage</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Enter Corners</source>
+        <translation>输入角点</translation>
+    </message>
+    <message>
+        <source>&amp;Lower Left Corner:</source>
+        <translation>左下角(&amp;L):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper Right Corner:</source>
+        <translation>右上角(&amp;U):</translation>
+    </message>
+    <message>
+        <source>Enter Length/Height</source>
+        <translation>输入长度/高度</translation>
+    </message>
+    <message>
+        <source>&amp;Center Point:</source>
+        <translation>中心点(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>长度:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高度(&amp;H):</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>角度(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +3026,83 @@ Velmora.Document</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>是否保存对 %1 的更改？</translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>&amp;Text Style:</source>
+        <translation>文字样式(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Style:</source>
+        <translation>标注样式(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>TextProp</name>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>文字(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion Point:</source>
+        <translation>插入点(&amp;I):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>角度(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Special Characters</source>
+        <translation>特殊字符(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Character Map...</source>
+        <translation>字符映射表(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>特性</translation>
+    </message>
+    <message>
+        <source>&amp;Layer:</source>
+        <translation>图层(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Text &amp;Style:</source>
+        <translation>文字样式(&amp;S):</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ArcPage</name>
+    <message>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Mittelpunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Startwinkel:</translation>
+    </message>
+    <message>
+        <source>End Angle:</source>
+        <translation>Endwinkel:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDlg</name>
     <message>
         <source>Array</source>
@@ -96,6 +135,37 @@
     <message>
         <source>&amp;Second Chamfer Distance:</source>
         <translation>&amp;Zweiter Fasenabstand:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CirclePage</name>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Mittelpunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -1824,6 +1894,33 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>EPointDlg</name>
+    <message>
+        <source>Edit Node</source>
+        <translation>Knoten bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Node Coordinates:</source>
+        <translation>&amp;Knotenkoordinaten:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>EditDlg</name>
     <message>
         <source>Edit</source>
@@ -1840,6 +1937,45 @@ Nächster Ausschnitt</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditPolyLinePage</name>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Scheitelpunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Einfügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Geschlossen</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>&amp;Gefüllt</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>Sc&amp;hraffiert</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Polylinie ausblenden</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2036,85 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>GraphDlg</name>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>&amp;Startpunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>&amp;Endpunkt:</translation>
+    </message>
+    <message>
+        <source>Graph Data</source>
+        <translation>Diagrammdaten</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Einfügen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>All Graphs</source>
+        <translation>Alle Diagramme</translation>
+    </message>
+    <message>
+        <source>Draw A&amp;xis</source>
+        <translation>A&amp;chse zeichnen</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at specific points</source>
+        <translation>Diagramme an bestimmten Stellen beschriften</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at all points</source>
+        <translation>Diagramme an allen Stellen beschriften</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate graphs</source>
+        <translation>Diagramme NICHT beschriften</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Hatching Lines</source>
+        <translation>Sc&amp;hraffurlinien zeichnen</translation>
+    </message>
+    <message>
+        <source>This Graph</source>
+        <translation>Dieses Diagramm</translation>
+    </message>
+    <message>
+        <source>Draw Positive Data &amp;Upwards</source>
+        <translation>Positive Werte nach &amp;oben zeichnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>LayerDlg</name>
     <message>
         <source>Layer</source>
@@ -1927,6 +2142,92 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>LineDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point</source>
+        <translation>&amp;Startpunkt</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint</source>
+        <translation>&amp;Endpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>&amp;Winkel:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Abs&amp;olut</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativ</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polar</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Geschlossen</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Gefüllt</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>Sc&amp;hraffiert</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Polylinie ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>LineProp</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>&amp;Startpunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>&amp;Endpunkt:</translation>
+    </message>
+</context>
+<context>
     <name>LineTypeDlg</name>
     <message>
         <source>Line Type</source>
@@ -1939,6 +2240,69 @@ Nächster Ausschnitt</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LinearDimensionPg</name>
+    <message>
+        <source>Linear Dimension</source>
+        <translation>Lineare Bemaßung</translation>
+    </message>
+    <message>
+        <source>&amp;First Extension Line Origin:</source>
+        <translation>Ursprung der &amp;ersten Maßhilfslinie:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Extension Line Origin:</source>
+        <translation>Ursprung der &amp;zweiten Maßhilfslinie:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Line Location:</source>
+        <translation>Lage der &amp;Maßlinie:</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>&amp;Waagerecht</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Senkrecht</translation>
+    </message>
+    <message>
+        <source>Aligned</source>
+        <translation>Ausgerichtet</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated / Angle:</source>
+        <translation>&amp;Gedreht / Winkel:</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Text Location:</source>
+        <translation>&amp;Textposition:</translation>
+    </message>
+    <message>
+        <source>Automatic Text</source>
+        <translation>Automatischer Text</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2485,45 @@ Nächster Ausschnitt</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Zurück zum WKS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PointProp</name>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>A&amp;t:</source>
+        <translation>&amp;Bei:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Dot</source>
+        <translation>&amp;Punkt zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Nothing</source>
+        <translation>&amp;Nichts zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Cross</source>
+        <translation>&amp;Kreuz zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;X</source>
+        <translation>&amp;X zeichnen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -2328,6 +2731,57 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Color BYLAYER</source>
+        <translation>Farbe VONLAYER</translation>
+    </message>
+    <message>
+        <source>Line Type:</source>
+        <translation>Linientyp:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Linienstärke:</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>VONLAYER</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Layer:</translation>
+    </message>
+</context>
+<context>
     <name>PropertySheet</name>
     <message>
         <source>OK</source>
@@ -2344,6 +2798,57 @@ Nächster Ausschnitt</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>RectPage</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Enter Corners</source>
+        <translation>Ecken eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Lower Left Corner:</source>
+        <translation>&amp;Untere linke Ecke:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper Right Corner:</source>
+        <translation>&amp;Obere rechte Ecke:</translation>
+    </message>
+    <message>
+        <source>Enter Length/Height</source>
+        <translation>Länge/Höhe eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Center Point:</source>
+        <translation>&amp;Mittelpunkt:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>&amp;Winkel:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +3026,83 @@ Velmora.Document</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Text Style:</source>
+        <translation>&amp;Textstil:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Style:</source>
+        <translation>&amp;Bemaßungsstil:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TextProp</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion Point:</source>
+        <translation>&amp;Einfügepunkt:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>&amp;Winkel:</translation>
+    </message>
+    <message>
+        <source>&amp;Special Characters</source>
+        <translation>&amp;Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Character Map...</source>
+        <translation>&amp;Zeichentabelle...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Layer:</source>
+        <translation>&amp;Layer:</translation>
+    </message>
+    <message>
+        <source>Text &amp;Style:</source>
+        <translation>Text&amp;stil:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ArcPage</name>
+    <message>
+        <source>Arc</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radio:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Ángulo inicial:</translation>
+    </message>
+    <message>
+        <source>End Angle:</source>
+        <translation>Ángulo final:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDlg</name>
     <message>
         <source>Array</source>
@@ -96,6 +135,37 @@
     <message>
         <source>&amp;Second Chamfer Distance:</source>
         <translation>&amp;Segunda distancia de chaflán:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>CirclePage</name>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radio:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -1824,6 +1894,33 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>EPointDlg</name>
+    <message>
+        <source>Edit Node</source>
+        <translation>Editar nudo</translation>
+    </message>
+    <message>
+        <source>&amp;Node Coordinates:</source>
+        <translation>Coordenadas del &amp;nudo:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>EditDlg</name>
     <message>
         <source>Edit</source>
@@ -1840,6 +1937,45 @@ Panel siguiente</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditPolyLinePage</name>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Vértices:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Insertar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Cerrada</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>&amp;Rellena</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>&amp;Sombreada</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Ocultar la polilínea</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2036,85 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>GraphDlg</name>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>Punto &amp;inicial:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>Punto &amp;final:</translation>
+    </message>
+    <message>
+        <source>Graph Data</source>
+        <translation>Datos del gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Insertar...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete...</source>
+        <translation>E&amp;liminar...</translation>
+    </message>
+    <message>
+        <source>All Graphs</source>
+        <translation>Todos los gráficos</translation>
+    </message>
+    <message>
+        <source>Draw A&amp;xis</source>
+        <translation>Dibujar el &amp;eje</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at specific points</source>
+        <translation>Rotular los gráficos en puntos concretos</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at all points</source>
+        <translation>Rotular los gráficos en todos los puntos</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate graphs</source>
+        <translation>NO rotular los gráficos</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Hatching Lines</source>
+        <translation>Dibujar las líneas de &amp;sombreado</translation>
+    </message>
+    <message>
+        <source>This Graph</source>
+        <translation>Este gráfico</translation>
+    </message>
+    <message>
+        <source>Draw Positive Data &amp;Upwards</source>
+        <translation>Dibujar los valores positivos hacia a&amp;rriba</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>LayerDlg</name>
     <message>
         <source>Layer</source>
@@ -1927,6 +2142,92 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>LineDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point</source>
+        <translation>Punto &amp;inicial</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint</source>
+        <translation>Punto &amp;final</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Longitud:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>Á&amp;ngulo:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Abs&amp;oluto</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativo</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polar</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Cerrada</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Rellena</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>&amp;Sombreada</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Ocultar la polilínea</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>LineProp</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>Punto &amp;inicial:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>Punto &amp;final:</translation>
+    </message>
+</context>
+<context>
     <name>LineTypeDlg</name>
     <message>
         <source>Line Type</source>
@@ -1939,6 +2240,69 @@ Panel siguiente</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LinearDimensionPg</name>
+    <message>
+        <source>Linear Dimension</source>
+        <translation>Cota lineal</translation>
+    </message>
+    <message>
+        <source>&amp;First Extension Line Origin:</source>
+        <translation>Origen de la &amp;primera línea de referencia:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Extension Line Origin:</source>
+        <translation>Origen de la &amp;segunda línea de referencia:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Line Location:</source>
+        <translation>Posición de la línea de &amp;cota:</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>&amp;Horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Aligned</source>
+        <translation>Alineada</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated / Angle:</source>
+        <translation>&amp;Girada / ángulo:</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>&amp;Text Location:</source>
+        <translation>Posición del &amp;texto:</translation>
+    </message>
+    <message>
+        <source>Automatic Text</source>
+        <translation>Texto automático</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2485,45 @@ Panel siguiente</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Volver al SCU</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>PointProp</name>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>A&amp;t:</source>
+        <translation>&amp;En:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Dot</source>
+        <translation>Dibujar un &amp;punto</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Nothing</source>
+        <translation>&amp;No dibujar nada</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Cross</source>
+        <translation>Dibujar una &amp;cruz</translation>
+    </message>
+    <message>
+        <source>Draw &amp;X</source>
+        <translation>Dibujar una &amp;X</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -2328,6 +2731,57 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Color BYLAYER</source>
+        <translation>Color PORCAPA</translation>
+    </message>
+    <message>
+        <source>Line Type:</source>
+        <translation>Tipo de línea:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0.18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0.35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0.50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0.70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>PORCAPA</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Capa:</translation>
+    </message>
+</context>
+<context>
     <name>PropertySheet</name>
     <message>
         <source>OK</source>
@@ -2344,6 +2798,57 @@ Panel siguiente</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>RectPage</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Enter Corners</source>
+        <translation>Introducir las esquinas</translation>
+    </message>
+    <message>
+        <source>&amp;Lower Left Corner:</source>
+        <translation>Esquina inferior &amp;izquierda:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper Right Corner:</source>
+        <translation>Esquina superior &amp;derecha:</translation>
+    </message>
+    <message>
+        <source>Enter Length/Height</source>
+        <translation>Introducir longitud/altura</translation>
+    </message>
+    <message>
+        <source>&amp;Center Point:</source>
+        <translation>&amp;Centro:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;ltura:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>Á&amp;ngulo:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +3026,83 @@ Velmora.Document</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>&amp;Text Style:</source>
+        <translation>Estilo de &amp;texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Style:</source>
+        <translation>Estilo de &amp;cota:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>TextProp</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion Point:</source>
+        <translation>Punto de &amp;inserción:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>Á&amp;ngulo:</translation>
+    </message>
+    <message>
+        <source>&amp;Special Characters</source>
+        <translation>Caracteres &amp;especiales</translation>
+    </message>
+    <message>
+        <source>&amp;Character Map...</source>
+        <translation>&amp;Mapa de caracteres...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>&amp;Layer:</source>
+        <translation>&amp;Capa:</translation>
+    </message>
+    <message>
+        <source>Text &amp;Style:</source>
+        <translation>&amp;Estilo de texto:</translation>
     </message>
 </context>
 <context>

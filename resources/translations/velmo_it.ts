@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ArcPage</name>
+    <message>
+        <source>Arc</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Raggio:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diametro:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Angolo iniziale:</translation>
+    </message>
+    <message>
+        <source>End Angle:</source>
+        <translation>Angolo finale:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDlg</name>
     <message>
         <source>Array</source>
@@ -96,6 +135,37 @@
     <message>
         <source>&amp;Second Chamfer Distance:</source>
         <translation>&amp;Seconda distanza di cimatura:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>CirclePage</name>
+    <message>
+        <source>Circle</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Raggio:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diametro:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -1824,6 +1894,33 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>EPointDlg</name>
+    <message>
+        <source>Edit Node</source>
+        <translation>Modifica nodo</translation>
+    </message>
+    <message>
+        <source>&amp;Node Coordinates:</source>
+        <translation>Coordinate del &amp;nodo:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>EditDlg</name>
     <message>
         <source>Edit</source>
@@ -1840,6 +1937,45 @@ Riquadro successivo</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>EditPolyLinePage</name>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilinea</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Vertici:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Inserisci...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Chiusa</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>&amp;Piena</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>&amp;Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Nascondi la polilinea</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2036,85 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>GraphDlg</name>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>Punto &amp;iniziale:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>Punto &amp;finale:</translation>
+    </message>
+    <message>
+        <source>Graph Data</source>
+        <translation>Dati del grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Inserisci...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete...</source>
+        <translation>E&amp;limina...</translation>
+    </message>
+    <message>
+        <source>All Graphs</source>
+        <translation>Tutti i grafici</translation>
+    </message>
+    <message>
+        <source>Draw A&amp;xis</source>
+        <translation>Disegna l&apos;a&amp;sse</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at specific points</source>
+        <translation>Quota i grafici in punti specifici</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at all points</source>
+        <translation>Quota i grafici in tutti i punti</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate graphs</source>
+        <translation>NON quotare i grafici</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Hatching Lines</source>
+        <translation>Disegna le linee di &amp;tratteggio</translation>
+    </message>
+    <message>
+        <source>This Graph</source>
+        <translation>Questo grafico</translation>
+    </message>
+    <message>
+        <source>Draw Positive Data &amp;Upwards</source>
+        <translation>Disegna i valori positivi verso l&apos;&amp;alto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>LayerDlg</name>
     <message>
         <source>Layer</source>
@@ -1927,6 +2142,92 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>LineDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point</source>
+        <translation>Punto &amp;iniziale</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint</source>
+        <translation>Punto &amp;finale</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Lunghezza:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>A&amp;ngolo:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Ass&amp;oluto</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativo</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polare</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Chiusa</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Piena</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>&amp;Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Nascondi la polilinea</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>LineProp</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>Punto &amp;iniziale:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>Punto &amp;finale:</translation>
+    </message>
+</context>
+<context>
     <name>LineTypeDlg</name>
     <message>
         <source>Line Type</source>
@@ -1939,6 +2240,69 @@ Riquadro successivo</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LinearDimensionPg</name>
+    <message>
+        <source>Linear Dimension</source>
+        <translation>Quota lineare</translation>
+    </message>
+    <message>
+        <source>&amp;First Extension Line Origin:</source>
+        <translation>Origine della &amp;prima linea di estensione:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Extension Line Origin:</source>
+        <translation>Origine della &amp;seconda linea di estensione:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Line Location:</source>
+        <translation>Posizione della linea di &amp;quota:</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>&amp;Orizzontale</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Verticale</translation>
+    </message>
+    <message>
+        <source>Aligned</source>
+        <translation>Allineata</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated / Angle:</source>
+        <translation>&amp;Ruotata / angolo:</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrato</translation>
+    </message>
+    <message>
+        <source>&amp;Text Location:</source>
+        <translation>Posizione del &amp;testo:</translation>
+    </message>
+    <message>
+        <source>Automatic Text</source>
+        <translation>Testo automatico</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2485,45 @@ Riquadro successivo</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Ripristina WCS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>PointProp</name>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>A&amp;t:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Dot</source>
+        <translation>Disegna un &amp;punto</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Nothing</source>
+        <translation>&amp;Non disegnare nulla</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Cross</source>
+        <translation>Disegna una &amp;croce</translation>
+    </message>
+    <message>
+        <source>Draw &amp;X</source>
+        <translation>Disegna una &amp;X</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -2328,6 +2731,57 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colore...</translation>
+    </message>
+    <message>
+        <source>Color BYLAYER</source>
+        <translation>Colore DALAYER</translation>
+    </message>
+    <message>
+        <source>Line Type:</source>
+        <translation>Tipo di linea:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Spessore di linea:</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>DALAYER</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Layer:</translation>
+    </message>
+</context>
+<context>
     <name>PropertySheet</name>
     <message>
         <source>OK</source>
@@ -2355,6 +2809,57 @@ Riquadro successivo</translation>
     <message>
         <source>&amp;Val:</source>
         <translation>&amp;Valore:</translation>
+    </message>
+</context>
+<context>
+    <name>RectPage</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Enter Corners</source>
+        <translation>Inserisci gli angoli</translation>
+    </message>
+    <message>
+        <source>&amp;Lower Left Corner:</source>
+        <translation>Angolo in basso a &amp;sinistra:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper Right Corner:</source>
+        <translation>Angolo in alto a &amp;destra:</translation>
+    </message>
+    <message>
+        <source>Enter Length/Height</source>
+        <translation>Inserisci lunghezza/altezza</translation>
+    </message>
+    <message>
+        <source>&amp;Center Point:</source>
+        <translation>&amp;Centro:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Lunghezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Altezza:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>A&amp;ngolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +3037,83 @@ Velmora.Document</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Salvare le modifiche a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Style</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>&amp;Text Style:</source>
+        <translation>Stile di &amp;testo:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Style:</source>
+        <translation>Stile di &amp;quota:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>TextProp</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion Point:</source>
+        <translation>Punto di &amp;inserimento:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>A&amp;ngolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Special Characters</source>
+        <translation>Caratteri &amp;speciali</translation>
+    </message>
+    <message>
+        <source>&amp;Character Map...</source>
+        <translation>&amp;Mappa caratteri...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>&amp;Layer:</source>
+        <translation>&amp;Layer:</translation>
+    </message>
+    <message>
+        <source>Text &amp;Style:</source>
+        <translation>&amp;Stile di testo:</translation>
     </message>
 </context>
 <context>

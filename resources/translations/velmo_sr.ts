@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_RS">
 <context>
+    <name>ArcPage</name>
+    <message>
+        <source>Arc</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Centar:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Poluprečnik:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Prečnik:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Početni ugao:</translation>
+    </message>
+    <message>
+        <source>End Angle:</source>
+        <translation>Krajnji ugao:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDlg</name>
     <message>
         <source>Array</source>
@@ -96,6 +135,37 @@
     <message>
         <source>&amp;Second Chamfer Distance:</source>
         <translation>&amp;Drugo rastojanje oborene ivice:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>CirclePage</name>
+    <message>
+        <source>Circle</source>
+        <translation>Krug</translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation>Centar:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Poluprečnik:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Prečnik:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -1824,6 +1894,33 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>EPointDlg</name>
+    <message>
+        <source>Edit Node</source>
+        <translation>Uređivanje čvora</translation>
+    </message>
+    <message>
+        <source>&amp;Node Coordinates:</source>
+        <translation>&amp;Koordinate čvora:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>EditDlg</name>
     <message>
         <source>Edit</source>
@@ -1840,6 +1937,45 @@ Sledeće okno</translation>
     <message>
         <source>Cancel</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>EditPolyLinePage</name>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilinija</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Temena:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Uredi...</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Umetni...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Zatvorena</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>&amp;Puna</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>Ši&amp;rafirana</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Sakrij poliliniju</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2036,85 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>GraphDlg</name>
+    <message>
+        <source>Graph</source>
+        <translation>Dijagram</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>&amp;Početna tačka:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>&amp;Krajnja tačka:</translation>
+    </message>
+    <message>
+        <source>Graph Data</source>
+        <translation>Podaci dijagrama</translation>
+    </message>
+    <message>
+        <source>&amp;Insert...</source>
+        <translation>&amp;Umetni...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Uredi...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete...</source>
+        <translation>O&amp;briši...</translation>
+    </message>
+    <message>
+        <source>All Graphs</source>
+        <translation>Svi dijagrami</translation>
+    </message>
+    <message>
+        <source>Draw A&amp;xis</source>
+        <translation>Crtaj o&amp;su</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at specific points</source>
+        <translation>Označi dijagrame u izabranim tačkama</translation>
+    </message>
+    <message>
+        <source>Annotate graphs at all points</source>
+        <translation>Označi dijagrame u svim tačkama</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate graphs</source>
+        <translation>NE označavaj dijagrame</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Hatching Lines</source>
+        <translation>Crtaj linije ši&amp;rafure</translation>
+    </message>
+    <message>
+        <source>This Graph</source>
+        <translation>Ovaj dijagram</translation>
+    </message>
+    <message>
+        <source>Draw Positive Data &amp;Upwards</source>
+        <translation>Pozitivne vrednosti crtaj na&amp;gore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>LayerDlg</name>
     <message>
         <source>Layer</source>
@@ -1927,6 +2142,92 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>LineDlg</name>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point</source>
+        <translation>&amp;Početna tačka</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint</source>
+        <translation>&amp;Krajnja tačka</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Dužina:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>U&amp;gao:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Aps&amp;olutno</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativno</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polarno</translation>
+    </message>
+    <message>
+        <source>&amp;Closed</source>
+        <translation>&amp;Zatvorena</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Puna</translation>
+    </message>
+    <message>
+        <source>&amp;Hatched</source>
+        <translation>Ši&amp;rafirana</translation>
+    </message>
+    <message>
+        <source>Hide Polyline</source>
+        <translation>Sakrij poliliniju</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>LineProp</name>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>&amp;Start Point:</source>
+        <translation>&amp;Početna tačka:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Endpoint:</source>
+        <translation>&amp;Krajnja tačka:</translation>
+    </message>
+</context>
+<context>
     <name>LineTypeDlg</name>
     <message>
         <source>Line Type</source>
@@ -1939,6 +2240,69 @@ Sledeće okno</translation>
     <message>
         <source>Cancel</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>LinearDimensionPg</name>
+    <message>
+        <source>Linear Dimension</source>
+        <translation>Linearna kota</translation>
+    </message>
+    <message>
+        <source>&amp;First Extension Line Origin:</source>
+        <translation>Početak &amp;prve pomoćne linije:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Second Extension Line Origin:</source>
+        <translation>Početak &amp;druge pomoćne linije:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Line Location:</source>
+        <translation>Položaj &amp;kotne linije:</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>&amp;Horizontalno</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertikalno</translation>
+    </message>
+    <message>
+        <source>Aligned</source>
+        <translation>Poravnato</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated / Angle:</source>
+        <translation>&amp;Rotirano / ugao:</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrirano</translation>
+    </message>
+    <message>
+        <source>&amp;Text Location:</source>
+        <translation>Položaj &amp;teksta:</translation>
+    </message>
+    <message>
+        <source>Automatic Text</source>
+        <translation>Automatski tekst</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2485,45 @@ Sledeće okno</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Vrati na GKS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>PointProp</name>
+    <message>
+        <source>Point</source>
+        <translation>Tačka</translation>
+    </message>
+    <message>
+        <source>A&amp;t:</source>
+        <translation>&amp;Na:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Dot</source>
+        <translation>Crtaj &amp;tačku</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Nothing</source>
+        <translation>&amp;Ne crtaj ništa</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Cross</source>
+        <translation>Crtaj &amp;krstić</translation>
+    </message>
+    <message>
+        <source>Draw &amp;X</source>
+        <translation>Crtaj &amp;X</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -2339,6 +2742,57 @@ Sledeće okno</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;U redu</translation>
+    </message>
+</context>
+<context>
+    <name>Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Svojstva</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Boja...</translation>
+    </message>
+    <message>
+        <source>Color BYLAYER</source>
+        <translation>Boja PO SLOJU</translation>
+    </message>
+    <message>
+        <source>Line Type:</source>
+        <translation>Tip linije:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Debljina linije:</translation>
+    </message>
+    <message>
+        <source>0.18</source>
+        <translation>0,18</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.35</source>
+        <translation>0,35</translation>
+    </message>
+    <message>
+        <source>0.50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0.70</source>
+        <translation>0,70</translation>
+    </message>
+    <message>
+        <source>BYLAYER</source>
+        <translation>PO SLOJU</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Sloj:</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4892,57 @@ Isključite jednu od njih.</translation>
     </message>
 </context>
 <context>
+    <name>RectPage</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Pravougaonik</translation>
+    </message>
+    <message>
+        <source>Enter Corners</source>
+        <translation>Unos uglova</translation>
+    </message>
+    <message>
+        <source>&amp;Lower Left Corner:</source>
+        <translation>&amp;Donji levi ugao:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper Right Corner:</source>
+        <translation>&amp;Gornji desni ugao:</translation>
+    </message>
+    <message>
+        <source>Enter Length/Height</source>
+        <translation>Unos dužine/visine</translation>
+    </message>
+    <message>
+        <source>&amp;Center Point:</source>
+        <translation>&amp;Centar:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Dužina:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Visina:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>U&amp;gao:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
     <name>ResultBar</name>
     <message>
         <source>Result case</source>
@@ -4612,6 +5117,83 @@ Velmora.Document</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Sačuvati izmene u %1?</translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Text Style:</source>
+        <translation>Stil &amp;teksta:</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension Style:</source>
+        <translation>Stil &amp;kote:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>TextProp</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion Point:</source>
+        <translation>Tačka &amp;umetanja:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>U&amp;gao:</translation>
+    </message>
+    <message>
+        <source>&amp;Special Characters</source>
+        <translation>&amp;Specijalni znakovi</translation>
+    </message>
+    <message>
+        <source>&amp;Character Map...</source>
+        <translation>&amp;Mapa znakova...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Nalepi</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropDlg</name>
+    <message>
+        <source>Properties</source>
+        <translation>Svojstva</translation>
+    </message>
+    <message>
+        <source>&amp;Layer:</source>
+        <translation>&amp;Sloj:</translation>
+    </message>
+    <message>
+        <source>Text &amp;Style:</source>
+        <translation>Stil &amp;teksta:</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,9 @@ void GuiInspector::CheckForm(QWidget* form, const QString& where) {
         return;
     }
     (loading ? loaded : seen).insert(source->className);
+    // The program's code finds its controls by id; a form built from its file has no code of its own.
+    if (loading)
+        return;
     for (int id : source->controlIds)
         if (!FindControl(form, id))
             Fail(where + QStringLiteral(": control %1 of %2 not found").arg(id).arg(source->className));
@@ -452,6 +455,8 @@ void CloseWindow(QWidget* window) {
 } // namespace
 
 void GuiInspector::RunAndInspect(const QString& via, const std::function<void()>& action) {
+    // A window the program keeps and opens again is looked at again each time it opens.
+    handled.clear();
     std::vector<QPointer<QWidget>> before;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())

@@ -76,9 +76,14 @@ inline Form ReadForm(const QString& path) {
     QString property;
     while (!xml.atEnd()) {
         xml.readNext();
+        // A number belongs to the property that holds it, not to an attribute after it.
+        if (xml.isEndElement() && xml.name() == QLatin1String("property"))
+            property.clear();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("class") && form.className.isEmpty())
+        if (xml.name() == QLatin1String("attribute"))
+            property.clear();
+        else if (xml.name() == QLatin1String("class") && form.className.isEmpty())
             form.className = xml.readElementText();
         else if (xml.name() == QLatin1String("property"))
             property = xml.attributes().value("name").toString();
@@ -91,8 +96,9 @@ inline Form ReadForm(const QString& path) {
                 form.controlIds.insert(number);
         } else if (xml.name() == QLatin1String("string") &&
                    xml.attributes().value("notr") != QLatin1String("true")) {
+            // Blanks alone need no translation (lupdate leaves them out).
             const QString text = xml.readElementText();
-            if (!text.isEmpty())
+            if (!text.trimmed().isEmpty())
                 form.texts.append(text);
         }
     }

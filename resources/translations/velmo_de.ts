@@ -378,7 +378,7 @@ Schnelldruck</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation>&amp;Seitenansicht...</translation>
+        <translation>Seiten&amp;ansicht...</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>

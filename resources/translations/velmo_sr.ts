@@ -1624,7 +1624,7 @@ Sledeće okno</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>Po&amp;dešavanja</translation>
+        <translation>P&amp;odešavanja</translation>
     </message>
     <message>
         <source>GUI Language</source>

@@ -12,10 +12,14 @@
 #include "report/Protocol.h"
 #include "view/CDravView.h"
 
+#include <QCoreApplication>
+
 bool CMainFrame::StartProgram(const std::wstring& file, const std::wstring& program,
                               const std::wstring& extra) {
     if (program.empty()) {
-        ShowMessage(L"No program is set to show " + file + L": choose one in the file settings (Files...).");
+        const QString message = QCoreApplication::translate(
+            "Strings", "No program is set to show %1: choose one in the file settings (Files...).");
+        ShowMessage(message.arg(QString::fromStdWString(file)).toStdWString());
         return false;
     }
     // An argument vector, no command line: paths with blanks or quotes reach the program as they are.
@@ -87,8 +91,9 @@ void CMainFrame::OnHelpContents() {
 }
 
 void CMainFrame::OnSaveAsXml() {
-    const QString chosen = ChooseSaveFile(this, QString(), QStringLiteral("XML Files (*.xml)|*.xml||"),
-                                          QString(), QStringLiteral("xml"));
+    const QString chosen =
+        ChooseSaveFile(this, QString(), QCoreApplication::translate("Strings", "XML Files (*.xml)|*.xml||"),
+                       QString(), QStringLiteral("xml"));
     CDravDoc* doc = GetActiveDocument();
     if (chosen.isEmpty() || !doc)
         return;

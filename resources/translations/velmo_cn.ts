@@ -3027,6 +3027,14 @@ Velmora.Document</translation>
         <source>Save changes to %1?</source>
         <translation>是否保存对 %1 的更改？</translation>
     </message>
+    <message>
+        <source>No program is set to show %1: choose one in the file settings (Files...).</source>
+        <translation>未设置用于显示 %1 的程序：请在文件设置（文件...）中选择一个。</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)|*.xml||</source>
+        <translation>XML 文件 (*.xml)|*.xml||</translation>
+    </message>
 </context>
 <context>
     <name>StylePage</name>

@@ -3027,6 +3027,14 @@ Velmora.Document</translation>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>No program is set to show %1: choose one in the file settings (Files...).</source>
+        <translation>Kein Programm zum Anzeigen von %1 festgelegt: Wählen Sie eines in den Dateieinstellungen (Dateien...).</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)|*.xml||</source>
+        <translation>XML-Dateien (*.xml)|*.xml||</translation>
+    </message>
 </context>
 <context>
     <name>StylePage</name>

@@ -3027,6 +3027,14 @@ Velmora.Document</translation>
         <source>Save changes to %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
     </message>
+    <message>
+        <source>No program is set to show %1: choose one in the file settings (Files...).</source>
+        <translation>No hay ningún programa definido para mostrar %1: elija uno en la configuración de archivos (Archivos...).</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)|*.xml||</source>
+        <translation>Archivos XML (*.xml)|*.xml||</translation>
+    </message>
 </context>
 <context>
     <name>StylePage</name>

@@ -3038,6 +3038,14 @@ Velmora.Document</translation>
         <source>Save changes to %1?</source>
         <translation>Salvare le modifiche a %1?</translation>
     </message>
+    <message>
+        <source>No program is set to show %1: choose one in the file settings (Files...).</source>
+        <translation>Nessun programma impostato per visualizzare %1: sceglierne uno nelle impostazioni dei file (File...).</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)|*.xml||</source>
+        <translation>File XML (*.xml)|*.xml||</translation>
+    </message>
 </context>
 <context>
     <name>StylePage</name>

@@ -5118,6 +5118,14 @@ Velmora.Document</translation>
         <source>Save changes to %1?</source>
         <translation>Sačuvati izmene u %1?</translation>
     </message>
+    <message>
+        <source>No program is set to show %1: choose one in the file settings (Files...).</source>
+        <translation>Nije zadat program za prikaz datoteke %1: izaberite ga u podešavanjima datoteka (Datoteke...).</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)|*.xml||</source>
+        <translation>XML datoteke (*.xml)|*.xml||</translation>
+    </message>
 </context>
 <context>
     <name>StylePage</name>

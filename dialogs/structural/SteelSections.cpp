@@ -4,6 +4,7 @@
 #include "app/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "model/FrameModel.h"
+#include "platform/sys/Translation.h"
 #include "sections/SteelSectionHollowRect.h"
 #include "sections/SteelSectionI.h"
 #include "sections/SteelSectionIPN.h"
@@ -96,7 +97,7 @@ int ApplySteelSectionEdit(CDravDoc& doc, Section& section, const SteelSectionEdi
     const std::wstring oldName = section.Name, oldSeries = section.Series;
     FrameModel& model = doc.model;
     if (label != oldName && model.HasSection(edit.series, label)) {
-        ShowMessage(L"Label is used, already.");
+        ShowMessage(TranslateText("Messages", "Label is used, already."));
         return -1;
     }
     section.Name = label;

@@ -96,6 +96,105 @@
     </message>
 </context>
 <context>
+    <name>BeamPropDlg</name>
+    <message>
+        <source>Frame Element</source>
+        <translation>框架单元</translation>
+    </message>
+    <message>
+        <source>&amp;Start Node Coordinates:</source>
+        <translation>起始节点坐标(&amp;S):</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>End &amp;Node Coordinates:</source>
+        <translation>终节点坐标(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>绝对(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>相对(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>极坐标(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Hinge Definition</source>
+        <translation>铰接定义</translation>
+    </message>
+    <message>
+        <source>Start Node:</source>
+        <translation>起始节点:</translation>
+    </message>
+    <message>
+        <source>End Node:</source>
+        <translation>终节点:</translation>
+    </message>
+    <message>
+        <source>&amp;Bending Moments:</source>
+        <translation>弯矩(&amp;B):</translation>
+    </message>
+    <message>
+        <source>A&amp;xial Forces:</source>
+        <translation>轴力(&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;Shear Forces:</source>
+        <translation>剪力(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Com&amp;p.-Only</source>
+        <translation>仅受压(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Tension-Only</source>
+        <translation>仅受拉(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Truss Element</source>
+        <translation>桁架单元(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Results at</source>
+        <translation>结果输出于(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>个点</translation>
+    </message>
+    <message>
+        <source>Additional Results at:</source>
+        <translation>附加结果位置:</translation>
+    </message>
+    <message>
+        <source>Elastic Foundation</source>
+        <translation>弹性地基</translation>
+    </message>
+    <message>
+        <source>Coefficient of Subgrade [kN/m3]:</source>
+        <translation>地基系数 [kN/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>BreakDlg</name>
     <message>
         <source>Break</source>
@@ -139,6 +238,37 @@
     <message>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDlg</name>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter [cm]:</source>
+        <translation>直径(&amp;D) [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1774,285 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>ConcreteDesignDlg</name>
+    <message>
+        <source>Capacity of Rectangular Concrete Section</source>
+        <translation>矩形混凝土截面承载力</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>混凝土:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteDesignTDlg</name>
+    <message>
+        <source>Capacity of Concrete T-Section</source>
+        <translation>混凝土T形截面承载力</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>高度(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width:</source>
+        <translation>翼缘宽度(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Web Width:</source>
+        <translation>腹板宽度:</translation>
+    </message>
+    <message>
+        <source>Flange Depth:</source>
+        <translation>翼缘厚度:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>混凝土:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionDlg</name>
+    <message>
+        <source>Concrete Section</source>
+        <translation>混凝土截面</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle...</source>
+        <translation>矩形(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;T-Beam...</source>
+        <translation>T形梁(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionRectDlg</name>
+    <message>
+        <source>Concrete Section    Rectangle</source>
+        <translation>混凝土截面    矩形</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>高度 h(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Width b:</source>
+        <translation>宽度 b(&amp;W):</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Beam Design</source>
+        <translation>梁设计(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Column Design As1=As2</source>
+        <translation>柱设计 As1=As2</translation>
+    </message>
+    <message>
+        <source>&amp;Model Column</source>
+        <translation>模型柱(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Sway (unbraced)</source>
+        <translation>有侧移（无支撑）(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>承载力...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionTBeam</name>
+    <message>
+        <source>Concrete Section   T-Beam</source>
+        <translation>混凝土截面   T形梁</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width b_eff:</source>
+        <translation>翼缘宽度 b_eff(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Web Width b_w:</source>
+        <translation>腹板宽度 b_w:</translation>
+    </message>
+    <message>
+        <source>Flange Height h_f:</source>
+        <translation>翼缘厚度 h_f:</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>高度 h(&amp;H):</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>zs:</source>
+        <translation>zs:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>承载力...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CopyDlg</name>
     <message>
         <source>Copy</source>
@@ -2306,6 +2715,136 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>MaterialDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>质量密度 ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>泊松比 ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新建(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Standard...</source>
+        <translation>标准(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>类型(&amp;T)</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Structural Steel</source>
+        <translation>结构钢</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>钢筋混凝土</translation>
+    </message>
+    <message>
+        <source>Structural Timber</source>
+        <translation>结构木材</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>Coefficient of Expansion &amp;α T [1/K]:</source>
+        <translation>线膨胀系数 α T(&amp;Α) [1/K]:</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>质量密度 ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s Ratio ν:</source>
+        <translation>泊松比 ν(&amp;P):</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>fmk [MN/m2]:</source>
+        <translation>fmk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fvk [MN/m2]:</source>
+        <translation>fvk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>ftk [MN/m2]:</source>
+        <translation>ftk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fck [MN/m2]:</source>
+        <translation>fck [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MeasureDlg</name>
     <message>
         <source>Measure Distance [m]</source>
@@ -2365,6 +2904,10 @@ Next Pane</source>
     <message>
         <source>Error %d, cannot start program</source>
         <translation>错误 %d，无法启动程序</translation>
+    </message>
+    <message>
+        <source>Label is used, already.</source>
+        <translation>该型号已被使用。</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +3344,41 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>RectDlg</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>高度 h(&amp;H) [cm]:</translation>
+    </message>
+    <message>
+        <source>Width b [cm]:</source>
+        <translation>宽度 b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RectPage</name>
     <message>
         <source>Rectangle</source>
@@ -2937,6 +3515,124 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>SectionDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>截面</translation>
+    </message>
+    <message>
+        <source>h [cm]:</source>
+        <translation>h [cm]:</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz[cm2]:</source>
+        <translation>Avz[cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Web width [cm]:</source>
+        <translation>腹板宽度 [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange width [cm]:</source>
+        <translation>翼缘宽度 [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange height [cm]:</source>
+        <translation>翼缘厚度 [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新建(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Steel Sections...</source>
+        <translation>标准型钢截面(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Timber Section...</source>
+        <translation>木截面(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Concrete Section...</source>
+        <translation>混凝土截面(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SectionEditDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>截面</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>高度 h(&amp;H) [cm]:</translation>
+    </message>
+    <message>
+        <source>centre of gravity zs [cm]</source>
+        <translation>重心 zs [cm]</translation>
+    </message>
+    <message>
+        <source>cross-sectional area Ax [cm2]</source>
+        <translation>截面面积 Ax [cm2]</translation>
+    </message>
+    <message>
+        <source>shear area Avz [cm2]</source>
+        <translation>剪切面积 Avz [cm2]</translation>
+    </message>
+    <message>
+        <source>second moment of area Iyy [cm4]</source>
+        <translation>惯性矩 Iyy [cm4]</translation>
+    </message>
+    <message>
+        <source>Rectangle...</source>
+        <translation>矩形...</translation>
+    </message>
+    <message>
+        <source>Circle...</source>
+        <translation>圆...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SizeDlg</name>
     <message>
         <source>Sizes [mm]</source>
@@ -2963,6 +3659,261 @@ Factor:</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>StabilityPage</name>
+    <message>
+        <source>Stability</source>
+        <translation>稳定</translation>
+    </message>
+    <message>
+        <source>&amp;Buckling Design</source>
+        <translation>屈曲设计(&amp;B)</translation>
+    </message>
+    <message>
+        <source>β&amp;y = ly/L =</source>
+        <translation>β&amp;y = ly/L =</translation>
+    </message>
+    <message>
+        <source>β&amp;z = lz/L =</source>
+        <translation>β&amp;z = lz/L =</translation>
+    </message>
+    <message>
+        <source>Additional Torsional Stiffness c υ,k [kNm/m]:</source>
+        <translation>附加扭转刚度 c υ,k [kNm/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Ixx.id = Ixx + </source>
+        <translation>&amp;Ixx.id = Ixx + </translation>
+    </message>
+    <message>
+        <source> * lz * lz / (π*π*G)</source>
+        <translation> * lz * lz / (π*π*G)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>StandardMaterialDlg</name>
+    <message>
+        <source>Standard Materials</source>
+        <translation>标准材料</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N):</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>质量密度 ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>泊松比 ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSectionDlg</name>
+    <message>
+        <source>Standard Steel Sections</source>
+        <translation>标准型钢截面</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>类型(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>型号(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>冷成型</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>半截面</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>绕 zz 轴弯曲</translation>
+    </message>
+    <message>
+        <source>h [mm]:</source>
+        <translation>h [mm]:</translation>
+    </message>
+    <message>
+        <source>b [mm]:</source>
+        <translation>b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>r [mm]:</source>
+        <translation>r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avy [cm2]:</source>
+        <translation>Avy [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Torsion Constant  Ixx [cm4]:</source>
+        <translation>扭转常数  Ixx [cm4]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Izz [cm4]:</source>
+        <translation>Izz [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SteelSectionDlg</name>
+    <message>
+        <source>Steel Section</source>
+        <translation>钢截面</translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation> 类型:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>型号(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;h [mm]:</source>
+        <translation>&amp;h [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;b [mm]:</source>
+        <translation>&amp;b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;r [mm]:</source>
+        <translation>&amp;r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>r3 [mm]:</source>
+        <translation>r3 [mm]:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>冷成型</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>绕 zz 轴弯曲</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>StiffnessDlg</name>
+    <message>
+        <source>Matrices</source>
+        <translation>矩阵</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix:k (i,loc)</source>
+        <translation>单元刚度矩阵:k (i,loc)</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix</source>
+        <translation>单元刚度矩阵</translation>
+    </message>
+    <message>
+        <source>in global coordinates: k (i,glob)</source>
+        <translation>整体坐标系下: k (i,glob)</translation>
+    </message>
+    <message>
+        <source>Transformation Matrix:  t (i)</source>
+        <translation>转换矩阵:  t (i)</translation>
+    </message>
+    <message>
+        <source>Transposed t (i)</source>
+        <translation>转置 t (i)</translation>
     </message>
 </context>
 <context>
@@ -3053,6 +4004,45 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDlg</name>
+    <message>
+        <source>Support</source>
+        <translation>支座</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>节点(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Support Stiffness [kN/m] :  -1 = fixed</source>
+        <translation>支座刚度 [kN/m] :  -1 = 固定</translation>
+    </message>
+    <message>
+        <source>&amp;x-displacement:</source>
+        <translation>x 向位移(&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;z-displacement:</source>
+        <translation>z 向位移(&amp;Z):</translation>
+    </message>
+    <message>
+        <source>&amp;y-y-rotation:</source>
+        <translation>y-y 转角(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +4178,49 @@ Velmora.Document</translation>
     </message>
 </context>
 <context>
+    <name>TimberSectionDlg</name>
+    <message>
+        <source>Rectangular Timber Section</source>
+        <translation>矩形木截面</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高度(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>宽度(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>h/2:</source>
+        <translation>h/2:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TxtStyleDlg</name>
     <message>
         <source>Text Style</source>
@@ -3289,6 +4322,93 @@ Section File:</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraDrawSetting</name>
+    <message>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Draw all elements &amp;underlined</source>
+        <translation>所有单元加下划线(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Annotate elements with name</source>
+        <translation>标注单元名称</translation>
+    </message>
+    <message>
+        <source>Annotate elements with material</source>
+        <translation>标注单元材料</translation>
+    </message>
+    <message>
+        <source>Annotate elements with section</source>
+        <translation>标注单元截面</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;nodes</source>
+        <translation>标注节点(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Annotate forces</source>
+        <translation>标注力</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>N, Nm</source>
+        <translation>N, Nm</translation>
+    </message>
+    <message>
+        <source>&amp;Hinge size [mm]:</source>
+        <translation>铰大小(&amp;H) [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Force size [mm]:</source>
+        <translation>力大小(&amp;F) [mm]:</translation>
+    </message>
+    <message>
+        <source>F. distance [mm]:</source>
+        <translation>力距离 [mm]:</translation>
+    </message>
+    <message>
+        <source>Deflection &amp;scale:</source>
+        <translation>挠度比例(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Diagram scale [mm/100 units]:</source>
+        <translation>内力图比例 [mm/100 单位]:</translation>
+    </message>
+    <message>
+        <source>Decimal places:</source>
+        <translation>小数位数:</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at specific points</source>
+        <translation>在指定点标注内力图</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at all points</source>
+        <translation>在所有点标注内力图</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate diagrams</source>
+        <translation>不标注内力图</translation>
+    </message>
+    <message>
+        <source>Hatched</source>
+        <translation>阴影填充</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>

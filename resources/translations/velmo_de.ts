@@ -96,6 +96,105 @@
     </message>
 </context>
 <context>
+    <name>BeamPropDlg</name>
+    <message>
+        <source>Frame Element</source>
+        <translation>Stabelement</translation>
+    </message>
+    <message>
+        <source>&amp;Start Node Coordinates:</source>
+        <translation>Koordinaten des &amp;Anfangsknotens:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>End &amp;Node Coordinates:</source>
+        <translation>Koordinaten des &amp;Endknotens:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Abs&amp;olut</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativ</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polar</translation>
+    </message>
+    <message>
+        <source>Hinge Definition</source>
+        <translation>Gelenke</translation>
+    </message>
+    <message>
+        <source>Start Node:</source>
+        <translation>Anfangsknoten:</translation>
+    </message>
+    <message>
+        <source>End Node:</source>
+        <translation>Endknoten:</translation>
+    </message>
+    <message>
+        <source>&amp;Bending Moments:</source>
+        <translation>&amp;Biegemomente:</translation>
+    </message>
+    <message>
+        <source>A&amp;xial Forces:</source>
+        <translation>&amp;Normalkräfte:</translation>
+    </message>
+    <message>
+        <source>&amp;Shear Forces:</source>
+        <translation>&amp;Querkräfte:</translation>
+    </message>
+    <message>
+        <source>Com&amp;p.-Only</source>
+        <translation>Nur &amp;Druck</translation>
+    </message>
+    <message>
+        <source>&amp;Tension-Only</source>
+        <translation>Nur &amp;Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Truss Element</source>
+        <translation>&amp;Fachwerkstab</translation>
+    </message>
+    <message>
+        <source>&amp;Results at</source>
+        <translation>&amp;Ergebnisse an</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkten</translation>
+    </message>
+    <message>
+        <source>Additional Results at:</source>
+        <translation>Zusätzliche Ergebnisse an:</translation>
+    </message>
+    <message>
+        <source>Elastic Foundation</source>
+        <translation>Elastische Bettung</translation>
+    </message>
+    <message>
+        <source>Coefficient of Subgrade [kN/m3]:</source>
+        <translation>Bettungsmodul [kN/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>BreakDlg</name>
     <message>
         <source>Break</source>
@@ -139,6 +238,37 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDlg</name>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter [cm]:</source>
+        <translation>&amp;Durchmesser [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1774,285 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>ConcreteDesignDlg</name>
+    <message>
+        <source>Capacity of Rectangular Concrete Section</source>
+        <translation>Tragfähigkeit des Stahlbeton-Rechteckquerschnitts</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Beton:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteDesignTDlg</name>
+    <message>
+        <source>Capacity of Concrete T-Section</source>
+        <translation>Tragfähigkeit des Stahlbeton-Plattenbalkens</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width:</source>
+        <translation>Platten&amp;breite:</translation>
+    </message>
+    <message>
+        <source>Web Width:</source>
+        <translation>Stegbreite:</translation>
+    </message>
+    <message>
+        <source>Flange Depth:</source>
+        <translation>Plattendicke:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Beton:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionDlg</name>
+    <message>
+        <source>Concrete Section</source>
+        <translation>Stahlbetonquerschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle...</source>
+        <translation>&amp;Rechteck...</translation>
+    </message>
+    <message>
+        <source>&amp;T-Beam...</source>
+        <translation>&amp;Plattenbalken...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionRectDlg</name>
+    <message>
+        <source>Concrete Section    Rectangle</source>
+        <translation>Stahlbetonquerschnitt    Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>&amp;Höhe h:</translation>
+    </message>
+    <message>
+        <source>&amp;Width b:</source>
+        <translation>&amp;Breite b:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Beam Design</source>
+        <translation>&amp;Balkenbemessung</translation>
+    </message>
+    <message>
+        <source>Column Design As1=As2</source>
+        <translation>Stützenbemessung As1=As2</translation>
+    </message>
+    <message>
+        <source>&amp;Model Column</source>
+        <translation>&amp;Modellstütze</translation>
+    </message>
+    <message>
+        <source>&amp;Sway (unbraced)</source>
+        <translation>&amp;Verschieblich (nicht ausgesteift)</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Tragfähigkeit...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionTBeam</name>
+    <message>
+        <source>Concrete Section   T-Beam</source>
+        <translation>Stahlbetonquerschnitt   Plattenbalken</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width b_eff:</source>
+        <translation>Mitwirkende Platten&amp;breite b_eff:</translation>
+    </message>
+    <message>
+        <source>Web Width b_w:</source>
+        <translation>Stegbreite b_w:</translation>
+    </message>
+    <message>
+        <source>Flange Height h_f:</source>
+        <translation>Plattendicke h_f:</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>&amp;Höhe h:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>zs:</source>
+        <translation>zs:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Tragfähigkeit...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CopyDlg</name>
     <message>
         <source>Copy</source>
@@ -2306,6 +2715,136 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>MaterialDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Dichte ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Querdehnzahl ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Standard...</source>
+        <translation>&amp;Standardmaterial...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>Structural Steel</source>
+        <translation>Baustahl</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Stahlbeton</translation>
+    </message>
+    <message>
+        <source>Structural Timber</source>
+        <translation>Bauholz</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>Coefficient of Expansion &amp;α T [1/K]:</source>
+        <translation>Wärmedehnzahl &amp;α T [1/K]:</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Dichte ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s Ratio ν:</source>
+        <translation>&amp;Querdehnzahl ν:</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>fmk [MN/m2]:</source>
+        <translation>fmk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fvk [MN/m2]:</source>
+        <translation>fvk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>ftk [MN/m2]:</source>
+        <translation>ftk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fck [MN/m2]:</source>
+        <translation>fck [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MeasureDlg</name>
     <message>
         <source>Measure Distance [m]</source>
@@ -2365,6 +2904,10 @@ Nächster Ausschnitt</translation>
     <message>
         <source>Error %d, cannot start program</source>
         <translation>Fehler %d, Programm kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Label is used, already.</source>
+        <translation>Die Bezeichnung ist bereits vergeben.</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +3344,41 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>RectDlg</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>&amp;Höhe h [cm]:</translation>
+    </message>
+    <message>
+        <source>Width b [cm]:</source>
+        <translation>Breite b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>RectPage</name>
     <message>
         <source>Rectangle</source>
@@ -2937,6 +3515,124 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>SectionDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Querschnitt</translation>
+    </message>
+    <message>
+        <source>h [cm]:</source>
+        <translation>h [cm]:</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz[cm2]:</source>
+        <translation>Avz[cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Web width [cm]:</source>
+        <translation>Stegbreite [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange width [cm]:</source>
+        <translation>Plattenbreite [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange height [cm]:</source>
+        <translation>Plattendicke [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Steel Sections...</source>
+        <translation>&amp;Standard-Stahlprofile...</translation>
+    </message>
+    <message>
+        <source>&amp;Timber Section...</source>
+        <translation>&amp;Holzquerschnitt...</translation>
+    </message>
+    <message>
+        <source>&amp;Concrete Section...</source>
+        <translation>Stahlbeton&amp;querschnitt...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SectionEditDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Querschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>&amp;Höhe h [cm]:</translation>
+    </message>
+    <message>
+        <source>centre of gravity zs [cm]</source>
+        <translation>Schwerpunkt zs [cm]</translation>
+    </message>
+    <message>
+        <source>cross-sectional area Ax [cm2]</source>
+        <translation>Querschnittsfläche Ax [cm2]</translation>
+    </message>
+    <message>
+        <source>shear area Avz [cm2]</source>
+        <translation>Schubfläche Avz [cm2]</translation>
+    </message>
+    <message>
+        <source>second moment of area Iyy [cm4]</source>
+        <translation>Flächenträgheitsmoment Iyy [cm4]</translation>
+    </message>
+    <message>
+        <source>Rectangle...</source>
+        <translation>Rechteck...</translation>
+    </message>
+    <message>
+        <source>Circle...</source>
+        <translation>Kreis...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>SizeDlg</name>
     <message>
         <source>Sizes [mm]</source>
@@ -2963,6 +3659,261 @@ faktor:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StabilityPage</name>
+    <message>
+        <source>Stability</source>
+        <translation>Stabilität</translation>
+    </message>
+    <message>
+        <source>&amp;Buckling Design</source>
+        <translation>&amp;Bemessung auf Knicken</translation>
+    </message>
+    <message>
+        <source>β&amp;y = ly/L =</source>
+        <translation>β&amp;y = ly/L =</translation>
+    </message>
+    <message>
+        <source>β&amp;z = lz/L =</source>
+        <translation>β&amp;z = lz/L =</translation>
+    </message>
+    <message>
+        <source>Additional Torsional Stiffness c υ,k [kNm/m]:</source>
+        <translation>Zusätzliche Torsionssteifigkeit c υ,k [kNm/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Ixx.id = Ixx + </source>
+        <translation>&amp;Ixx.id = Ixx + </translation>
+    </message>
+    <message>
+        <source> * lz * lz / (π*π*G)</source>
+        <translation> * lz * lz / (π*π*G)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>StandardMaterialDlg</name>
+    <message>
+        <source>Standard Materials</source>
+        <translation>Standardmaterialien</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Dichte ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Querdehnzahl ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSectionDlg</name>
+    <message>
+        <source>Standard Steel Sections</source>
+        <translation>Standard-Stahlprofile</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Kaltgefertigt</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>halbiert</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>Biegung um die zz-Achse</translation>
+    </message>
+    <message>
+        <source>h [mm]:</source>
+        <translation>h [mm]:</translation>
+    </message>
+    <message>
+        <source>b [mm]:</source>
+        <translation>b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>r [mm]:</source>
+        <translation>r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avy [cm2]:</source>
+        <translation>Avy [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Torsion Constant  Ixx [cm4]:</source>
+        <translation>Torsionsträgheitsmoment  Ixx [cm4]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Izz [cm4]:</source>
+        <translation>Izz [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SteelSectionDlg</name>
+    <message>
+        <source>Steel Section</source>
+        <translation>Stahlprofil</translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation> Typ:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>&amp;h [mm]:</source>
+        <translation>&amp;h [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;b [mm]:</source>
+        <translation>&amp;b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;r [mm]:</source>
+        <translation>&amp;r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>r3 [mm]:</source>
+        <translation>r3 [mm]:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Kaltgefertigt</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>Biegung um die zz-Achse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StiffnessDlg</name>
+    <message>
+        <source>Matrices</source>
+        <translation>Matrizen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix:k (i,loc)</source>
+        <translation>Elementsteifigkeitsmatrix:k (i,loc)</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix</source>
+        <translation>Elementsteifigkeitsmatrix</translation>
+    </message>
+    <message>
+        <source>in global coordinates: k (i,glob)</source>
+        <translation>in globalen Koordinaten: k (i,glob)</translation>
+    </message>
+    <message>
+        <source>Transformation Matrix:  t (i)</source>
+        <translation>Transformationsmatrix:  t (i)</translation>
+    </message>
+    <message>
+        <source>Transposed t (i)</source>
+        <translation>Transponierte t (i)</translation>
     </message>
 </context>
 <context>
@@ -3053,6 +4004,45 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDlg</name>
+    <message>
+        <source>Support</source>
+        <translation>Auflager</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>&amp;Knoten:</translation>
+    </message>
+    <message>
+        <source>Support Stiffness [kN/m] :  -1 = fixed</source>
+        <translation>Auflagersteifigkeit [kN/m] :  -1 = starr</translation>
+    </message>
+    <message>
+        <source>&amp;x-displacement:</source>
+        <translation>&amp;x-Verschiebung:</translation>
+    </message>
+    <message>
+        <source>&amp;z-displacement:</source>
+        <translation>&amp;z-Verschiebung:</translation>
+    </message>
+    <message>
+        <source>&amp;y-y-rotation:</source>
+        <translation>&amp;y-y-Verdrehung:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Winkel:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +4178,49 @@ Velmora.Document</translation>
     </message>
 </context>
 <context>
+    <name>TimberSectionDlg</name>
+    <message>
+        <source>Rectangular Timber Section</source>
+        <translation>Rechteckiger Holzquerschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>h/2:</source>
+        <translation>h/2:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TxtStyleDlg</name>
     <message>
         <source>Text Style</source>
@@ -3289,6 +4322,93 @@ profildatei:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraDrawSetting</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Draw all elements &amp;underlined</source>
+        <translation>Alle Elemente &amp;unterstrichen zeichnen</translation>
+    </message>
+    <message>
+        <source>Annotate elements with name</source>
+        <translation>Elemente mit Namen beschriften</translation>
+    </message>
+    <message>
+        <source>Annotate elements with material</source>
+        <translation>Elemente mit Material beschriften</translation>
+    </message>
+    <message>
+        <source>Annotate elements with section</source>
+        <translation>Elemente mit Querschnitt beschriften</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;nodes</source>
+        <translation>&amp;Knoten beschriften</translation>
+    </message>
+    <message>
+        <source>Annotate forces</source>
+        <translation>Kräfte beschriften</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>N, Nm</source>
+        <translation>N, Nm</translation>
+    </message>
+    <message>
+        <source>&amp;Hinge size [mm]:</source>
+        <translation>&amp;Gelenkgröße [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Force size [mm]:</source>
+        <translation>Kra&amp;ftpfeilgröße [mm]:</translation>
+    </message>
+    <message>
+        <source>F. distance [mm]:</source>
+        <translation>Kraftabstand [mm]:</translation>
+    </message>
+    <message>
+        <source>Deflection &amp;scale:</source>
+        <translation>&amp;Maßstab der Biegelinie:</translation>
+    </message>
+    <message>
+        <source>Diagram scale [mm/100 units]:</source>
+        <translation>Maßstab der Verläufe [mm/100 Einheiten]:</translation>
+    </message>
+    <message>
+        <source>Decimal places:</source>
+        <translation>Nachkommastellen:</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at specific points</source>
+        <translation>Verläufe an bestimmten Punkten beschriften</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at all points</source>
+        <translation>Verläufe an allen Punkten beschriften</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate diagrams</source>
+        <translation>Verläufe NICHT beschriften</translation>
+    </message>
+    <message>
+        <source>Hatched</source>
+        <translation>Schraffiert</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,105 @@
     </message>
 </context>
 <context>
+    <name>BeamPropDlg</name>
+    <message>
+        <source>Frame Element</source>
+        <translation>Elemento barra</translation>
+    </message>
+    <message>
+        <source>&amp;Start Node Coordinates:</source>
+        <translation>Coordenadas del nudo &amp;inicial:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>End &amp;Node Coordinates:</source>
+        <translation>Coordenadas del nudo &amp;final:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Abs&amp;oluto</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativo</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polar</translation>
+    </message>
+    <message>
+        <source>Hinge Definition</source>
+        <translation>Definición de articulaciones</translation>
+    </message>
+    <message>
+        <source>Start Node:</source>
+        <translation>Nudo inicial:</translation>
+    </message>
+    <message>
+        <source>End Node:</source>
+        <translation>Nudo final:</translation>
+    </message>
+    <message>
+        <source>&amp;Bending Moments:</source>
+        <translation>Momentos &amp;flectores:</translation>
+    </message>
+    <message>
+        <source>A&amp;xial Forces:</source>
+        <translation>A&amp;xiles:</translation>
+    </message>
+    <message>
+        <source>&amp;Shear Forces:</source>
+        <translation>&amp;Cortantes:</translation>
+    </message>
+    <message>
+        <source>Com&amp;p.-Only</source>
+        <translation>Solo com&amp;presión</translation>
+    </message>
+    <message>
+        <source>&amp;Tension-Only</source>
+        <translation>Solo &amp;tracción</translation>
+    </message>
+    <message>
+        <source>&amp;Truss Element</source>
+        <translation>Barra de c&amp;elosía</translation>
+    </message>
+    <message>
+        <source>&amp;Results at</source>
+        <translation>&amp;Resultados en</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>Additional Results at:</source>
+        <translation>Resultados adicionales en:</translation>
+    </message>
+    <message>
+        <source>Elastic Foundation</source>
+        <translation>Lecho elástico</translation>
+    </message>
+    <message>
+        <source>Coefficient of Subgrade [kN/m3]:</source>
+        <translation>Coeficiente de balasto [kN/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>BreakDlg</name>
     <message>
         <source>Break</source>
@@ -139,6 +238,37 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDlg</name>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter [cm]:</source>
+        <translation>&amp;Diámetro [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1774,285 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>ConcreteDesignDlg</name>
+    <message>
+        <source>Capacity of Rectangular Concrete Section</source>
+        <translation>Capacidad de la sección rectangular de hormigón</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Hormigón:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteDesignTDlg</name>
+    <message>
+        <source>Capacity of Concrete T-Section</source>
+        <translation>Capacidad de la sección en T de hormigón</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>A&amp;ltura:</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width:</source>
+        <translation>&amp;Anchura del ala:</translation>
+    </message>
+    <message>
+        <source>Web Width:</source>
+        <translation>Anchura del alma:</translation>
+    </message>
+    <message>
+        <source>Flange Depth:</source>
+        <translation>Espesor del ala:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Hormigón:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionDlg</name>
+    <message>
+        <source>Concrete Section</source>
+        <translation>Sección de hormigón</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle...</source>
+        <translation>&amp;Rectángulo...</translation>
+    </message>
+    <message>
+        <source>&amp;T-Beam...</source>
+        <translation>Viga en &amp;T...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionRectDlg</name>
+    <message>
+        <source>Concrete Section    Rectangle</source>
+        <translation>Sección de hormigón    Rectángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>A&amp;ltura h:</translation>
+    </message>
+    <message>
+        <source>&amp;Width b:</source>
+        <translation>A&amp;nchura b:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Beam Design</source>
+        <translation>Dimensionamiento como &amp;viga</translation>
+    </message>
+    <message>
+        <source>Column Design As1=As2</source>
+        <translation>Dimensionamiento como pilar As1=As2</translation>
+    </message>
+    <message>
+        <source>&amp;Model Column</source>
+        <translation>Columna &amp;modelo</translation>
+    </message>
+    <message>
+        <source>&amp;Sway (unbraced)</source>
+        <translation>&amp;Traslacional (no arriostrado)</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Capacidad...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionTBeam</name>
+    <message>
+        <source>Concrete Section   T-Beam</source>
+        <translation>Sección de hormigón   Viga en T</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width b_eff:</source>
+        <translation>&amp;Anchura del ala b_eff:</translation>
+    </message>
+    <message>
+        <source>Web Width b_w:</source>
+        <translation>Anchura del alma b_w:</translation>
+    </message>
+    <message>
+        <source>Flange Height h_f:</source>
+        <translation>Espesor del ala h_f:</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>A&amp;ltura h:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>zs:</source>
+        <translation>zs:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Capacidad...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CopyDlg</name>
     <message>
         <source>Copy</source>
@@ -2306,6 +2715,136 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>MaterialDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Densidad ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Coeficiente de Poisson ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Standard...</source>
+        <translation>&amp;Estándar...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>otro</translation>
+    </message>
+    <message>
+        <source>Structural Steel</source>
+        <translation>Acero estructural</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Hormigón armado</translation>
+    </message>
+    <message>
+        <source>Structural Timber</source>
+        <translation>Madera estructural</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>Coefficient of Expansion &amp;α T [1/K]:</source>
+        <translation>Coeficiente de dilatación &amp;α T [1/K]:</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Densidad ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s Ratio ν:</source>
+        <translation>Coeficiente de &amp;Poisson ν:</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>fmk [MN/m2]:</source>
+        <translation>fmk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fvk [MN/m2]:</source>
+        <translation>fvk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>ftk [MN/m2]:</source>
+        <translation>ftk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fck [MN/m2]:</source>
+        <translation>fck [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>MeasureDlg</name>
     <message>
         <source>Measure Distance [m]</source>
@@ -2365,6 +2904,10 @@ Panel siguiente</translation>
     <message>
         <source>Error %d, cannot start program</source>
         <translation>Error %d, no se puede iniciar el programa</translation>
+    </message>
+    <message>
+        <source>Label is used, already.</source>
+        <translation>La designación ya está en uso.</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +3344,41 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>RectDlg</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>A&amp;ltura h [cm]:</translation>
+    </message>
+    <message>
+        <source>Width b [cm]:</source>
+        <translation>Anchura b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>RectPage</name>
     <message>
         <source>Rectangle</source>
@@ -2937,6 +3515,124 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>SectionDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>h [cm]:</source>
+        <translation>h [cm]:</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz[cm2]:</source>
+        <translation>Avz[cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Web width [cm]:</source>
+        <translation>Anchura del alma [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange width [cm]:</source>
+        <translation>Anchura del ala [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange height [cm]:</source>
+        <translation>Espesor del ala [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Steel Sections...</source>
+        <translation>Perfiles de acero normali&amp;zados...</translation>
+    </message>
+    <message>
+        <source>&amp;Timber Section...</source>
+        <translation>Sección de &amp;madera...</translation>
+    </message>
+    <message>
+        <source>&amp;Concrete Section...</source>
+        <translation>Sección de &amp;hormigón...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SectionEditDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>A&amp;ltura h [cm]:</translation>
+    </message>
+    <message>
+        <source>centre of gravity zs [cm]</source>
+        <translation>centro de gravedad zs [cm]</translation>
+    </message>
+    <message>
+        <source>cross-sectional area Ax [cm2]</source>
+        <translation>área de la sección Ax [cm2]</translation>
+    </message>
+    <message>
+        <source>shear area Avz [cm2]</source>
+        <translation>área de cortante Avz [cm2]</translation>
+    </message>
+    <message>
+        <source>second moment of area Iyy [cm4]</source>
+        <translation>momento de inercia Iyy [cm4]</translation>
+    </message>
+    <message>
+        <source>Rectangle...</source>
+        <translation>Rectángulo...</translation>
+    </message>
+    <message>
+        <source>Circle...</source>
+        <translation>Círculo...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>SizeDlg</name>
     <message>
         <source>Sizes [mm]</source>
@@ -2963,6 +3659,261 @@ de línea:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StabilityPage</name>
+    <message>
+        <source>Stability</source>
+        <translation>Estabilidad</translation>
+    </message>
+    <message>
+        <source>&amp;Buckling Design</source>
+        <translation>&amp;Dimensionamiento a pandeo</translation>
+    </message>
+    <message>
+        <source>β&amp;y = ly/L =</source>
+        <translation>β&amp;y = ly/L =</translation>
+    </message>
+    <message>
+        <source>β&amp;z = lz/L =</source>
+        <translation>β&amp;z = lz/L =</translation>
+    </message>
+    <message>
+        <source>Additional Torsional Stiffness c υ,k [kNm/m]:</source>
+        <translation>Rigidez torsional adicional c υ,k [kNm/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Ixx.id = Ixx + </source>
+        <translation>&amp;Ixx.id = Ixx + </translation>
+    </message>
+    <message>
+        <source> * lz * lz / (π*π*G)</source>
+        <translation> * lz * lz / (π*π*G)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>StandardMaterialDlg</name>
+    <message>
+        <source>Standard Materials</source>
+        <translation>Materiales estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Densidad ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Coeficiente de Poisson ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSectionDlg</name>
+    <message>
+        <source>Standard Steel Sections</source>
+        <translation>Perfiles de acero normalizados</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Designación:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Conformado en frío</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>mitad</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>flexión alrededor del eje zz</translation>
+    </message>
+    <message>
+        <source>h [mm]:</source>
+        <translation>h [mm]:</translation>
+    </message>
+    <message>
+        <source>b [mm]:</source>
+        <translation>b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>r [mm]:</source>
+        <translation>r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avy [cm2]:</source>
+        <translation>Avy [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Torsion Constant  Ixx [cm4]:</source>
+        <translation>Constante de torsión  Ixx [cm4]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Izz [cm4]:</source>
+        <translation>Izz [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SteelSectionDlg</name>
+    <message>
+        <source>Steel Section</source>
+        <translation>Perfil de acero</translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation> Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Designación:</translation>
+    </message>
+    <message>
+        <source>&amp;h [mm]:</source>
+        <translation>&amp;h [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;b [mm]:</source>
+        <translation>&amp;b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;r [mm]:</source>
+        <translation>&amp;r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>r3 [mm]:</source>
+        <translation>r3 [mm]:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Conformado en frío</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>flexión alrededor del eje zz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StiffnessDlg</name>
+    <message>
+        <source>Matrices</source>
+        <translation>Matrices</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix:k (i,loc)</source>
+        <translation>matriz de rigidez del elemento:k (i,loc)</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix</source>
+        <translation>matriz de rigidez del elemento</translation>
+    </message>
+    <message>
+        <source>in global coordinates: k (i,glob)</source>
+        <translation>en coordenadas globales: k (i,glob)</translation>
+    </message>
+    <message>
+        <source>Transformation Matrix:  t (i)</source>
+        <translation>Matriz de transformación:  t (i)</translation>
+    </message>
+    <message>
+        <source>Transposed t (i)</source>
+        <translation>Traspuesta t (i)</translation>
     </message>
 </context>
 <context>
@@ -3053,6 +4004,45 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDlg</name>
+    <message>
+        <source>Support</source>
+        <translation>Apoyo</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>&amp;Nudo:</translation>
+    </message>
+    <message>
+        <source>Support Stiffness [kN/m] :  -1 = fixed</source>
+        <translation>Rigidez del apoyo [kN/m] :  -1 = fijo</translation>
+    </message>
+    <message>
+        <source>&amp;x-displacement:</source>
+        <translation>Desplazamiento &amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;z-displacement:</source>
+        <translation>Desplazamiento &amp;z:</translation>
+    </message>
+    <message>
+        <source>&amp;y-y-rotation:</source>
+        <translation>Giro &amp;y-y:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ángulo:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +4178,49 @@ Velmora.Document</translation>
     </message>
 </context>
 <context>
+    <name>TimberSectionDlg</name>
+    <message>
+        <source>Rectangular Timber Section</source>
+        <translation>Sección rectangular de madera</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;ltura:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>A&amp;nchura:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>h/2:</source>
+        <translation>h/2:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TxtStyleDlg</name>
     <message>
         <source>Text Style</source>
@@ -3289,6 +4322,93 @@ de acero estándar:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraDrawSetting</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Draw all elements &amp;underlined</source>
+        <translation>Dibujar todos los elementos &amp;subrayados</translation>
+    </message>
+    <message>
+        <source>Annotate elements with name</source>
+        <translation>Rotular elementos con nombre</translation>
+    </message>
+    <message>
+        <source>Annotate elements with material</source>
+        <translation>Rotular elementos con material</translation>
+    </message>
+    <message>
+        <source>Annotate elements with section</source>
+        <translation>Rotular elementos con sección</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;nodes</source>
+        <translation>Rotular &amp;nudos</translation>
+    </message>
+    <message>
+        <source>Annotate forces</source>
+        <translation>Rotular fuerzas</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>N, Nm</source>
+        <translation>N, Nm</translation>
+    </message>
+    <message>
+        <source>&amp;Hinge size [mm]:</source>
+        <translation>Tamaño de &amp;articulación [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Force size [mm]:</source>
+        <translation>Tamaño de &amp;fuerza [mm]:</translation>
+    </message>
+    <message>
+        <source>F. distance [mm]:</source>
+        <translation>Distancia de fuerza [mm]:</translation>
+    </message>
+    <message>
+        <source>Deflection &amp;scale:</source>
+        <translation>&amp;Escala de la deformada:</translation>
+    </message>
+    <message>
+        <source>Diagram scale [mm/100 units]:</source>
+        <translation>Escala de diagramas [mm/100 unidades]:</translation>
+    </message>
+    <message>
+        <source>Decimal places:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at specific points</source>
+        <translation>Rotular diagramas en puntos concretos</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at all points</source>
+        <translation>Rotular diagramas en todos los puntos</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate diagrams</source>
+        <translation>NO rotular diagramas</translation>
+    </message>
+    <message>
+        <source>Hatched</source>
+        <translation>Rayado</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

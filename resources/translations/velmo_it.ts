@@ -96,6 +96,105 @@
     </message>
 </context>
 <context>
+    <name>BeamPropDlg</name>
+    <message>
+        <source>Frame Element</source>
+        <translation>Elemento trave</translation>
+    </message>
+    <message>
+        <source>&amp;Start Node Coordinates:</source>
+        <translation>Coordinate del nodo &amp;iniziale:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>End &amp;Node Coordinates:</source>
+        <translation>Coordinate del nodo &amp;finale:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Ass&amp;oluto</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativo</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polare</translation>
+    </message>
+    <message>
+        <source>Hinge Definition</source>
+        <translation>Definizione delle cerniere</translation>
+    </message>
+    <message>
+        <source>Start Node:</source>
+        <translation>Nodo iniziale:</translation>
+    </message>
+    <message>
+        <source>End Node:</source>
+        <translation>Nodo finale:</translation>
+    </message>
+    <message>
+        <source>&amp;Bending Moments:</source>
+        <translation>Momenti &amp;flettenti:</translation>
+    </message>
+    <message>
+        <source>A&amp;xial Forces:</source>
+        <translation>Sforzi &amp;normali:</translation>
+    </message>
+    <message>
+        <source>&amp;Shear Forces:</source>
+        <translation>&amp;Tagli:</translation>
+    </message>
+    <message>
+        <source>Com&amp;p.-Only</source>
+        <translation>Solo &amp;compressione</translation>
+    </message>
+    <message>
+        <source>&amp;Tension-Only</source>
+        <translation>Solo &amp;trazione</translation>
+    </message>
+    <message>
+        <source>&amp;Truss Element</source>
+        <translation>Asta &amp;reticolare</translation>
+    </message>
+    <message>
+        <source>&amp;Results at</source>
+        <translation>&amp;Risultati in</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>Additional Results at:</source>
+        <translation>Risultati aggiuntivi in:</translation>
+    </message>
+    <message>
+        <source>Elastic Foundation</source>
+        <translation>Suolo elastico</translation>
+    </message>
+    <message>
+        <source>Coefficient of Subgrade [kN/m3]:</source>
+        <translation>Coefficiente di sottofondo [kN/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>BreakDlg</name>
     <message>
         <source>Break</source>
@@ -139,6 +238,37 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDlg</name>
+    <message>
+        <source>Circle</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter [cm]:</source>
+        <translation>&amp;Diametro [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1774,285 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>ConcreteDesignDlg</name>
+    <message>
+        <source>Capacity of Rectangular Concrete Section</source>
+        <translation>Resistenza della sezione rettangolare in calcestruzzo</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Calcestruzzo:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteDesignTDlg</name>
+    <message>
+        <source>Capacity of Concrete T-Section</source>
+        <translation>Resistenza della sezione a T in calcestruzzo</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>&amp;Altezza:</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width:</source>
+        <translation>Larghezza della &amp;soletta:</translation>
+    </message>
+    <message>
+        <source>Web Width:</source>
+        <translation>Larghezza dell&apos;anima:</translation>
+    </message>
+    <message>
+        <source>Flange Depth:</source>
+        <translation>Spessore della soletta:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Calcestruzzo:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionDlg</name>
+    <message>
+        <source>Concrete Section</source>
+        <translation>Sezione in calcestruzzo</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle...</source>
+        <translation>&amp;Rettangolo...</translation>
+    </message>
+    <message>
+        <source>&amp;T-Beam...</source>
+        <translation>Trave a &amp;T...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionRectDlg</name>
+    <message>
+        <source>Concrete Section    Rectangle</source>
+        <translation>Sezione in calcestruzzo    Rettangolo</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>&amp;Altezza h:</translation>
+    </message>
+    <message>
+        <source>&amp;Width b:</source>
+        <translation>&amp;Larghezza b:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Beam Design</source>
+        <translation>&amp;Progetto come trave</translation>
+    </message>
+    <message>
+        <source>Column Design As1=As2</source>
+        <translation>Progetto come pilastro As1=As2</translation>
+    </message>
+    <message>
+        <source>&amp;Model Column</source>
+        <translation>Colonna &amp;modello</translation>
+    </message>
+    <message>
+        <source>&amp;Sway (unbraced)</source>
+        <translation>A nodi &amp;spostabili (non controventato)</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Resistenza...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionTBeam</name>
+    <message>
+        <source>Concrete Section   T-Beam</source>
+        <translation>Sezione in calcestruzzo   Trave a T</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width b_eff:</source>
+        <translation>Larghezza della &amp;soletta b_eff:</translation>
+    </message>
+    <message>
+        <source>Web Width b_w:</source>
+        <translation>Larghezza dell&apos;anima b_w:</translation>
+    </message>
+    <message>
+        <source>Flange Height h_f:</source>
+        <translation>Spessore della soletta h_f:</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>&amp;Altezza h:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>zs:</source>
+        <translation>zs:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Resistenza...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CopyDlg</name>
     <message>
         <source>Copy</source>
@@ -2306,6 +2715,136 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>MaterialDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Densità ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Coefficiente di Poisson ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuovo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Standard...</source>
+        <translation>Materiali &amp;standard...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>Structural Steel</source>
+        <translation>Acciaio da carpenteria</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Calcestruzzo armato</translation>
+    </message>
+    <message>
+        <source>Structural Timber</source>
+        <translation>Legno strutturale</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>Coefficient of Expansion &amp;α T [1/K]:</source>
+        <translation>Coefficiente di dilatazione &amp;α T [1/K]:</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Densità ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s Ratio ν:</source>
+        <translation>Coefficiente di &amp;Poisson ν:</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>fmk [MN/m2]:</source>
+        <translation>fmk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fvk [MN/m2]:</source>
+        <translation>fvk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>ftk [MN/m2]:</source>
+        <translation>ftk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fck [MN/m2]:</source>
+        <translation>fck [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>MeasureDlg</name>
     <message>
         <source>Measure Distance [m]</source>
@@ -2365,6 +2904,10 @@ Riquadro successivo</translation>
     <message>
         <source>Error %d, cannot start program</source>
         <translation>Errore %d, impossibile avviare il programma</translation>
+    </message>
+    <message>
+        <source>Label is used, already.</source>
+        <translation>La designazione è già in uso.</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +3355,41 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>RectDlg</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>&amp;Altezza h [cm]:</translation>
+    </message>
+    <message>
+        <source>Width b [cm]:</source>
+        <translation>Larghezza b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>RectPage</name>
     <message>
         <source>Rectangle</source>
@@ -2948,6 +3526,124 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>SectionDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>h [cm]:</source>
+        <translation>h [cm]:</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz[cm2]:</source>
+        <translation>Avz[cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Web width [cm]:</source>
+        <translation>Larghezza dell&apos;anima [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange width [cm]:</source>
+        <translation>Larghezza della soletta [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange height [cm]:</source>
+        <translation>Spessore della soletta [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuovo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Steel Sections...</source>
+        <translation>Profilati in acciaio &amp;standard...</translation>
+    </message>
+    <message>
+        <source>&amp;Timber Section...</source>
+        <translation>Sezione in &amp;legno...</translation>
+    </message>
+    <message>
+        <source>&amp;Concrete Section...</source>
+        <translation>Sezione in &amp;calcestruzzo...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>SectionEditDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>&amp;Altezza h [cm]:</translation>
+    </message>
+    <message>
+        <source>centre of gravity zs [cm]</source>
+        <translation>baricentro zs [cm]</translation>
+    </message>
+    <message>
+        <source>cross-sectional area Ax [cm2]</source>
+        <translation>area della sezione Ax [cm2]</translation>
+    </message>
+    <message>
+        <source>shear area Avz [cm2]</source>
+        <translation>area a taglio Avz [cm2]</translation>
+    </message>
+    <message>
+        <source>second moment of area Iyy [cm4]</source>
+        <translation>momento d&apos;inerzia Iyy [cm4]</translation>
+    </message>
+    <message>
+        <source>Rectangle...</source>
+        <translation>Rettangolo...</translation>
+    </message>
+    <message>
+        <source>Circle...</source>
+        <translation>Cerchio...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>SizeDlg</name>
     <message>
         <source>Sizes [mm]</source>
@@ -2974,6 +3670,261 @@ di linea:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>StabilityPage</name>
+    <message>
+        <source>Stability</source>
+        <translation>Stabilità</translation>
+    </message>
+    <message>
+        <source>&amp;Buckling Design</source>
+        <translation>&amp;Progetto a instabilità</translation>
+    </message>
+    <message>
+        <source>β&amp;y = ly/L =</source>
+        <translation>β&amp;y = ly/L =</translation>
+    </message>
+    <message>
+        <source>β&amp;z = lz/L =</source>
+        <translation>β&amp;z = lz/L =</translation>
+    </message>
+    <message>
+        <source>Additional Torsional Stiffness c υ,k [kNm/m]:</source>
+        <translation>Rigidezza torsionale aggiuntiva c υ,k [kNm/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Ixx.id = Ixx + </source>
+        <translation>&amp;Ixx.id = Ixx + </translation>
+    </message>
+    <message>
+        <source> * lz * lz / (π*π*G)</source>
+        <translation> * lz * lz / (π*π*G)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>StandardMaterialDlg</name>
+    <message>
+        <source>Standard Materials</source>
+        <translation>Materiali standard</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Densità ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Coefficiente di Poisson ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSectionDlg</name>
+    <message>
+        <source>Standard Steel Sections</source>
+        <translation>Profilati in acciaio standard</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Designazione:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Formato a freddo</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>metà</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>flessione attorno all&apos;asse zz</translation>
+    </message>
+    <message>
+        <source>h [mm]:</source>
+        <translation>h [mm]:</translation>
+    </message>
+    <message>
+        <source>b [mm]:</source>
+        <translation>b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>r [mm]:</source>
+        <translation>r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avy [cm2]:</source>
+        <translation>Avy [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Torsion Constant  Ixx [cm4]:</source>
+        <translation>Costante torsionale  Ixx [cm4]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Izz [cm4]:</source>
+        <translation>Izz [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SteelSectionDlg</name>
+    <message>
+        <source>Steel Section</source>
+        <translation>Profilato in acciaio</translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation> Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Designazione:</translation>
+    </message>
+    <message>
+        <source>&amp;h [mm]:</source>
+        <translation>&amp;h [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;b [mm]:</source>
+        <translation>&amp;b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;r [mm]:</source>
+        <translation>&amp;r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>r3 [mm]:</source>
+        <translation>r3 [mm]:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Formato a freddo</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>flessione attorno all&apos;asse zz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>StiffnessDlg</name>
+    <message>
+        <source>Matrices</source>
+        <translation>Matrici</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix:k (i,loc)</source>
+        <translation>matrice di rigidezza dell&apos;elemento:k (i,loc)</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix</source>
+        <translation>matrice di rigidezza dell&apos;elemento</translation>
+    </message>
+    <message>
+        <source>in global coordinates: k (i,glob)</source>
+        <translation>in coordinate globali: k (i,glob)</translation>
+    </message>
+    <message>
+        <source>Transformation Matrix:  t (i)</source>
+        <translation>Matrice di trasformazione:  t (i)</translation>
+    </message>
+    <message>
+        <source>Transposed t (i)</source>
+        <translation>Trasposta t (i)</translation>
     </message>
 </context>
 <context>
@@ -3064,6 +4015,45 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDlg</name>
+    <message>
+        <source>Support</source>
+        <translation>Vincolo</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>&amp;Nodo:</translation>
+    </message>
+    <message>
+        <source>Support Stiffness [kN/m] :  -1 = fixed</source>
+        <translation>Rigidezza del vincolo [kN/m] :  -1 = fisso</translation>
+    </message>
+    <message>
+        <source>&amp;x-displacement:</source>
+        <translation>Spostamento &amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;z-displacement:</source>
+        <translation>Spostamento &amp;z:</translation>
+    </message>
+    <message>
+        <source>&amp;y-y-rotation:</source>
+        <translation>Rotazione &amp;y-y:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +4189,49 @@ Velmora.Document</translation>
     </message>
 </context>
 <context>
+    <name>TimberSectionDlg</name>
+    <message>
+        <source>Rectangular Timber Section</source>
+        <translation>Sezione rettangolare in legno</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Altezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Larghezza:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>h/2:</source>
+        <translation>h/2:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TxtStyleDlg</name>
     <message>
         <source>Text Style</source>
@@ -3300,6 +4333,93 @@ in acciaio standard:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraDrawSetting</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Draw all elements &amp;underlined</source>
+        <translation>Disegna tutti gli elementi &amp;sottolineati</translation>
+    </message>
+    <message>
+        <source>Annotate elements with name</source>
+        <translation>Etichetta elementi con nome</translation>
+    </message>
+    <message>
+        <source>Annotate elements with material</source>
+        <translation>Etichetta elementi con materiale</translation>
+    </message>
+    <message>
+        <source>Annotate elements with section</source>
+        <translation>Etichetta elementi con sezione</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;nodes</source>
+        <translation>Etichetta &amp;nodi</translation>
+    </message>
+    <message>
+        <source>Annotate forces</source>
+        <translation>Etichetta forze</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>N, Nm</source>
+        <translation>N, Nm</translation>
+    </message>
+    <message>
+        <source>&amp;Hinge size [mm]:</source>
+        <translation>Dimensione &amp;cerniera [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Force size [mm]:</source>
+        <translation>Dimensione &amp;forza [mm]:</translation>
+    </message>
+    <message>
+        <source>F. distance [mm]:</source>
+        <translation>Distanza forza [mm]:</translation>
+    </message>
+    <message>
+        <source>Deflection &amp;scale:</source>
+        <translation>&amp;Scala della deformata:</translation>
+    </message>
+    <message>
+        <source>Diagram scale [mm/100 units]:</source>
+        <translation>Scala dei diagrammi [mm/100 unità]:</translation>
+    </message>
+    <message>
+        <source>Decimal places:</source>
+        <translation>Decimali:</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at specific points</source>
+        <translation>Etichetta i diagrammi in punti specifici</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at all points</source>
+        <translation>Etichetta i diagrammi in tutti i punti</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate diagrams</source>
+        <translation>NON etichettare i diagrammi</translation>
+    </message>
+    <message>
+        <source>Hatched</source>
+        <translation>Tratteggiato</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

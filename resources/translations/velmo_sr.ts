@@ -96,6 +96,105 @@
     </message>
 </context>
 <context>
+    <name>BeamPropDlg</name>
+    <message>
+        <source>Frame Element</source>
+        <translation>Štapni element</translation>
+    </message>
+    <message>
+        <source>&amp;Start Node Coordinates:</source>
+        <translation>Koordinate &amp;početnog čvora:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>End &amp;Node Coordinates:</source>
+        <translation>Koordinate &amp;krajnjeg čvora:</translation>
+    </message>
+    <message>
+        <source>Abs&amp;olute</source>
+        <translation>Aps&amp;olutno</translation>
+    </message>
+    <message>
+        <source>&amp;Relative</source>
+        <translation>&amp;Relativno</translation>
+    </message>
+    <message>
+        <source>&amp;Polar</source>
+        <translation>&amp;Polarno</translation>
+    </message>
+    <message>
+        <source>Hinge Definition</source>
+        <translation>Definicija zglobova</translation>
+    </message>
+    <message>
+        <source>Start Node:</source>
+        <translation>Početni čvor:</translation>
+    </message>
+    <message>
+        <source>End Node:</source>
+        <translation>Krajnji čvor:</translation>
+    </message>
+    <message>
+        <source>&amp;Bending Moments:</source>
+        <translation>Momenti &amp;savijanja:</translation>
+    </message>
+    <message>
+        <source>A&amp;xial Forces:</source>
+        <translation>&amp;Normalne sile:</translation>
+    </message>
+    <message>
+        <source>&amp;Shear Forces:</source>
+        <translation>&amp;Transverzalne sile:</translation>
+    </message>
+    <message>
+        <source>Com&amp;p.-Only</source>
+        <translation>Samo &amp;pritisak</translation>
+    </message>
+    <message>
+        <source>&amp;Tension-Only</source>
+        <translation>Samo &amp;zatezanje</translation>
+    </message>
+    <message>
+        <source>&amp;Truss Element</source>
+        <translation>Štap &amp;rešetke</translation>
+    </message>
+    <message>
+        <source>&amp;Results at</source>
+        <translation>&amp;Rezultati u</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>tačaka</translation>
+    </message>
+    <message>
+        <source>Additional Results at:</source>
+        <translation>Dodatni rezultati u:</translation>
+    </message>
+    <message>
+        <source>Elastic Foundation</source>
+        <translation>Elastična podloga</translation>
+    </message>
+    <message>
+        <source>Coefficient of Subgrade [kN/m3]:</source>
+        <translation>Koeficijent posteljice [kN/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zatvori</translation>
+    </message>
+</context>
+<context>
     <name>BreakDlg</name>
     <message>
         <source>Break</source>
@@ -139,6 +238,37 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDlg</name>
+    <message>
+        <source>Circle</source>
+        <translation>Krug</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter [cm]:</source>
+        <translation>&amp;Prečnik [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1774,285 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>ConcreteDesignDlg</name>
+    <message>
+        <source>Capacity of Rectangular Concrete Section</source>
+        <translation>Nosivost pravougaonog betonskog preseka</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Beton:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Primeni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteDesignTDlg</name>
+    <message>
+        <source>Capacity of Concrete T-Section</source>
+        <translation>Nosivost betonskog T-preseka</translation>
+    </message>
+    <message>
+        <source>&amp;Depth:</source>
+        <translation>&amp;Visina:</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width:</source>
+        <translation>Širina &amp;ploče:</translation>
+    </message>
+    <message>
+        <source>Web Width:</source>
+        <translation>Širina rebra:</translation>
+    </message>
+    <message>
+        <source>Flange Depth:</source>
+        <translation>Debljina ploče:</translation>
+    </message>
+    <message>
+        <source>d1 [cm]:</source>
+        <translation>d1 [cm]:</translation>
+    </message>
+    <message>
+        <source>d2 [cm]:</source>
+        <translation>d2 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs1 [cm]:</source>
+        <translation>zs1 [cm]:</translation>
+    </message>
+    <message>
+        <source>zs2 [cm]:</source>
+        <translation>zs2 [cm]:</translation>
+    </message>
+    <message>
+        <source>Concrete:</source>
+        <translation>Beton:</translation>
+    </message>
+    <message>
+        <source>Nd:</source>
+        <translation>Nd:</translation>
+    </message>
+    <message>
+        <source>Md:</source>
+        <translation>Md:</translation>
+    </message>
+    <message>
+        <source>As1 [cm2]:</source>
+        <translation>As1 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As2 [cm2]:</source>
+        <translation>As2 [cm2]:</translation>
+    </message>
+    <message>
+        <source>As,tot [cm2]:</source>
+        <translation>As,tot [cm2]:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Primeni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionDlg</name>
+    <message>
+        <source>Concrete Section</source>
+        <translation>Betonski presek</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle...</source>
+        <translation>&amp;Pravougaonik...</translation>
+    </message>
+    <message>
+        <source>&amp;T-Beam...</source>
+        <translation>&amp;T-presek...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionRectDlg</name>
+    <message>
+        <source>Concrete Section    Rectangle</source>
+        <translation>Betonski presek    Pravougaonik</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>&amp;Visina h:</translation>
+    </message>
+    <message>
+        <source>&amp;Width b:</source>
+        <translation>Ši&amp;rina b:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Beam Design</source>
+        <translation>Dimenzionisanje &amp;grede</translation>
+    </message>
+    <message>
+        <source>Column Design As1=As2</source>
+        <translation>Dimenzionisanje stuba As1=As2</translation>
+    </message>
+    <message>
+        <source>&amp;Model Column</source>
+        <translation>&amp;Model-stub</translation>
+    </message>
+    <message>
+        <source>&amp;Sway (unbraced)</source>
+        <translation>&amp;Pomerljiv (neukrućen)</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Nosivost...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>ConcreteSectionTBeam</name>
+    <message>
+        <source>Concrete Section   T-Beam</source>
+        <translation>Betonski presek   T-presek</translation>
+    </message>
+    <message>
+        <source>Flange &amp;Width b_eff:</source>
+        <translation>Širina &amp;ploče b_eff:</translation>
+    </message>
+    <message>
+        <source>Web Width b_w:</source>
+        <translation>Širina rebra b_w:</translation>
+    </message>
+    <message>
+        <source>Flange Height h_f:</source>
+        <translation>Debljina ploče h_f:</translation>
+    </message>
+    <message>
+        <source>&amp;Height h:</source>
+        <translation>&amp;Visina h:</translation>
+    </message>
+    <message>
+        <source>d&amp;1:</source>
+        <translation>d&amp;1:</translation>
+    </message>
+    <message>
+        <source>d&amp;2:</source>
+        <translation>d&amp;2:</translation>
+    </message>
+    <message>
+        <source>zs:</source>
+        <translation>zs:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Capacity...</source>
+        <translation>Nosivost...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>CopyDlg</name>
     <message>
         <source>Copy</source>
@@ -2306,6 +2715,136 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>MaterialDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Gustina ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Poasonov koeficijent ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Novi...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Uredi...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>&amp;Standard...</source>
+        <translation>&amp;Standardni...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditDlg</name>
+    <message>
+        <source>Material</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naziv:</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>ostalo</translation>
+    </message>
+    <message>
+        <source>Structural Steel</source>
+        <translation>Konstrukcijski čelik</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Armirani beton</translation>
+    </message>
+    <message>
+        <source>Structural Timber</source>
+        <translation>Konstrukcijsko drvo</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>Coefficient of Expansion &amp;α T [1/K]:</source>
+        <translation>Koeficijent termičkog širenja &amp;α T [1/K]:</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Gustina ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s Ratio ν:</source>
+        <translation>&amp;Poasonov koeficijent ν:</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>fmk [MN/m2]:</source>
+        <translation>fmk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fvk [MN/m2]:</source>
+        <translation>fvk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>ftk [MN/m2]:</source>
+        <translation>ftk [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>fck [MN/m2]:</source>
+        <translation>fck [MN/m2]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>MeasureDlg</name>
     <message>
         <source>Measure Distance [m]</source>
@@ -2365,6 +2904,10 @@ Sledeće okno</translation>
     <message>
         <source>Error %d, cannot start program</source>
         <translation>Greška %d, program ne može da se pokrene</translation>
+    </message>
+    <message>
+        <source>Label is used, already.</source>
+        <translation>Oznaka je već zauzeta.</translation>
     </message>
 </context>
 <context>
@@ -4892,6 +5435,41 @@ Isključite jednu od njih.</translation>
     </message>
 </context>
 <context>
+    <name>RectDlg</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Pravougaonik</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>&amp;Visina h [cm]:</translation>
+    </message>
+    <message>
+        <source>Width b [cm]:</source>
+        <translation>Širina b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>RectPage</name>
     <message>
         <source>Rectangle</source>
@@ -5028,6 +5606,124 @@ Isključite jednu od njih.</translation>
     </message>
 </context>
 <context>
+    <name>SectionDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Presek</translation>
+    </message>
+    <message>
+        <source>h [cm]:</source>
+        <translation>h [cm]:</translation>
+    </message>
+    <message>
+        <source>b [cm]:</source>
+        <translation>b [cm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz[cm2]:</source>
+        <translation>Avz[cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>Web width [cm]:</source>
+        <translation>Širina rebra [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange width [cm]:</source>
+        <translation>Širina ploče [cm]:</translation>
+    </message>
+    <message>
+        <source>Flange height [cm]:</source>
+        <translation>Debljina ploče [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Novi...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Uredi...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Steel Sections...</source>
+        <translation>&amp;Standardni čelični profili...</translation>
+    </message>
+    <message>
+        <source>&amp;Timber Section...</source>
+        <translation>&amp;Drveni presek...</translation>
+    </message>
+    <message>
+        <source>&amp;Concrete Section...</source>
+        <translation>&amp;Betonski presek...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>SectionEditDlg</name>
+    <message>
+        <source>Section</source>
+        <translation>Presek</translation>
+    </message>
+    <message>
+        <source>&amp;Height h [cm]:</source>
+        <translation>&amp;Visina h [cm]:</translation>
+    </message>
+    <message>
+        <source>centre of gravity zs [cm]</source>
+        <translation>težište zs [cm]</translation>
+    </message>
+    <message>
+        <source>cross-sectional area Ax [cm2]</source>
+        <translation>površina poprečnog preseka Ax [cm2]</translation>
+    </message>
+    <message>
+        <source>shear area Avz [cm2]</source>
+        <translation>površina smicanja Avz [cm2]</translation>
+    </message>
+    <message>
+        <source>second moment of area Iyy [cm4]</source>
+        <translation>moment inercije Iyy [cm4]</translation>
+    </message>
+    <message>
+        <source>Rectangle...</source>
+        <translation>Pravougaonik...</translation>
+    </message>
+    <message>
+        <source>Circle...</source>
+        <translation>Krug...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>SizeDlg</name>
     <message>
         <source>Sizes [mm]</source>
@@ -5054,6 +5750,261 @@ linije:</translation>
     <message>
         <source>Cancel</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>StabilityPage</name>
+    <message>
+        <source>Stability</source>
+        <translation>Stabilnost</translation>
+    </message>
+    <message>
+        <source>&amp;Buckling Design</source>
+        <translation>&amp;Dimenzionisanje na izvijanje</translation>
+    </message>
+    <message>
+        <source>β&amp;y = ly/L =</source>
+        <translation>β&amp;y = ly/L =</translation>
+    </message>
+    <message>
+        <source>β&amp;z = lz/L =</source>
+        <translation>β&amp;z = lz/L =</translation>
+    </message>
+    <message>
+        <source>Additional Torsional Stiffness c υ,k [kNm/m]:</source>
+        <translation>Dodatna torziona krutost c υ,k [kNm/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Ixx.id = Ixx + </source>
+        <translation>&amp;Ixx.id = Ixx + </translation>
+    </message>
+    <message>
+        <source> * lz * lz / (π*π*G)</source>
+        <translation> * lz * lz / (π*π*G)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>StandardMaterialDlg</name>
+    <message>
+        <source>Standard Materials</source>
+        <translation>Standardni materijali</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naziv:</translation>
+    </message>
+    <message>
+        <source>E [kN/m2]</source>
+        <translation>E [kN/m2]</translation>
+    </message>
+    <message>
+        <source>G [kN/m2]</source>
+        <translation>G [kN/m2]</translation>
+    </message>
+    <message>
+        <source>α T [1/K]</source>
+        <translation>α T [1/K]</translation>
+    </message>
+    <message>
+        <source>Mass Density ρ [kg/m3]:</source>
+        <translation>Gustina ρ [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s Ratio ν:</source>
+        <translation>Poasonov koeficijent ν:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSectionDlg</name>
+    <message>
+        <source>Standard Steel Sections</source>
+        <translation>Standardni čelični profili</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Tip:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Oznaka:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Hladno oblikovan</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>polovina</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>savijanje oko ose zz</translation>
+    </message>
+    <message>
+        <source>h [mm]:</source>
+        <translation>h [mm]:</translation>
+    </message>
+    <message>
+        <source>b [mm]:</source>
+        <translation>b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>r [mm]:</source>
+        <translation>r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avy [cm2]:</source>
+        <translation>Avy [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Torsion Constant  Ixx [cm4]:</source>
+        <translation>Torziona konstanta  Ixx [cm4]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Izz [cm4]:</source>
+        <translation>Izz [cm4]:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>SteelSectionDlg</name>
+    <message>
+        <source>Steel Section</source>
+        <translation>Čelični profil</translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation> Tip:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Oznaka:</translation>
+    </message>
+    <message>
+        <source>&amp;h [mm]:</source>
+        <translation>&amp;h [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;b [mm]:</source>
+        <translation>&amp;b [mm]:</translation>
+    </message>
+    <message>
+        <source>tf [mm]:</source>
+        <translation>tf [mm]:</translation>
+    </message>
+    <message>
+        <source>tw [mm]:</source>
+        <translation>tw [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;r [mm]:</source>
+        <translation>&amp;r [mm]:</translation>
+    </message>
+    <message>
+        <source>r2 [mm]:</source>
+        <translation>r2 [mm]:</translation>
+    </message>
+    <message>
+        <source>r3 [mm]:</source>
+        <translation>r3 [mm]:</translation>
+    </message>
+    <message>
+        <source>Cold Formed</source>
+        <translation>Hladno oblikovan</translation>
+    </message>
+    <message>
+        <source>bend about zz-axis</source>
+        <translation>savijanje oko ose zz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>StiffnessDlg</name>
+    <message>
+        <source>Matrices</source>
+        <translation>Matrice</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix:k (i,loc)</source>
+        <translation>matrica krutosti elementa:k (i,loc)</translation>
+    </message>
+    <message>
+        <source>element stiffness matrix</source>
+        <translation>matrica krutosti elementa</translation>
+    </message>
+    <message>
+        <source>in global coordinates: k (i,glob)</source>
+        <translation>u globalnim koordinatama: k (i,glob)</translation>
+    </message>
+    <message>
+        <source>Transformation Matrix:  t (i)</source>
+        <translation>Matrica transformacije:  t (i)</translation>
+    </message>
+    <message>
+        <source>Transposed t (i)</source>
+        <translation>Transponovana t (i)</translation>
     </message>
 </context>
 <context>
@@ -5144,6 +6095,45 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDlg</name>
+    <message>
+        <source>Support</source>
+        <translation>Oslonac</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>Č&amp;vor:</translation>
+    </message>
+    <message>
+        <source>Support Stiffness [kN/m] :  -1 = fixed</source>
+        <translation>Krutost oslonca [kN/m] :  -1 = kruto</translation>
+    </message>
+    <message>
+        <source>&amp;x-displacement:</source>
+        <translation>&amp;x-pomeranje:</translation>
+    </message>
+    <message>
+        <source>&amp;z-displacement:</source>
+        <translation>&amp;z-pomeranje:</translation>
+    </message>
+    <message>
+        <source>&amp;y-y-rotation:</source>
+        <translation>&amp;y-y-rotacija:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ugao:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
     </message>
 </context>
 <context>
@@ -5279,6 +6269,49 @@ Velmora.Document</translation>
     </message>
 </context>
 <context>
+    <name>TimberSectionDlg</name>
+    <message>
+        <source>Rectangular Timber Section</source>
+        <translation>Pravougaoni drveni presek</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Visina:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>Ši&amp;rina:</translation>
+    </message>
+    <message>
+        <source>Ax [cm2]:</source>
+        <translation>Ax [cm2]:</translation>
+    </message>
+    <message>
+        <source>Avz [cm2]:</source>
+        <translation>Avz [cm2]:</translation>
+    </message>
+    <message>
+        <source>Iyy [cm4]:</source>
+        <translation>Iyy [cm4]:</translation>
+    </message>
+    <message>
+        <source>Syy [cm3]:</source>
+        <translation>Syy [cm3]:</translation>
+    </message>
+    <message>
+        <source>h/2:</source>
+        <translation>h/2:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>TxtStyleDlg</name>
     <message>
         <source>Text Style</source>
@@ -5380,6 +6413,93 @@ Section File:</source>
     <message>
         <source>Cancel</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraDrawSetting</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Crtež</translation>
+    </message>
+    <message>
+        <source>Draw all elements &amp;underlined</source>
+        <translation>Sve elemente crtati &amp;podvučeno</translation>
+    </message>
+    <message>
+        <source>Annotate elements with name</source>
+        <translation>Označi elemente nazivom</translation>
+    </message>
+    <message>
+        <source>Annotate elements with material</source>
+        <translation>Označi elemente materijalom</translation>
+    </message>
+    <message>
+        <source>Annotate elements with section</source>
+        <translation>Označi elemente presekom</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;nodes</source>
+        <translation>Označi č&amp;vorove</translation>
+    </message>
+    <message>
+        <source>Annotate forces</source>
+        <translation>Označi sile</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Pomak</translation>
+    </message>
+    <message>
+        <source>N, Nm</source>
+        <translation>N, Nm</translation>
+    </message>
+    <message>
+        <source>&amp;Hinge size [mm]:</source>
+        <translation>Veličina &amp;zgloba [mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Force size [mm]:</source>
+        <translation>Veličina &amp;sile [mm]:</translation>
+    </message>
+    <message>
+        <source>F. distance [mm]:</source>
+        <translation>Rastojanje sile [mm]:</translation>
+    </message>
+    <message>
+        <source>Deflection &amp;scale:</source>
+        <translation>&amp;Razmera ugiba:</translation>
+    </message>
+    <message>
+        <source>Diagram scale [mm/100 units]:</source>
+        <translation>Razmera dijagrama [mm/100 jedinica]:</translation>
+    </message>
+    <message>
+        <source>Decimal places:</source>
+        <translation>Decimale:</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at specific points</source>
+        <translation>Označi dijagrame u određenim tačkama</translation>
+    </message>
+    <message>
+        <source>Annotate diagrams at all points</source>
+        <translation>Označi dijagrame u svim tačkama</translation>
+    </message>
+    <message>
+        <source>Do NOT annotate diagrams</source>
+        <translation>NE označavaj dijagrame</translation>
+    </message>
+    <message>
+        <source>Hatched</source>
+        <translation>Šrafirano</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zatvori</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,8 @@ bool IsQtContext(const QString& context) {
 }
 
 // The messages the program builds itself from a fixed English text.
-const char* const kMessages[] = {"Could not access %s!", "Error %d, cannot start program"};
+const char* const kMessages[] = {"Could not access %s!", "Error %d, cannot start program",
+                                 "Label is used, already."};
 
 // The command table's texts are what the generated list gives lupdate, so that a refresh keeps them.
 TEST(TranslationTest, TheGeneratedListHoldsEveryCommandTableText) {

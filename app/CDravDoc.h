@@ -217,6 +217,8 @@ public:
     void PickObject(DrawObj* object);
     DrawObj* GetPickedFirst() const { return pickedFirst; }
     DrawObj* GetPickedSecond() const { return pickedSecond; }
+    // Window selection starts with no picked objects.
+    void ClearPickedObjects() { ReleasePickedAll(); }
     // Explodes object i: the pieces are added by the object, then it is deleted (slots released first).
     bool ExplodeObject(int i);
 

@@ -63,6 +63,7 @@ CDravView::CDravView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 CDravView::~CDravView() {
+    SetCapture(false);
     dragLine.reset();
     for (auto& window : toolWindows)
         window.reset();
@@ -122,6 +123,9 @@ void CDravView::SetDefaults() {
     zoomFactor = 1.0;
     zoomWindow = dynamicZoom = previousAvailable = false;
     secondPoint = rubberBand = dragging = buttonDown = false;
+    bandDrawn = windowSelection = crossing = dragMode = false;
+    snapped = previousSnapped = false;
+    referencePoint = Pt(-1, -1, 0);
     display = Display();
     DravViewSettings& s = Settings();
     s.GCS = 1;
@@ -308,7 +312,7 @@ void CDravView::wheelEvent(QWheelEvent* event) {
 }
 
 void CDravView::RegisterCommands() {
-    const auto notZoom = [this](CommandUpdate& u) { u.Enable(!zoomWindow && !dynamicZoom); };
+    RegisterInputCommands();
     OnCommand(290, [this] { OnZoomExtents(); });
     OnCommand(32787, [this] { OnZoomAll(); });
     OnCommand(32780, [this] { OnZoomEnlarge(); });
@@ -327,17 +331,10 @@ void CDravView::RegisterCommands() {
     OnUpdateCommand(32802,
                     [this](CommandUpdate& u) { u.Enable(!zoomWindow && !dynamicZoom && previousAvailable); });
     OnCommand(32829, [this] { OnRedraw(); });
-    for (int id : {32787, 32786, 32780, 32829})
-        OnUpdateCommand(id, notZoom);
 
-    const auto notZoomNorTool = [this](CommandUpdate& u) {
-        u.Enable(!zoomWindow && !dynamicZoom && !IsToolWindowOpen());
-    };
     OnCommand(57607, [this] { OnFilePrint(true); });
     OnCommand(57608, [this] { OnFilePrint(false); });
     OnCommand(57609, [this] { OnPrintPreview(); });
-    for (int id : {57607, 57609})
-        OnUpdateCommand(id, notZoomNorTool);
 
     // The page layout and the title-block texts, in their modal dialogs.
     OnCommand(324, [this] {
@@ -348,7 +345,6 @@ void CDravView::RegisterCommands() {
         if (document)
             RunProjectInformationDialog(*document, this);
     });
-    OnUpdateCommand(32824, notZoom);
 
     // The exchange of drawings and of the frame: an imported drawing is shown whole.
     OnCommand(kDxfInCommand, [this] {
@@ -359,8 +355,6 @@ void CDravView::RegisterCommands() {
         if (document)
             RunDxfOutCommand(this, *document);
     });
-    for (int id : {kDxfInCommand, kDxfOutCommand})
-        OnUpdateCommand(id, notZoom);
     OnCommand(kVrmlCommand, [this] {
         if (mainFrame && document)
             RunVrmlCommand(*document);
@@ -384,9 +378,6 @@ void CDravView::RegisterCommands() {
         ToolWindow* ucs = GetToolWindow(ToolSlot::Origin);
         if (ucs && !ucs->IsOpen())
             ucs->Show();
-    });
-    OnUpdateCommand(32798, [this](CommandUpdate& u) {
-        u.Enable(GetToolWindow(ToolSlot::Origin) && !zoomWindow && !dynamicZoom);
     });
     RegisterDraftingCommands();
     RegisterDevelopmentCommands();

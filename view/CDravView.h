@@ -7,7 +7,9 @@
 // commands), CDravView_coords.cpp, CDravView_zoom.cpp, CDravView_draw.cpp, CDravView_print.cpp,
 // CDravView_tools.cpp (tool windows and edit sheets), CDravView_drafting.cpp (drafting commands),
 // CDravView_structural.cpp (structural commands), CDravView_render.cpp (render mode),
-// CDravView_development.cpp.
+// CDravView_development.cpp, and the input side: CDravView_mouse.cpp (mouse handlers and the routing of
+// clicks), CDravView_snap.cpp (snap and drawing-aid panes), CDravView_select.cpp (selection, delete,
+// explode, clipboard), CDravView_commands.cpp (edit commands and the update rules).
 #pragma once
 
 #include "app/CDravDoc_records.h"
@@ -19,6 +21,7 @@
 #include "view/DrawMagnet.h"
 #include "view/StructuralSettings.h"
 #include "view/ToolWindow.h"
+#include "view/UpdateRules.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -27,11 +30,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class CDravDoc;
 class CMainFrame;
 class QImage;
 class QPainter;
+class QMouseEvent;
 class QPrinter;
 
 class CDravView : public QAbstractScrollArea, public DrawView, public CommandTarget {
@@ -281,8 +286,87 @@ public:
     // The cursor that UpdateCursor chose last.
     Qt::CursorShape CurrentCursorShape() const;
 
+    // Mouse input (CDravView_mouse.cpp). The handlers take the key state as MouseKeys flags and the cursor
+    // in client pixels; a point outside the client rectangle does nothing.
+    enum MouseKeys : int { LeftButton = 1, RightButton = 2, ShiftKey = 4, ControlKey = 8, MiddleButton = 16 };
+    static int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void OnLButtonDown(int keyState, gfx::Point p);
+    void OnMouseMove(int keyState, gfx::Point p);
+    void OnLButtonUp(int keyState, gfx::Point p);
+    void OnLButtonDblClk(int keyState, gfx::Point p);
+    void OnRButtonDown(int keyState, gfx::Point p);
+    // The index of the model node nearest to the click's world point; -1 without nodes.
+    int NearestNodeIndex(gfx::Point p);
+    // The name of the nearest selected frame element after a pick at the click (closer than 100 m); the
+    // selection is cleared afterwards. Empty when there is none.
+    std::wstring NearestElementName(gfx::Point p);
+    void SyncScrollPosition();
+    // "Drag" (32942): toggles drag mode; switching it on selects one by one.
+    void OnDrag();
+    bool IsMouseCaptured() const;
+    bool IsDragMode() const { return dragMode; }
+    bool IsWindowSelection() const { return windowSelection; }
+    bool IsCrossing() const { return crossing; }
+    bool IsSnapped() const { return snapped; }
+    Pt GetSnappedPoint() const { return snappedPoint; }
+    Pt GetReferencePoint() const { return referencePoint; }
+    // The rubber rectangle drawn now, in client pixels; empty while none is drawn.
+    gfx::Rect GetBandOutline() const;
+
+    // Object snap, grid snap and the drawing-aid panes (CDravView_snap.cpp).
+    // The world point of a click, moved by the snap modes that are on.
+    Pt SnapPoint(gfx::Point p);
+    // A point in user coordinates on the nearest multiple of the spacing (x and y); half-way goes away from
+    // zero.
+    static Pt GridSnap(const Pt& ucs, const Pt& spacing);
+    // The object near a point (client pixels, or device units of the drawing), or the nearest other one.
+    DrawObj* FindObjectAt(gfx::Point p, bool second, bool client);
+    void UpdateStatusPanes();
+    // An object-snap command: its mode (1 to 10) on, or off when it is on.
+    void OnObjectSnap(int mode);
+    void OnSnap();
+    void OnSnapToGrips();
+    void OnGrid();
+    void OnRays();
+
+    // Selection (CDravView_select.cpp). PickAt toggles every object under the point and returns the first
+    // that became selected; SelectInWindow takes a rectangle in device units of the drawing.
+    DrawObj* PickAt(gfx::Point client);
+    bool SelectInWindow(int keyState, const gfx::Rect& window);
+    void DeselectAll();
+    int CountSelectedLines();
+    int CountSelectedTexts();
+    int CountSelectedPolyLines();
+    int CountSelectedDimensions();
+    void OnSelectOneByOne();
+    void OnSelectWindow();
+    void OnWindowSelectionMode();
+    void OnSelectAll();
+    void OnInvertSelection();
+    void OnSelectFrameElements();
+    void OnDelete();
+    void OnExplode();
+    void OnCopyClipboard();
+    // The object-choice dialog "Select Object" over the selected objects: the index of the chosen one in the
+    // order of CDravDoc::GetSelectedObject, -1 when cancelled. Installed by the structural dialogs; unset, a
+    // choice ends as cancelled.
+    std::function<int()> objectChooser;
+
+    // Edit commands and the update rules (CDravView_commands.cpp).
+    void OnEdit();
+    void OnAlignLeft();
+    void OnAlignBottom();
+    void OnCenteredText();
+    void OnAutomaticText();
+    void OnColorByLayer();
+    ViewCommandState GetCommandState();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -342,6 +426,30 @@ private:
     // The surface of the window's measuring contexts; the painter ends before the image goes.
     std::unique_ptr<QImage> measureSurface;
     std::unique_ptr<QPainter> measurePainter;
+
+    // Input state (CDravView_mouse.cpp and the files beside it).
+    void RegisterInputCommands();
+    // A click handed to the first open tool window that takes points; false when none took it.
+    bool RouteEntry(gfx::Point p, const Pt& world, const Pt& ucs);
+    bool SelectionClick(int keyState, gfx::Point p);
+    void ContextMenu(gfx::Point p, bool picked);
+    void ZoomWindowStep(gfx::Point p);
+    void DynamicZoomStep(gfx::Point p);
+    // The band end at the cursor, y held to the client's aspect from the band start.
+    gfx::Point AspectCorner(gfx::Point p) const;
+    // Shows the band from band start to band end (the outline drawn over the picture), or none.
+    void ShowBand(bool on);
+    void SetCapture(bool on);
+    void ApplyCommandRule(CommandUpdate& update);
+    bool bandDrawn = false;
+    gfx::Rect bandOutline; // client pixels, empty when none
+    bool windowSelection = false;
+    bool crossing = false;
+    bool dragMode = false;
+    gfx::Point lastPress;
+    bool snapped = false, previousSnapped = false;
+    Pt snappedPoint, previousSnappedPoint;
+    Pt referencePoint{-1, -1, 0};
 
     DrawMagnet magnet;
     std::unique_ptr<DrawDragLine> dragLine;

@@ -115,6 +115,11 @@ void CDravView::paintEvent(QPaintEvent* event) {
     memory->FillSolidRect(clip, display.background);
     OnDraw(*memory);
     paintDC.DrawImage(*memory, clip, {clip.left, clip.top});
+    // The rubber rectangle of the mouse input, inverted over the picture.
+    if (!bandOutline.IsEmpty()) {
+        const gfx::Point scroll = GetScrollPosition();
+        paintDC.DrawRubberBand(bandOutline.Offset(scroll.x, scroll.y));
+    }
 }
 
 void CDravView::resizeEvent(QResizeEvent* event) {
@@ -182,6 +187,7 @@ void CDravView::OnUpdate(DrawObj* hint) {
     } else {
         viewport()->update();
     }
+    UpdateStatusPanes();
 }
 
 void CDravView::DrawGcsIcon(gfx::DeviceContext& dc) {

@@ -158,6 +158,8 @@ void CDravView::OnZoomWindow() {
     SaveZoomState();
     zoomWindow = true;
     dynamicZoom = false;
+    // The next click is the window's first corner, whatever entry the clicks before left pending.
+    secondPoint = false;
     UpdateScaleStatus();
     UpdateCursor();
 }

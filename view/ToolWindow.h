@@ -1,7 +1,8 @@
 // ToolWindow: one of the modeless drafting dialogs and structural sheets that the view creates once and owns,
 // as the view sees it: whether its window is open, the form whose controls receive clicked points, its Apply
-// (also run by a right click), showing it and the keyboard focus. ToolSlot numbers the view's windows in the
-// order of their creation; the dialog issues fill the slots in CDravView_tools.cpp.
+// (also run by a right click), showing it and the keyboard focus. A sheet's form is the page that takes the
+// entries, made active when it is asked for. ToolSlot numbers the view's windows in the order of their
+// creation; the dialog issues fill the slots in CDravView_tools.cpp.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,12 @@ public:
     // As if its Apply button were pressed.
     virtual void Apply() = 0;
     virtual void Focus() = 0;
+
+    // The drawing sheet's draw kind (0 to 7); -1 for every other window.
+    virtual int DrawKind() const { return -1; }
+    // False while a two-point window takes every click as its second point: the line page once a polyline
+    // has its first segment.
+    virtual bool TakesFirstPoint() const { return true; }
 };
 
 enum class ToolSlot : std::size_t {

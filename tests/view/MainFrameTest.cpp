@@ -93,10 +93,15 @@ TEST_F(MainFrameTest, MenusBarsAndPanes) {
     // Ten panes; the scale pane shows 1 / (screen pixels per metre / s), s = min(W / 9, H / 8.5) x 0.666667
     // for the example's 9 m x 8.5 m sheet border.
     ASSERT_EQ(frame->Panes()->PaneCount(), 10);
-    const QStringList first = {"Ready", "CAP", "NUM", "SCRL", "GRID", "SNAP", " ", " "};
-    for (int i = 0; i < first.size(); ++i)
-        EXPECT_EQ(frame->PaneText(i), first[i]) << i;
-    EXPECT_EQ(frame->PaneText(9), "0.0 s");
+    for (const auto& [pane, text] : {std::pair{0, "Ready"}, {1, "CAP"}, {6, " "}, {7, " "}})
+        EXPECT_EQ(frame->PaneText(pane), text) << pane;
+    // Once the view has drawn, the drawing-aid panes: the current styles, no snap, the example's 1 m grid (GUI
+    // text 129 "Grid") and the time of the last analysis, none yet.
+    EXPECT_EQ(frame->PaneText(2).toStdWString(), doc->GetTextStyle(doc->currentTextStyle)->GetName());
+    EXPECT_EQ(frame->PaneText(3).toStdWString(), doc->GetDimensionStyle(doc->currentDimensionStyle)->GetName());
+    EXPECT_EQ(frame->PaneText(4), "");
+    EXPECT_EQ(frame->PaneText(5), "Grid: 1.00/1.00");
+    EXPECT_EQ(frame->PaneText(9), " 0.0 s");
     const QSize client = view->viewport()->size();
     const double s = std::min(client.width() / 9.0, client.height() / 8.5) * 0.666667;
     EXPECT_NEAR(view->GetViewMatrix()[0][0], s, 1e-9);

@@ -51,6 +51,8 @@ CDravView::CDravView(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
+    // The right button is the view's own: it applies the open tool window or shows the view's menu.
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     viewMatrix.Resize(3, 3);
     ucsMatrix.Resize(3, 3);
     SetDefaults();

@@ -2,6 +2,11 @@
 
 #include "drafting/DrawLine.h"
 #include "element/VexaBeam.h"
+#include "graphics/DrawBeam.h"
+#include "graphics/DrawNode.h"
+#include "graphics/DrawSupport.h"
+#include "graphics/StructuralObject.h"
+#include "model/Support.h"
 #include "model/FrameModel.h"
 #include "model/Material.h"
 #include "model/Node.h"
@@ -12,6 +17,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+
+#include <typeinfo>
 
 void InputTest::SetUp() {
     ClearProfile();
@@ -81,7 +88,7 @@ DrawObj* InputTest::AddLine(const Pt& a, const Pt& b) {
     return AddObject(std::make_unique<DrawLine>(doc, a, b));
 }
 
-void InputTest::AddFrame(const std::vector<Pt>& nodes) {
+void InputTest::AddFrame(const std::vector<Pt>& nodes, const std::vector<int>& supported, bool rebuild) {
     FrameModel& model = doc->model;
     auto material = std::make_unique<Material>();
     material->Name = L"S235";
@@ -105,7 +112,30 @@ void InputTest::AddFrame(const std::vector<Pt>& nodes) {
         beam->SetSection(L"SE", L"G1");
         model.AddBeam(std::move(beam));
     }
-    doc->RebuildStructureObjects();
+    for (int i : supported) {
+        auto support = std::make_unique<Support>(&model);
+        support->Name = names[static_cast<std::size_t>(i)];
+        support->StiffnessX = support->StiffnessZ = support->StiffnessYY = -1;
+        model.FindNode(support->Name)->SetSupport(std::move(support));
+    }
+    if (rebuild)
+        doc->RebuildStructureObjects();
+}
+
+std::vector<std::wstring> InputTest::StructureObjects() const {
+    std::vector<std::wstring> list;
+    for (int i = 0; i < doc->GetObjectCount(); ++i) {
+        DrawObj* object = doc->GetObject(i);
+        const auto* structural = dynamic_cast<const StructuralObject*>(object);
+        if (!structural)
+            continue;
+        const std::wstring kind = typeid(*object) == typeid(DrawBeam)      ? L"Beam "
+                                  : typeid(*object) == typeid(DrawNode)    ? L"Node "
+                                  : typeid(*object) == typeid(DrawSupport) ? L"Support "
+                                                                           : L"Other ";
+        list.push_back(kind + structural->GetName());
+    }
+    return list;
 }
 
 std::vector<DrawObj*> InputTest::Selected() const {

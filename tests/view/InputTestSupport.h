@@ -121,9 +121,12 @@ protected:
         return raw;
     }
     DrawObj* AddLine(const Pt& a, const Pt& b);
-    // A node at each point (N01, N02, ...), elements between consecutive nodes (FE01, ...), with the drawing
-    // objects the document rebuilds for them.
-    void AddFrame(const std::vector<Pt>& nodes);
+    // A node at each point (N01, N02, ...), elements between consecutive nodes (FE01, ...) and a fixed
+    // support at the nodes of the indexes given, with the drawing objects the document rebuilds for them
+    // (elements, nodes, supports) unless the test adds its own.
+    void AddFrame(const std::vector<Pt>& nodes, const std::vector<int>& supported = {}, bool rebuild = true);
+    // "Beam FE01", "Node N01", "Support N01", in list order: the structural drawing objects.
+    std::vector<std::wstring> StructureObjects() const;
     std::vector<DrawObj*> Selected() const;
 
     std::unique_ptr<RunningProgram> program;

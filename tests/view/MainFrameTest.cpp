@@ -95,10 +95,11 @@ TEST_F(MainFrameTest, MenusBarsAndPanes) {
     ASSERT_EQ(frame->Panes()->PaneCount(), 10);
     for (const auto& [pane, text] : {std::pair{0, "Ready"}, {1, "CAP"}, {6, " "}, {7, " "}})
         EXPECT_EQ(frame->PaneText(pane), text) << pane;
-    // Once the view has drawn, the drawing-aid panes: the current styles, no snap, the example's 1 m grid (GUI
-    // text 129 "Grid") and the time of the last analysis, none yet.
+    // Once the view has drawn, the drawing-aid panes: the current styles, no snap, the example's 1 m grid
+    // (GUI text 129 "Grid") and the time of the last analysis, none yet.
     EXPECT_EQ(frame->PaneText(2).toStdWString(), doc->GetTextStyle(doc->currentTextStyle)->GetName());
-    EXPECT_EQ(frame->PaneText(3).toStdWString(), doc->GetDimensionStyle(doc->currentDimensionStyle)->GetName());
+    EXPECT_EQ(frame->PaneText(3).toStdWString(),
+              doc->GetDimensionStyle(doc->currentDimensionStyle)->GetName());
     EXPECT_EQ(frame->PaneText(4), "");
     EXPECT_EQ(frame->PaneText(5), "Grid: 1.00/1.00");
     EXPECT_EQ(frame->PaneText(9), " 0.0 s");

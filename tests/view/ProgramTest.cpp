@@ -198,8 +198,7 @@ TEST_F(ProgramTest, OpenTakesOnlyDocuments) {
     chosen = ExamplePath();
     program.app->Router().Execute(57601);
     const CDravDoc* doc = program.app->GetActiveDocument();
-    EXPECT_EQ(doc->CountRectangles() + doc->CountLines() + doc->CountTexts() + doc->CountLinearDimensions(),
-              4);
+    EXPECT_EQ(doc->CountRectangles() + doc->CountLines() + doc->CountTexts() + doc->CountLinearDimensions(), 4);
     EXPECT_EQ(doc->model.GetBeamCount(), 3);
     EXPECT_EQ(program.app->RecentFiles().value(0).toStdWString(), ExamplePath());
     EXPECT_EQ(program.app->GetMainFrame()->windowTitle(), "portal - Velmora");

@@ -6,6 +6,7 @@
 
 #include "ViewTestSupport.h"
 
+#include "drafting/DrawLine.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
@@ -86,6 +87,14 @@ public:
     int focused = 0;
     int drawKind = -1;
     bool takesFirstPoint = true;
+};
+
+// A line that tells when its editor opened.
+class EditedLine : public DrawLine {
+public:
+    using DrawLine::DrawLine;
+    void EditProperties(DrawView&) override { ++edited; }
+    int edited = 0;
 };
 
 // The program on a new document; the view's client area is 1200 x 500 pixels (the toolbars keep the window

@@ -379,14 +379,6 @@ TEST_F(InputTest, TheRightButtonAppliesTheOpenWindowElseOpensTheMenuOfWhatIsUnde
     EXPECT_EQ(doc->GetObject(0), vertical);
 }
 
-// A line that tells when its editor opened.
-class EditedLine : public DrawLine {
-public:
-    using DrawLine::DrawLine;
-    void EditProperties(DrawView&) override { ++edited; }
-    int edited = 0;
-};
-
 TEST_F(InputTest, ADoubleClickEditsThePickedObject) {
     auto* line = AddObject(std::make_unique<EditedLine>(doc, Pt(1, 2, 0), Pt(5, 2, 0)));
     // (307, 276) is world (3, 1.995) on the line.

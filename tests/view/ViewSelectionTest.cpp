@@ -74,6 +74,23 @@ TEST_F(SelectionTest, AWindowSelectsWhatLiesWithinOrWhatItCrosses) {
     }
 }
 
+TEST_F(SelectionTest, TheWindowsOutlineIsInvertedOverThePictureAndGoesWithTheWindow) {
+    Router().Execute(32940);
+    Click(600, 100);
+    Move(700, 200);
+    QImage shown = Client()->grab().toImage();
+    // The outline's four one-pixel strips, white turned black; inside and outside the background.
+    EXPECT_EQ(PixelRgb(shown, 650, 100), 0x000000u);
+    EXPECT_EQ(PixelRgb(shown, 650, 199), 0x000000u);
+    EXPECT_EQ(PixelRgb(shown, 600, 150), 0x000000u);
+    EXPECT_EQ(PixelRgb(shown, 699, 150), 0x000000u);
+    EXPECT_EQ(PixelRgb(shown, 650, 150), 0xFFFFFFu);
+    EXPECT_EQ(PixelRgb(shown, 650, 200), 0xFFFFFFu);
+    Click(700, 200);
+    shown = Client()->grab().toImage();
+    EXPECT_EQ(PixelRgb(shown, 650, 100), 0xFFFFFFu);
+}
+
 TEST_F(SelectionTest, ControlKeepsTheSelectionBeforeTheWindow) {
     Click(700, 409); // world (8.9, 0) on the horizontal line
     ASSERT_EQ(Selected(), std::vector<DrawObj*>{horizontal});

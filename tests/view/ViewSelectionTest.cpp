@@ -116,7 +116,7 @@ TEST_F(SelectionTest, TheSelectCommandsLeaveHiddenAndLockedLayersAlone) {
     shortLine->SetLayerName(L"Locked");
     vertical->SetLayerName(L"Hidden");
     shortLine->selected = true;
-    const auto selectedOf = [this](std::vector<DrawObj*> objects) {
+    const auto selectedOf = [](std::vector<DrawObj*> objects) {
         std::vector<DrawObj*> list;
         for (DrawObj* object : objects)
             if (object->selected)
@@ -260,8 +260,10 @@ TEST_F(SelectionTest, ExplodeReplacesWhatCanBeExplodedAndKeepsTheRest) {
     Router().Execute(32930);
     ASSERT_EQ(doc->GetObjectCount(), 3 + 4);
     EXPECT_EQ(doc->GetObject(0), horizontal);
-    for (int i = 3; i < 7; ++i)
-        EXPECT_EQ(typeid(*doc->GetObject(i)), typeid(DrawLine)) << i;
+    for (int i = 3; i < 7; ++i) {
+        const DrawObj& piece = *doc->GetObject(i);
+        EXPECT_EQ(typeid(piece), typeid(DrawLine)) << i;
+    }
     EXPECT_TRUE(Selected().empty());
     EXPECT_TRUE(doc->IsModified());
 }

@@ -40,6 +40,8 @@ public:
         sheet.activateWindow();
         sheet.setFocus();
     }
+    int DrawKind() const override { return sheet.GetKind(); }
+    bool TakesFirstPoint() const override { return sheet.lineDlg.firstPoint; }
 
     CadPropertySheet sheet;
 };
@@ -78,12 +80,11 @@ void CDravView::CreateToolWindows() {
 }
 
 void CDravView::RegisterDrawingSheetCommands() {
-    // The draw commands open the drawing sheet for their kind; while it is open a further one waits.
+    // The draw commands open the drawing sheet for their kind; while it is open a further one waits. Their
+    // update rules, and that of "Edit Properties...", are the view's command rules.
     auto* draw = static_cast<DrawSheetWindow*>(GetToolWindow(ToolSlot::Draw));
-    for (int id : {130, 32899, 32772, 32828, 268, 32905, 32906, 32908}) {
+    for (int id : {130, 32899, 32772, 32828, 268, 32905, 32906, 32908})
         OnCommand(id, [draw, id] { draw->sheet.OpenForCommand(DrawKindOfCommand(id)); });
-        OnUpdateCommand(id, [this](CommandUpdate& u) { u.Enable(document && !zoomWindow && !dynamicZoom); });
-    }
     OnCommand(32882, [this] {
         if (document)
             RunEditPropertiesCommand(*document, *this, this);
@@ -92,8 +93,7 @@ void CDravView::RegisterDrawingSheetCommands() {
         if (document)
             RunCreateGraphCommand(*document, *this, this);
     });
-    for (int id : {32882, 32842})
-        OnUpdateCommand(id, [this](CommandUpdate& u) { u.Enable(document && !zoomWindow && !dynamicZoom); });
+    OnUpdateCommand(32842, [this](CommandUpdate& u) { u.Enable(document && !zoomWindow && !dynamicZoom); });
 }
 
 ToolWindow* CDravView::GetToolWindow(ToolSlot slot) const {

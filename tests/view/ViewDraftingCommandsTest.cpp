@@ -79,6 +79,10 @@ TEST(ViewDraftingCommandsTest, TheRunningProgramRoutesTheMenuCommandsToTheToolWi
     RunningProgram program({});
     ASSERT_TRUE(program.started);
     CDravView* view = program.app->GetView();
+    // Move waits for a selection.
+    EXPECT_FALSE(program.app->Router().Update(32774).enabled);
+    AddSelectedPoint(*program.app->GetActiveDocument(), 1, 1);
+    view->hasSelection = true;
     for (int command : {32774, 32810, 32826, 32907, 32799, 32869})
         EXPECT_TRUE(program.app->Router().Update(command).enabled) << command;
     EXPECT_TRUE(program.app->Router().Execute(32774));

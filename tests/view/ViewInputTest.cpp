@@ -6,9 +6,11 @@
 #include "InputTestSupport.h"
 
 #include "drafting/DrawLine.h"
+#include "drafting/DrawPolyLine.h"
 #include "graphics/DrawBeam.h"
 #include "platform/ui/Forms.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include <cmath>
@@ -402,6 +404,85 @@ TEST_F(InputTest, TheStatusBarShowsTheCursorInUserCoordinates) {
     EXPECT_EQ(frame->PaneText(6), "x = 5.000");
     EXPECT_EQ(frame->PaneText(7), "z = 4.000");
     view->SetUcs(0, 0, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The number a field of a real tool window shows.
+double FieldValue(QWidget* form, int id) {
+    auto* edit = FindControlAs<QLineEdit>(form, id);
+    return edit ? edit->text().toDouble() : NAN;
+}
+
+void CloseWindow(ToolWindow* window) {
+    QTest::keyClick(window->Form()->window(), Qt::Key_Escape);
+    ASSERT_FALSE(window->IsOpen());
+}
+
+TEST_F(InputTest, TheDraftingWindowsTakeTheClicksAndTheRightClickApplies) {
+    CommandRouter& router = program->app->Router();
+    const Pt a = World(ClickA.x(), ClickA.y());
+    const Pt b = World(ClickB.x(), ClickB.y());
+    // Move: the vertical line picked, its two points clicked, the right click moves it by their difference.
+    Click(107, 209);
+    ASSERT_EQ(Selected(), std::vector<DrawObj*>{vertical});
+    router.Execute(32774);
+    ToolWindow* move = view->GetToolWindow(ToolSlot::Move);
+    ASSERT_TRUE(move->IsOpen());
+    Click(ClickA.x(), ClickA.y());
+    Click(ClickB.x(), ClickB.y());
+    EXPECT_NEAR(FieldValue(move->Form(), 1000), a.x, 1e-5);
+    EXPECT_NEAR(FieldValue(move->Form(), 1003), b.y, 1e-5);
+    RightClick(900, 100);
+    const auto* line = static_cast<DrawLine*>(vertical);
+    EXPECT_NEAR(line->startPoint.x, b.x - a.x, 1e-5);
+    EXPECT_NEAR(line->endPoint.y, 5 + b.y - a.y, 1e-5);
+    CloseWindow(move);
+
+    // Mirror with "Point reflection" pressed: every click is its start point.
+    router.Execute(32800);
+    ToolWindow* mirror = view->GetToolWindow(ToolSlot::Mirror);
+    FindControlAs<QAbstractButton>(mirror->Form(), 1462)->click();
+    Click(ClickA.x(), ClickA.y());
+    Click(ClickB.x(), ClickB.y());
+    EXPECT_NEAR(FieldValue(mirror->Form(), 1000), b.x, 1e-5);
+    CloseWindow(mirror);
+
+    // The extents page of the drawing settings takes the world point, whatever the UCS.
+    view->SetUcs(1, 1, 0);
+    router.Execute(32869);
+    ToolWindow* settings = view->GetToolWindow(ToolSlot::Settings);
+    Click(ClickB.x(), ClickB.y());
+    EXPECT_NEAR(FieldValue(settings->Form(), 1205), b.x, 1e-5);
+    EXPECT_NEAR(FieldValue(settings->Form(), 1206), b.y, 1e-5);
+    CloseWindow(settings);
+    view->SetUcs(0, 0, 0);
+}
+
+TEST_F(InputTest, APolylineTakesEveryClickAfterItsFirstSegmentAsItsNextVertex) {
+    program->app->Router().Execute(32899);
+    ToolWindow* sheet = view->GetToolWindow(ToolSlot::Draw);
+    ASSERT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(sheet->DrawKind(), 1);
+    EXPECT_TRUE(program->app->Router().Update(32899).checked);
+    EXPECT_FALSE(program->app->Router().Update(130).enabled);
+    const QPoint c{607, 409}; // world (7.5, 0)
+    Click(ClickA.x(), ClickA.y());
+    Click(ClickB.x(), ClickB.y());
+    RightClick(900, 100);
+    EXPECT_FALSE(sheet->TakesFirstPoint());
+    Click(c.x(), c.y());
+    RightClick(900, 100);
+    auto* polyline = dynamic_cast<DrawPolyLine*>(doc->GetObject(doc->GetObjectCount() - 1));
+    ASSERT_NE(polyline, nullptr);
+    ASSERT_EQ(polyline->GetVertexCount(), 3);
+    const Pt expected[] = {World(ClickA.x(), ClickA.y()), World(ClickB.x(), ClickB.y()), World(c.x(), c.y())};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(polyline->GetVertex(i)->x, expected[i].x, 1e-5) << i;
+        EXPECT_NEAR(polyline->GetVertex(i)->y, expected[i].y, 1e-5) << i;
+    }
 }
 
 } // namespace

@@ -435,12 +435,19 @@ private:
     void ContextMenu(gfx::Point p, bool picked);
     void ZoomWindowStep(gfx::Point p);
     void DynamicZoomStep(gfx::Point p);
+    // The first corner of a rectangle at p: the band starts there, not drawn yet, the mouse held.
+    void StartBand(gfx::Point p);
     // The band end at the cursor, y held to the client's aspect from the band start.
     gfx::Point AspectCorner(gfx::Point p) const;
     // Shows the band from band start to band end (the outline drawn over the picture), or none.
     void ShowBand(bool on);
     void SetCapture(bool on);
     void ApplyCommandRule(CommandUpdate& update);
+    // Every object on a visible, unlocked layer is selected as choose says; the has-selection flag tells
+    // whether any is; the whole view is redrawn.
+    void SetSelectableObjects(const std::function<bool(DrawObj&)>& choose);
+    // "&Left" (axis 0) and "&Bottom" (axis 1).
+    void AlignTexts(int axis);
     bool bandDrawn = false;
     gfx::Rect bandOutline; // client pixels, empty when none
     bool windowSelection = false;

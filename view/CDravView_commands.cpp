@@ -148,34 +148,30 @@ void CDravView::OnEdit() {
     object->EditProperties(*this);
 }
 
-void CDravView::OnAlignLeft() {
+void CDravView::AlignTexts(int axis) {
     if (!document)
         return;
+    const auto coordinate = [axis](const Pt& p) { return axis == 0 ? p.x : p.y; };
     const std::vector<DrawTxt*> texts = SelectedOfClass<DrawTxt>(*document);
-    double x = document->GetDrawingExtents(false).first;
+    const auto [width, height] = document->GetDrawingExtents(false);
+    double least = axis == 0 ? width : height;
     for (const DrawTxt* text : texts)
-        x = std::min(x, text->GetInsertionPoint().x);
+        least = std::min(least, coordinate(text->GetInsertionPoint()));
     for (DrawTxt* text : texts) {
+        const double step = least - coordinate(text->GetInsertionPoint());
         document->UpdateAllViews(text);
-        text->Move(Pt(x - text->GetInsertionPoint().x, 0.0, 0.0));
+        text->Move(axis == 0 ? Pt(step, 0.0, 0.0) : Pt(0.0, step, 0.0));
         document->UpdateAllViews(text);
     }
     document->SetModifiedFlag(true);
 }
 
+void CDravView::OnAlignLeft() {
+    AlignTexts(0);
+}
+
 void CDravView::OnAlignBottom() {
-    if (!document)
-        return;
-    const std::vector<DrawTxt*> texts = SelectedOfClass<DrawTxt>(*document);
-    double y = document->GetDrawingExtents(false).second;
-    for (const DrawTxt* text : texts)
-        y = std::min(y, text->GetInsertionPoint().y);
-    for (DrawTxt* text : texts) {
-        document->UpdateAllViews(text);
-        text->Move(Pt(0.0, y - text->GetInsertionPoint().y, 0.0));
-        document->UpdateAllViews(text);
-    }
-    document->SetModifiedFlag(true);
+    AlignTexts(1);
 }
 
 void CDravView::OnCenteredText() {

@@ -169,13 +169,17 @@ void CDravView::OnLButtonDown(int keyState, gfx::Point p) {
     UpdateCursor();
 }
 
+void CDravView::StartBand(gfx::Point p) {
+    rubberBand = true;
+    SetCapture(true);
+    bandStart = bandEnd = p;
+    bandDrawn = false;
+}
+
 void CDravView::ZoomWindowStep(gfx::Point p) {
     secondPoint = !secondPoint;
     if (secondPoint) {
-        rubberBand = true;
-        SetCapture(true);
-        bandStart = bandEnd = p;
-        bandDrawn = false;
+        StartBand(p);
     } else {
         ShowBand(false);
         FinishZoomWindow(p);
@@ -318,10 +322,7 @@ bool CDravView::SelectionClick(int keyState, gfx::Point p) {
     document->ClearPickedObjects();
     secondPoint = !secondPoint;
     if (secondPoint) {
-        rubberBand = true;
-        SetCapture(true);
-        bandStart = bandEnd = p;
-        bandDrawn = false;
+        StartBand(p);
         hasSelection = false;
         return false;
     }

@@ -155,7 +155,7 @@ void CDravView::OnSelectAll() {
     }
 }
 
-void CDravView::OnInvertSelection() {
+void CDravView::SetSelectableObjects(const std::function<bool(DrawObj&)>& choose) {
     if (!document)
         return;
     hasSelection = false;
@@ -163,26 +163,18 @@ void CDravView::OnInvertSelection() {
         DrawObj* object = document->GetObject(i);
         if (!IsSelectable(*object))
             continue;
-        object->selected = !object->selected;
-        if (object->selected)
-            hasSelection = true;
+        object->selected = choose(*object);
+        hasSelection = hasSelection || object->selected;
     }
     OnRedraw();
 }
 
+void CDravView::OnInvertSelection() {
+    SetSelectableObjects([](DrawObj& object) { return !object.selected; });
+}
+
 void CDravView::OnSelectFrameElements() {
-    if (!document)
-        return;
-    hasSelection = false;
-    for (int i = 0; i < document->GetObjectCount(); ++i) {
-        DrawObj* object = document->GetObject(i);
-        if (!IsSelectable(*object))
-            continue;
-        object->selected = dynamic_cast<DrawBeam*>(object) != nullptr;
-        if (object->selected)
-            hasSelection = true;
-    }
-    OnRedraw();
+    SetSelectableObjects([](DrawObj& object) { return dynamic_cast<DrawBeam*>(&object) != nullptr; });
 }
 
 void CDravView::OnDelete() {

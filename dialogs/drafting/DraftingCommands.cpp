@@ -76,6 +76,7 @@ bool RunEditPropertiesCommand(CDravDoc& doc, DrawView& view, QWidget* parent) {
     const std::vector<DrawObj*> selected = SelectedObjects(doc);
     if (selected.empty()) {
         ShowMessage(doc.GetGuiText(40));
+        view.ClearPickFlag();
         return false;
     }
     const bool ok = dynamic_cast<DrawTxt*>(selected.front()) ? RunTextProperties(doc, selected, parent)

@@ -1,5 +1,5 @@
-// The view's commands on the selection: Edit with the choice of one object, the alignment of texts, the
-// dimension texts, and Color BYLAYER on the current attribute.
+// The view's commands on the selection: Edit with the choice of one object, Edit and Edit Properties with
+// nothing selected, the alignment of texts, the dimension texts, and Color BYLAYER on the current attribute.
 #include "InputTestSupport.h"
 
 #include "core/MessageDlg.h"
@@ -37,6 +37,27 @@ TEST_F(InputTest, EditOpensTheEditorOfTheOnlyOrTheChosenObject) {
     router.Execute(32806);
     EXPECT_EQ(second->edited, 1);
     view->objectChooser = nullptr;
+}
+
+// "&Edit..." and "Edit &Properties..." with a stale has-selection flag and nothing selected: the notice, the
+// flag cleared, and the rules then disable the commands on the selection.
+TEST_F(InputTest, NothingSelectedClearsTheSelectionStateOfTheEditCommands) {
+    CommandRouter& router = program->app->Router();
+    const std::vector<int> onSelection{32806, 32821, 32882, 32807, 32930};
+    for (int id : {32806, 32882}) {
+        SCOPED_TRACE(id);
+        view->hasSelection = true;
+        for (int other : onSelection)
+            EXPECT_TRUE(router.Update(other).enabled) << other;
+        ScriptedPrompt notice;
+        router.Execute(id);
+        ASSERT_EQ(notice.Records().size(), 1u);
+        EXPECT_EQ(notice.Records()[0].text, doc->GetGuiText(40));
+        EXPECT_EQ(notice.Records()[0].caption, kProductName);
+        EXPECT_FALSE(view->hasSelection);
+        for (int other : onSelection)
+            EXPECT_FALSE(router.Update(other).enabled) << other;
+    }
 }
 
 TEST_F(InputTest, TextsAlignOnTheLeftmostAndLowestSelectedText) {

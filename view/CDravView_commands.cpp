@@ -122,10 +122,12 @@ void CDravView::ApplyCommandRule(CommandUpdate& update) {
     const std::optional<CommandRule> rule = ViewCommandRule(update.id, GetCommandState());
     if (!rule)
         return;
-    // A command that nothing handles yet (its dialog has not landed) stays disabled.
+    // A command that nothing handles yet (its dialog has not landed) stays disabled, and so does "&Design..."
+    // until its dialog is installed.
     const bool handled =
         mainFrame ? mainFrame->Commands().Router().IsHandled(update.id) : HandlesCommand(update.id);
-    update.Enable(rule->enabled && handled);
+    const bool dialog = update.id != 32894 || static_cast<bool>(structuralDialogs.designSettings);
+    update.Enable(rule->enabled && handled && dialog);
     if (rule->checkable)
         update.SetCheck(rule->checked);
 }

@@ -205,8 +205,7 @@ void CDravView::RegisterStructuralCommands() {
         values.ToSettings(Globals);
         settingsChanged();
     });
-    OnUpdateCommand(
-        32894, [this](CommandUpdate& u) { u.Enable(static_cast<bool>(structuralDialogs.designSettings)); });
+    // The rule of "&Design..." is the view's command rule, which also waits for the dialog.
 
     OnCommand(32844, [this] {
         if (!document || MessageDlg(document->GetGuiText(121), 4).DoModal() != 1)
@@ -222,11 +221,6 @@ void CDravView::RegisterStructuralCommands() {
         router.Execute(32822);
         router.Execute(32806);
         router.Execute(32821);
-    });
-    // The selection's commands come with the view's input commands; until then there is nothing to run.
-    OnUpdateCommand(333, [this](CommandUpdate& u) {
-        const CommandRouter* router = mainFrame ? &mainFrame->Commands().Router() : nullptr;
-        u.Enable(router && router->IsHandled(32822) && router->IsHandled(32806) && router->IsHandled(32821));
     });
 
     SetScaleListsRefresher([view = QPointer<CDravView>(this)] {

@@ -242,11 +242,17 @@ TEST_F(InputTest, TheRouterAsksTheRulesOverTheViewsState) {
     // Two lines picked, the second with Ctrl: the chamfer pair.
     Click(107, 209, Qt::ControlModifier);
     EXPECT_TRUE(enabled(32932));
+    // "&Design..." waits for its dialog as well as for its rule.
+    EXPECT_FALSE(enabled(32894));
+    view->structuralDialogs.designSettings = [](DesignSettingsValues&) { return false; };
+    EXPECT_TRUE(enabled(32894));
     chamfer->open = true;
     EXPECT_FALSE(enabled(57603));
+    EXPECT_FALSE(enabled(32894));
     EXPECT_FALSE(enabled(32822));
     EXPECT_TRUE(enabled(32807));
     chamfer->open = false;
+    view->structuralDialogs.designSettings = nullptr;
 
     // One node alone: not deleted by Delete, not copied.
     AddFrame({Pt(6, 2, 0), Pt(8, 2, 0)});

@@ -1,16 +1,19 @@
 // The mouse in the program's view: clicks routed to tool windows that stand in for the dialogs (forms with
 // their template and control ids), the two-point state, node and element entries, selection clicks with
 // their keys, panning and dragging, zoom windows and the dynamic zoom by the mouse, the right click and the
-// context menu, and the cursor position in the status bar. World points of clicks follow the fixture's
+// context menu, the cursor position in the status bar, and the landed drafting windows, frame element sheet
+// and support dialog through the mouse. World points of clicks follow the fixture's
 // transform: (x - 107, 409 - y) / 66.6667.
 #include "InputTestSupport.h"
 
 #include "drafting/DrawLine.h"
 #include "drafting/DrawPolyLine.h"
 #include "graphics/DrawBeam.h"
+#include "model/FrameModel.h"
 #include "platform/ui/Forms.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QTest>
 
 #include <cmath>
@@ -459,6 +462,44 @@ TEST_F(InputTest, TheDraftingWindowsTakeTheClicksAndTheRightClickApplies) {
     EXPECT_NEAR(FieldValue(settings->Form(), 1206), b.y, 1e-5);
     CloseWindow(settings);
     view->SetUcs(0, 0, 0);
+}
+
+TEST_F(InputTest, TheFrameElementSheetAndTheSupportDialogTakeTheClicks) {
+    CommandRouter& router = program->app->Router();
+    FrameModel& model = doc->model;
+    auto steel = std::make_unique<Material>();
+    steel->Name = L"S235";
+    steel->Type = Material::TypeSteel;
+    model.AddMaterial(std::move(steel));
+    auto section = std::make_unique<Section>();
+    section->Name = L"G1";
+    model.AddSection(std::move(section));
+    // The element: its two ends clicked, the right click enters it from (3, 3) to (6, 4.5).
+    router.Execute(32834);
+    ToolWindow* sheet = view->GetToolWindow(ToolSlot::FrameElements);
+    ASSERT_TRUE(sheet->IsOpen());
+    Click(ClickA.x(), ClickA.y());
+    Click(ClickB.x(), ClickB.y());
+    EXPECT_NEAR(FieldValue(sheet->Form(), 1000), 3, 1e-5);
+    EXPECT_NEAR(FieldValue(sheet->Form(), 1003), 4.5, 1e-5);
+    RightClick(900, 100);
+    ASSERT_EQ(model.GetBeamCount(), 1);
+    const Node* end = model.FindNode(L"N02");
+    ASSERT_NE(end, nullptr);
+    EXPECT_NEAR(end->OrgX, 6, 1e-5);
+    EXPECT_NEAR(end->OrgZ, 4.5, 1e-5);
+    CloseWindow(sheet);
+
+    // The support: (500, 120) is world (5.895, 4.335), next to N02; the right click supports it.
+    router.Execute(32835);
+    ToolWindow* support = view->GetToolWindow(ToolSlot::Support);
+    ASSERT_TRUE(support->IsOpen());
+    Click(500, 120);
+    EXPECT_EQ(FindControlAs<QListWidget>(support->Form(), 1202)->currentRow(), 1);
+    RightClick(900, 100);
+    EXPECT_NE(model.FindNode(L"N02")->GetSupport(), nullptr);
+    EXPECT_EQ(model.FindNode(L"N01")->GetSupport(), nullptr);
+    CloseWindow(support);
 }
 
 TEST_F(InputTest, APolylineTakesEveryClickAfterItsFirstSegmentAsItsNextVertex) {

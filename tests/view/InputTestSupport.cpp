@@ -88,7 +88,7 @@ DrawObj* InputTest::AddLine(const Pt& a, const Pt& b) {
     return AddObject(std::make_unique<DrawLine>(doc, a, b));
 }
 
-void InputTest::AddFrame(const std::vector<Pt>& nodes, const std::vector<int>& supported, bool rebuild) {
+void InputTest::AddSteelAndSection() {
     FrameModel& model = doc->model;
     auto material = std::make_unique<Material>();
     material->Name = L"S235";
@@ -100,6 +100,11 @@ void InputTest::AddFrame(const std::vector<Pt>& nodes, const std::vector<int>& s
     section->h = 0.3;
     section->b = 0.2;
     model.AddSection(std::move(section));
+}
+
+void InputTest::AddFrame(const std::vector<Pt>& nodes, const std::vector<int>& supported, bool rebuild) {
+    FrameModel& model = doc->model;
+    AddSteelAndSection();
     std::vector<std::wstring> names;
     for (const Pt& p : nodes)
         names.push_back(model.AddNode(std::make_unique<Node>(p.x, p.y))->Name);

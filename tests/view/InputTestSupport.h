@@ -130,6 +130,8 @@ protected:
         return raw;
     }
     DrawObj* AddLine(const Pt& a, const Pt& b);
+    // The steel S235 and the section SE G1 (0.3 x 0.2) in the model, for the elements.
+    void AddSteelAndSection();
     // A node at each point (N01, N02, ...), elements between consecutive nodes (FE01, ...) and a fixed
     // support at the nodes of the indexes given, with the drawing objects the document rebuilds for them
     // (elements, nodes, supports) unless the test adds its own.

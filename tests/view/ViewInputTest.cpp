@@ -467,13 +467,7 @@ TEST_F(InputTest, TheDraftingWindowsTakeTheClicksAndTheRightClickApplies) {
 TEST_F(InputTest, TheFrameElementSheetAndTheSupportDialogTakeTheClicks) {
     CommandRouter& router = program->app->Router();
     FrameModel& model = doc->model;
-    auto steel = std::make_unique<Material>();
-    steel->Name = L"S235";
-    steel->Type = Material::TypeSteel;
-    model.AddMaterial(std::move(steel));
-    auto section = std::make_unique<Section>();
-    section->Name = L"G1";
-    model.AddSection(std::move(section));
+    AddSteelAndSection();
     // The element: its two ends clicked, the right click enters it from (3, 3) to (6, 4.5).
     router.Execute(32834);
     ToolWindow* sheet = view->GetToolWindow(ToolSlot::FrameElements);

@@ -18,6 +18,9 @@
 #include "drafting/DrawTxt.h"
 #include "exchange/DxfCodes.h"
 #include "exchange/ExchangeFile.h"
+#include "element/VexaBeam.h"
+#include "graphics/DrawBeam.h"
+#include "model/Node.h"
 
 namespace {
 
@@ -147,19 +150,32 @@ void WriteText(DxfWriter& dxf, CDravDoc& doc, const DrawTxt& text) {
     dxf.Pair(1, TextValue(text));
 }
 
+// A LINE in the drawing plane from a to b.
+void PlaneLine(DxfWriter& dxf, const std::wstring& layer, int colour, const Pt& a, const Pt& b) {
+    Head(dxf, L"LINE", layer, colour);
+    dxf.Pair(100, L"AcDbLine");
+    dxf.Pair(10, a.x);
+    dxf.Pair(20, a.y);
+    dxf.Pair(30, L"0.0");
+    dxf.Pair(11, b.x);
+    dxf.Pair(21, b.y);
+    dxf.Pair(31, L"0.0");
+}
+
 void WriteDrawingObject(DxfWriter& dxf, CDravDoc& doc, DrawObj& object) {
     const std::type_info& type = typeid(object);
     const std::wstring layer = object.GetLayerName();
     if (type == typeid(DrawLine)) {
         const auto& line = static_cast<const DrawLine&>(object);
-        Head(dxf, L"LINE", layer, ObjectColour(doc, object));
-        dxf.Pair(100, L"AcDbLine");
-        dxf.Pair(10, line.startPoint.x);
-        dxf.Pair(20, line.startPoint.y);
-        dxf.Pair(30, L"0.0");
-        dxf.Pair(11, line.endPoint.x);
-        dxf.Pair(21, line.endPoint.y);
-        dxf.Pair(31, L"0.0");
+        PlaneLine(dxf, layer, ObjectColour(doc, object), line.startPoint, line.endPoint);
+    } else if (type == typeid(DrawBeam)) {
+        // A frame element between its nodes as entered, on layer "0"; skipped when a lookup fails.
+        const VexaBeam* beam = static_cast<const DrawBeam&>(object).GetBeam();
+        const Node* start = beam ? beam->GetStartNode() : nullptr;
+        const Node* end = beam ? beam->GetEndNode() : nullptr;
+        if (!start || !end)
+            return;
+        PlaneLine(dxf, L"0", ObjectColour(doc, object), start->GetPosition(), end->GetPosition());
     } else if (type == typeid(DrawPoint)) {
         const auto& point = static_cast<const DrawPoint&>(object);
         Head(dxf, L"POINT", layer, ObjectColour(doc, object));

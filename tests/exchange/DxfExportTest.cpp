@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"
@@ -19,6 +20,9 @@
 #include "core/TextStream.h"
 #include "exchange/DxfExport.h"
 #include "exchange/DxfImport.h"
+#include "element/VexaBeam.h"
+#include "graphics/DrawBeam.h"
+#include "model/Node.h"
 #include "platform/sys/Utf8.h"
 #include "tests/exchange/ExchangeTestSupport.h"
 
@@ -273,6 +277,41 @@ TEST_F(DxfExportTest, EntitiesAreWrittenWithTheirHeadAndGeometry) {
                                                   {L"VERTEX", 10}}));
 }
 
+TEST_F(DxfExportTest, FrameElementsAreLinesBetweenTheirNodesOnLayerZero) {
+    FrameModel& m = doc->model;
+    for (const auto& [name, x, z] : {std::tuple{L"N01", 1.0, 2.0}, std::tuple{L"N02", 4.0, 6.0}}) {
+        auto node = std::make_unique<Node>(x, z);
+        node->Name = name;
+        m.AddNode(std::move(node));
+    }
+    auto element = std::make_unique<VexaBeam>();
+    element->Name = L"FE01";
+    element->StartNodeName = L"N01";
+    element->EndNodeName = L"N02";
+    m.AddBeam(std::move(element));
+    auto beam = std::make_unique<DrawBeam>(doc.get());
+    beam->SetName(L"FE01");
+    Put(std::move(beam), L"Beams", kRed);
+    // An element the model does not have gives nothing.
+    auto orphan = std::make_unique<DrawBeam>(doc.get());
+    orphan->SetName(L"FE99");
+    Put(std::move(orphan), L"Beams", kRed);
+    const std::wstring text = ExportText();
+    EXPECT_EQ(PairsFrom(text, L"0", L"LINE", 13), (P{{L"0", L"LINE"},
+                                                     {L"100", L"AcDbEntity"},
+                                                     {L"8", L"0"},
+                                                     {L"6", L"BYLAYER"},
+                                                     {L"62", L"1"},
+                                                     {L"100", L"AcDbLine"},
+                                                     {L"10", L"1.000000"},
+                                                     {L"20", L"2.000000"},
+                                                     {L"30", L"0.0"},
+                                                     {L"11", L"4.000000"},
+                                                     {L"21", L"6.000000"},
+                                                     {L"31", L"0.0"},
+                                                     {L"0", L"ENDSEC"}}));
+}
+
 TEST_F(DxfExportTest, ColoursOfObjectsByTheCodeMap) {
     AddObjects(doc->GetLayer(0)->name, 0.0, -1);
     Put(std::make_unique<DrawLine>(doc.get(), Pt(0, 0, 0), Pt(1, 1, 0)), doc->GetLayer(0)->name, 0x808080);
@@ -351,8 +390,7 @@ TEST_F(DxfExportTest, FailuresAreReported) {
     // A device that takes no bytes: the file opens, the writing fails.
     EXPECT_FALSE(ExportDxf(*doc, L"/dev/full"));
     ASSERT_EQ(prompt.Records().size(), 1u);
-    EXPECT_EQ(prompt.Records()[0].text,
-              L"The file /dev/full could not be written completely.");
+    EXPECT_EQ(prompt.Records()[0].text, L"The file /dev/full could not be written completely.");
     prompt.Clear();
     EXPECT_TRUE(ExportDxf(*doc, PathOf(File("plan.dxf"))));
     EXPECT_TRUE(prompt.Records().empty());

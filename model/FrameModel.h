@@ -96,6 +96,8 @@ public:
     void RemoveBeam(const std::wstring& name);
     void RemoveNode(const std::wstring& name);
     void RemoveLoadCase(const std::wstring& name);
+    // Every node load and element load of the named load case.
+    void RemoveLoadsOfLoadCase(const std::wstring& name);
     void RemoveLoadCombination(const std::wstring& name);
     void ClearLoadCombinations();
     void RemoveMaterial(const std::wstring& name);

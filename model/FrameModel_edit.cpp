@@ -130,6 +130,24 @@ void FrameModel::RemoveLoadCase(const std::wstring& name) {
     SetResultsValid(false);
 }
 
+void FrameModel::RemoveLoadsOfLoadCase(const std::wstring& name) {
+    const auto ofCase = [&name](const auto* load) { return load->LoadCaseName == name; };
+    const auto removeFrom = [&ofCase](auto& loads) {
+        for (int i = loads.GetCount() - 1; i >= 0; --i)
+            if (ofCase(loads.GetAt(i)))
+                loads.RemoveAt(i, true);
+    };
+    for (VexaBeam* beam : Beams) {
+        removeFrom(beam->DistributedLoads);
+        removeFrom(beam->PointLoads);
+        removeFrom(beam->TemperatureLoads);
+        removeFrom(beam->Imperfections);
+    }
+    for (Node* node : Nodes)
+        std::erase_if(node->NodeLoads, [&name](const NodeLoad& load) { return load.LoadCaseName == name; });
+    SetResultsValid(false);
+}
+
 void FrameModel::RemoveLoadCombination(const std::wstring& name) {
     LoadCombinations.RemoveByName(name, true);
     SetResultsValid(false);

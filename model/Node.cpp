@@ -217,6 +217,8 @@ bool Node::HasOnlyHingedBeams() const {
 bool Node::AddNodeLoad(const NodeLoad& load) {
     NodeLoad added = load;
     added.Name = NewNodeLoadName();
+    // The file writer stores a node load under the name of its node.
+    added.NodeName = Name;
     added.Model = Model;
     if (added.PrescribesDisplacement())
         for (const NodeLoad& existing : NodeLoads)

@@ -199,6 +199,44 @@ TEST(FrameModel, RemovingAnElementRemovesOrphanedNodes) {
     model.RemoveBeam(L"FE01"); // none left: nothing happens
 }
 
+// Removing the loads of a load case takes every node load and element load of that case, of every kind,
+// and nothing of another case.
+TEST(FrameModel, RemovingTheLoadsOfALoadCase) {
+    FrameModel model;
+    VexaBeam* beam = AddTestSpan(model);
+    for (const wchar_t* loadCase : {L"LC01", L"LC02", L"LC02"}) {
+        NodeLoad force;
+        force.LoadCaseName = loadCase;
+        force.Z = 1.0;
+        model.GetNode(1)->AddNodeLoad(force);
+        auto point = std::make_unique<PointLoad>();
+        point->LoadCaseName = loadCase;
+        beam->AddPointLoad(std::move(point));
+        auto line = std::make_unique<DistributedLoad>();
+        line->LoadCaseName = loadCase;
+        beam->AddDistributedLoad(std::move(line));
+        auto heat = std::make_unique<TemperatureLoad>();
+        heat->LoadCaseName = loadCase;
+        beam->AddTemperatureLoad(std::move(heat));
+        auto sway = std::make_unique<Imperfection>();
+        sway->LoadCaseName = loadCase;
+        beam->AddImperfection(std::move(sway));
+    }
+    model.SetResultsValid(true);
+    model.RemoveLoadsOfLoadCase(L"LC02");
+    EXPECT_FALSE(model.ResultsValid);
+    EXPECT_EQ(model.CountNodeLoads(), 1);
+    EXPECT_EQ(model.CountPointLoads(), 1);
+    EXPECT_EQ(model.CountDistributedLoads(), 1);
+    EXPECT_EQ(model.CountTemperatureLoads(), 1);
+    EXPECT_EQ(model.CountImperfections(), 1);
+    EXPECT_EQ(model.GetNode(1)->NodeLoads[0].LoadCaseName, L"LC01");
+    EXPECT_EQ(beam->PointLoads.GetAt(0)->LoadCaseName, L"LC01");
+    EXPECT_EQ(beam->DistributedLoads.GetAt(0)->LoadCaseName, L"LC01");
+    EXPECT_EQ(beam->TemperatureLoads.GetAt(0)->LoadCaseName, L"LC01");
+    EXPECT_EQ(beam->Imperfections.GetAt(0)->LoadCaseName, L"LC01");
+}
+
 TEST(FrameModel, DuplicatesAndReferences) {
     FrameModel model;
     AddTestSpan(model);

@@ -94,6 +94,25 @@ TEST_F(ReadText, LoadsGetFreshNamesInFileOrder) {
     EXPECT_EQ(copy.GetBeam(2)->TemperatureLoads.GetAt(0)->dT, 40.0);
 }
 
+// A node load made without its node's name (as the load sheets make it) is stored under the node it was
+// added to and comes back there.
+TEST_F(ReadText, NodeLoadAddedWithoutNodeNameComesBackAtItsNode) {
+    FrameModel original;
+    BuildSampleModel(original);
+    NodeLoad load;
+    load.LoadCaseName = L"LC01";
+    load.X = 7.5;
+    original.FindNode(L"N03")->AddNodeLoad(load);
+    FrameModel copy;
+    ASSERT_TRUE(copy.ReadText(WriteDocument(DocumentAround(Write(original)))));
+    const Node* node = copy.FindNode(L"N03");
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->NodeLoads.size(), 1u);
+    EXPECT_EQ(node->NodeLoads[0].X, 7.5);
+    EXPECT_EQ(node->NodeLoads[0].NodeName, L"N03");
+    EXPECT_EQ(copy.CountNodeLoads(), original.CountNodeLoads());
+}
+
 // A model with nodes, supports, materials and load cases but no frame element is written and read like any
 // other.
 TEST_F(ReadText, ModelWithoutFrameElementsComesBack) {

@@ -20,6 +20,8 @@
 #include "dialogs/drafting/RotationDlg.h"
 #include "dialogs/drafting/ScaleDlg.h"
 #include "dialogs/structural/CDravPropertySheet.h"
+#include "dialogs/structural/CLoadCasePropertySheet.h"
+#include "dialogs/structural/LoadCombinationDlg.h"
 #include "dialogs/structural/SupportDlg.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
 #include "view/EditSheetPages.h"
@@ -76,6 +78,16 @@ void CDravView::CreateToolWindows() {
         std::make_unique<CDravPropertySheet>(QStringLiteral("Frame Elements"), this, 0, this);
     frameElements->SetDragLine(dragLine.get());
     SetToolWindow(ToolSlot::FrameElements, std::move(frameElements));
+    auto loadCases = std::make_unique<CLoadCasePropertySheet>(QStringLiteral("Load Case"), this, this);
+    loadCases->SetCurrentCaseListener([this] { RefreshResultCaseCombo(); });
+    SetToolWindow(ToolSlot::LoadCases, std::move(loadCases));
+    structuralDialogs.loadCombinations = [this] {
+        if (!document)
+            return;
+        LoadCombinationDlg(document, this).DoModal();
+        RefreshResultCaseCombo();
+        OnRedraw();
+    };
     SetToolWindow(ToolSlot::Draw, std::make_unique<DrawSheetWindow>(*this));
 }
 

@@ -125,9 +125,9 @@ protected:
 
 TEST_F(StructuralCommandsTest, SheetsOpenOnceWithTheirCaptions) {
     // Commands whose sheet has not come wait for it; the frame element sheet and the support dialog are there.
-    for (int id : {32834, 32835})
+    for (int id : {32834, 32835, 32874})
         EXPECT_TRUE(Router().Update(id).enabled) << id;
-    for (int id : {32837, 32875, 32838, 32839, 32841, 32874})
+    for (int id : {32837, 32875, 32838, 32839, 32841})
         EXPECT_FALSE(Router().Update(id).enabled) << id;
     struct Case {
         int id;
@@ -197,8 +197,9 @@ TEST_F(StructuralCommandsTest, TheResponseCalculatesWhenNeededAndShowsTheResultS
 
 TEST_F(StructuralCommandsTest, AnalysisSettingsGoBackByTheirRules) {
     const ProgramSettingsGuard settings;
-    for (int id : {32893, 32894, 32884})
+    for (int id : {32893, 32894})
         EXPECT_FALSE(Router().Update(id).enabled) << id;
+    EXPECT_TRUE(Router().Update(32884).enabled);
     FrameModel& m = doc->model;
     m.NumIt = 1;
     m.CalcWithShearDisp = false;

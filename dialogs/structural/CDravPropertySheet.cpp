@@ -6,6 +6,7 @@
 #include "dialogs/structural/BeamPropDlg.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/MaterialDlg.h"
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "dialogs/structural/SectionDlg.h"
 #include "dialogs/structural/StabilityPage.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
@@ -14,30 +15,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/UiStrings.h"
-
-#include <QCloseEvent>
-#include <QPushButton>
-
-// The sheet's window: the pages bring their own "&Apply"; closing it, by its close box or Escape, destroys
-// it.
-class CDravPropertySheet::SheetWindow : public PropertySheet {
-public:
-    SheetWindow(CDravPropertySheet& owner, const QString& caption, QWidget* parent)
-        : PropertySheet(caption, parent), owner(owner) {
-        for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
-            button->setVisible(false);
-    }
-    void reject() override { owner.OnClose(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->accept();
-        owner.OnClose();
-    }
-
-private:
-    CDravPropertySheet& owner;
-};
 
 CDravPropertySheet::CDravPropertySheet(const QString& caption, QWidget* parent, int firstPage, DrawView* view)
     : caption(caption), parent(parent), firstPage(firstPage), view(view) {}
@@ -95,7 +72,7 @@ void CDravPropertySheet::Show() {
     if (IsOpen())
         return;
     OnInitDialog();
-    auto* sheet = new SheetWindow(*this, caption, parent);
+    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
     window = sheet;
     auto* element = new BeamPropDlg;
     element->SetValues(entry.element);

@@ -65,7 +65,6 @@ public:
     FrameElementEntry& Values() { return entry; }
 
 private:
-    class SheetWindow;
     // The window's initialisation: no first point pending, 11 result points, the next free name.
     void OnInitDialog();
     // The pages' members into the kept values.

@@ -2,30 +2,8 @@
 #include "dialogs/structural/CLoadCasePropertySheet.h"
 
 #include "dialogs/structural/LoadCaseDlg.h"
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "platform/ui/PropertySheet.h"
-
-#include <QCloseEvent>
-#include <QPushButton>
-
-// The sheet's window without buttons; closing it, by its close box or Escape, destroys it.
-class CLoadCasePropertySheet::SheetWindow : public PropertySheet {
-public:
-    SheetWindow(CLoadCasePropertySheet& owner, const QString& caption, QWidget* parent)
-        : PropertySheet(caption, parent), owner(owner) {
-        for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
-            button->setVisible(false);
-    }
-    void reject() override { owner.OnClose(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->accept();
-        owner.OnClose();
-    }
-
-private:
-    CLoadCasePropertySheet& owner;
-};
 
 CLoadCasePropertySheet::CLoadCasePropertySheet(const QString& caption, QWidget* parent, DrawView* view)
     : caption(caption), parent(parent), view(view) {}
@@ -53,7 +31,7 @@ QWidget* CLoadCasePropertySheet::Form() {
 void CLoadCasePropertySheet::Show() {
     if (IsOpen())
         return;
-    auto* sheet = new SheetWindow(*this, caption, parent);
+    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
     window = sheet;
     auto* page = new LoadCaseDlg;
     page->SetView(view);

@@ -40,8 +40,6 @@ public:
     LoadCaseDlg* GetPage() const;
 
 private:
-    class SheetWindow;
-
     QString caption;
     QWidget* parent; // not owned
     DrawView* view;  // not owned

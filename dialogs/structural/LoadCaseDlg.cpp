@@ -166,8 +166,7 @@ void LoadCaseDlg::OnDelete() {
         ShowMessage(GuiText(notice));
         return;
     }
-    const std::wstring question =
-        GuiText(85) + L"\r\n" + GuiText(86) + L" " + name + L" " + GuiText(87);
+    const std::wstring question = GuiText(85) + L"\r\n" + GuiText(86) + L" " + name + L" " + GuiText(87);
     if (MessageDlg(question, 4).DoModal() != 1)
         return;
     if (const int current = DeleteLoadCase(*doc, currentIndex); current >= 0)

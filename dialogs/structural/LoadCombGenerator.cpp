@@ -21,7 +21,8 @@ LoadCombGenerator::LoadCombGenerator(QWidget* parent)
     : Dialog(parent), ui(std::make_unique<Ui::LoadCombGenerator>()) {
     ui->setupUi(this);
     if (auto* field = FindControlAs<QLineEdit>(this, MaximumField))
-        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+        field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
     OnClicked(this, this, MostBox, [this] { KeepOneUnfavourable(MostBox); });
     OnClicked(this, this, AllBox, [this] { KeepOneUnfavourable(AllBox); });
     OnFocusLeft(this, this, MaximumField, [this] { UpdateData(true); });

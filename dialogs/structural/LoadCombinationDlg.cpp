@@ -93,7 +93,8 @@ int LoadCombinationDlg::SelectedEntryPosition() const {
     if (!combination || selectedEntry < 0)
         return -1;
     const std::vector<int> listed = ListedEntries(*combination, document->model);
-    return selectedEntry < static_cast<int>(listed.size()) ? listed[static_cast<std::size_t>(selectedEntry)] : -1;
+    return selectedEntry < static_cast<int>(listed.size()) ? listed[static_cast<std::size_t>(selectedEntry)]
+                                                           : -1;
 }
 
 void LoadCombinationDlg::Refresh() {
@@ -115,8 +116,9 @@ void LoadCombinationDlg::Refresh() {
             continue;
         const std::vector<int> listed = ListedEntries(*combination, model);
         for (int position : listed)
-            entries->addItem(QString::fromStdWString(CombinationEntryLine(
-                *document, *combination->LoadCaseNames.GetAt(position), *combination->Factors.GetAt(position))));
+            entries->addItem(QString::fromStdWString(
+                CombinationEntryLine(*document, *combination->LoadCaseNames.GetAt(position),
+                                     *combination->Factors.GetAt(position))));
         if (listed.empty())
             selectedEntry = -1;
         else if (selectedEntry < 0 || selectedEntry >= static_cast<int>(listed.size()))

@@ -18,8 +18,8 @@ double EntryFactor(double typed);
 double CombinationFactor(double typed);
 
 // "&New": a combination of the model's first free name with gammaM 1.0 and kmod 1.0, under a steel default
-// material gammaM = gammaMs, under a timber one gammaM = gammaMt and kmod = kmod_G; every permanent load case,
-// in model order, at the factor gammaG_sup. Not yet added to the model.
+// material gammaM = gammaMs, under a timber one gammaM = gammaMt and kmod = kmod_G; every permanent load
+// case, in model order, at the factor gammaG_sup. Not yet added to the model.
 std::unique_ptr<LoadCombination> MakeNewLoadCombination(FrameModel& model);
 
 // "%.3f" under the C locale's separator.

@@ -37,8 +37,3 @@ void SetReportRows(QTreeWidget* list, const std::vector<std::vector<std::wstring
         }
     }
 }
-
-int CurrentReportRow(const QTreeWidget* list) {
-    QTreeWidgetItem* item = list->currentItem();
-    return item ? list->indexOfTopLevelItem(item) : -1;
-}

@@ -17,6 +17,5 @@ struct ReportColumn {
 void SetReportColumns(QTreeWidget* list, const std::vector<ReportColumn>& columns);
 // The rows, one text per column: rows beyond them go, missing ones are added (editable when asked), and
 // every row's texts are written; a centred column's texts are centred.
-void SetReportRows(QTreeWidget* list, const std::vector<std::vector<std::wstring>>& rows, bool editable = false);
-// The row of the current item; -1 for none.
-int CurrentReportRow(const QTreeWidget* list);
+void SetReportRows(QTreeWidget* list, const std::vector<std::vector<std::wstring>>& rows,
+                   bool editable = false);

@@ -284,7 +284,7 @@ TEST_F(LoadCasePageTest, ApplyShowsAndRunsTheOwnerSheetsApplyOnly) {
 }
 
 TEST(LoadCaseRulesTest, TypeTextsAndComments) {
-    const std::pair<int, int> texts[] = {{0, 0}, {1, 8},   {2, 9},   {3, 10}, {4, 11},
+    const std::pair<int, int> texts[] = {{0, 0},   {1, 8},   {2, 9},   {3, 10}, {4, 11},
                                          {5, 235}, {6, 236}, {7, 237}, {8, 5},  {9, 0}};
     for (auto [type, text] : texts)
         EXPECT_EQ(LoadCaseTypeTextNumber(type), text) << type;

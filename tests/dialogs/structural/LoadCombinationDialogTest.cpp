@@ -98,7 +98,8 @@ TEST_F(LoadCombinationDialogTest, NewTakesItsFactorsFromTheFirstElementsMaterial
         EXPECT_DOUBLE_EQ(made->kmod, c.kmod);
         EXPECT_EQ(Row(d->CombinationList(), 0)[1], c.gammaText);
         // Only the permanent load cases, at gammaG_sup (1.35).
-        EXPECT_EQ(ListEntries(d, 1222), (std::vector<std::wstring>{L"LC01 * 1.350   T8", L"LC03 * 1.350   T8"}));
+        EXPECT_EQ(ListEntries(d, 1222),
+                  (std::vector<std::wstring>{L"LC01 * 1.350   T8", L"LC03 * 1.350   T8"}));
         EXPECT_TRUE(IsEnabled(d, 1253));
         EXPECT_TRUE(IsEnabled(d, 1256));
         EXPECT_TRUE(doc->IsModified());
@@ -150,10 +151,11 @@ TEST_F(LoadCombinationDialogTest, AddingACaseAlreadyInTheCombinationChangesNothi
     LoadCombination* combination = AddCombination({{L"LC01", 1.35}});
     LoadCombinationDlg* d = Open();
     doc->SetModifiedFlag(false);
-    WhileModal([&] { Click(d, 1254); }, [](QWidget* entry) {
-        Type(entry, 1176, "2");
-        Click(entry, 1);
-    });
+    WhileModal([&] { Click(d, 1254); },
+               [](QWidget* entry) {
+                   Type(entry, 1176, "2");
+                   Click(entry, 1);
+               });
     ASSERT_EQ(combination->GetCount(), 1);
     EXPECT_EQ(*combination->Factors.GetAt(0), 1.35);
     EXPECT_TRUE(doc->IsModified());

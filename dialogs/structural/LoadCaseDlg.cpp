@@ -53,6 +53,8 @@ void LoadCaseDlg::OnInitDialog() {
     ShowControl(this, ApplyButton, static_cast<bool>(ownerApply));
     if (doc && doc->model.GetLoadCaseCount() == 0)
         OnNew();
+    if (doc && edited)
+        doc->model.SetCurrentLoadCase(edited->currentIndex);
     FillList();
     StructuralPage::OnInitDialog();
 }
@@ -172,6 +174,16 @@ void LoadCaseDlg::OnDelete() {
     if (const int current = DeleteLoadCase(*doc, currentIndex); current >= 0)
         currentIndex = current;
     FillList();
+}
+
+void LoadCaseDlg::OnOK() {
+    const CDravDoc* doc = GetDocument();
+    if (!edited || !doc)
+        return;
+    edited->currentIndex = currentIndex;
+    edited->loadCases.clear();
+    for (int i = 0; i < doc->model.GetLoadCaseCount(); ++i)
+        edited->loadCases.push_back(doc->model.GetLoadCase(i)->Name);
 }
 
 void LoadCaseDlg::OnApplyButton() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/structural/StructuralPage.h"
+#include "drafting/StructuralPages.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,11 @@ public:
     void SetOwnerApply(std::function<void()> apply) { ownerApply = std::move(apply); }
     // Told after a row change made another load case current: the view refills its result bar's cases.
     void SetCurrentCaseListener(std::function<void()> listener) { currentCaseChanged = std::move(listener); }
+
+    // The page of an edit sheet of a load: it opens on the load's case, which becomes the model's current
+    // one, and OK gives back the case then current with the list of the model's cases.
+    void Edit(LoadCasePage& values) { edited = &values; }
+    void OnOK() override;
 
     // The result display reset, the columns, a first load case for a model without one, the list filled.
     void OnInitDialog() override;
@@ -56,5 +62,6 @@ private:
     std::unique_ptr<Ui::LoadCaseDlg> ui;
     std::function<void()> ownerApply;
     std::function<void()> currentCaseChanged;
+    LoadCasePage* edited = nullptr; // not owned
     bool updating = false;
 };

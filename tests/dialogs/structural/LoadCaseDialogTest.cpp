@@ -283,6 +283,27 @@ TEST_F(LoadCasePageTest, ApplyShowsAndRunsTheOwnerSheetsApplyOnly) {
     EXPECT_FALSE(IsShown(sheet->GetPage(), 1157));
 }
 
+TEST_F(LoadCasePageTest, InAnEditSheetItOpensOnTheLoadsCaseAndGivesBackTheChosenOne) {
+    AddLoadCase(L"LC01");
+    AddLoadCase(L"LC02");
+    AddLoadCase(L"LC03");
+    LoadCasePage values{{L"LC01", L"LC02", L"LC03"}, 2};
+    PropertySheet edit(QStringLiteral("Edit"));
+    auto* page = new LoadCaseDlg;
+    page->SetDocument(doc.get());
+    page->Edit(values);
+    edit.AddPage(page);
+    edit.CreateModeless();
+    EXPECT_EQ(page->currentIndex, 2);
+    EXPECT_EQ(TextOf(page, 1223), "LC03");
+    Click(page, 1032);
+    EXPECT_EQ(page->currentIndex, 3);
+    ClickCell(page->List(), 1, 0);
+    ASSERT_TRUE(edit.PressOK());
+    EXPECT_EQ(values.currentIndex, 1);
+    EXPECT_EQ(values.loadCases, (std::vector<std::wstring>{L"LC01", L"LC02", L"LC03", L"LC04"}));
+}
+
 TEST(LoadCaseRulesTest, TypeTextsAndComments) {
     const std::pair<int, int> texts[] = {{0, 0},   {1, 8},   {2, 9},   {3, 10}, {4, 11},
                                          {5, 235}, {6, 236}, {7, 237}, {8, 5},  {9, 0}};

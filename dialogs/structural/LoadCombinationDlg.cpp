@@ -257,52 +257,58 @@ void LoadCombinationDlg::OnDefault() {
     Refresh();
 }
 
+std::optional<std::pair<int, double>> LoadCombinationDlg::RunEntryDialog(int index, double factor,
+                                                                         bool listEnabled) {
+    LoadCombEditDlg dialog(document, this);
+    dialog.loadCaseIndex = index;
+    dialog.factor = static_cast<float>(factor);
+    dialog.listEnabled = listEnabled ? 1 : 0;
+    if (dialog.DoModal() != 1)
+        return std::nullopt;
+    return std::pair{dialog.loadCaseIndex, EntryFactor(TypedValue(dialog.factor))};
+}
+
+LoadCombination* LoadCombinationDlg::TakeSelectedEntry(int& position) {
+    if (!document)
+        return nullptr;
+    UpdateData(true);
+    position = SelectedEntryPosition();
+    return position >= 0 ? Current() : nullptr;
+}
+
 void LoadCombinationDlg::OnAddEntry() {
     if (!document)
         return;
     UpdateData(true);
-    LoadCombEditDlg dialog(document, this);
-    dialog.loadCaseIndex = 0;
-    dialog.factor = 1.0f;
-    dialog.listEnabled = 1;
-    if (dialog.DoModal() != 1)
-        return;
+    const auto entry = RunEntryDialog(0, 1.0, true);
     LoadCombination* combination = Current();
-    const LoadCase* loadCase = document->model.GetLoadCase(dialog.loadCaseIndex);
+    const LoadCase* loadCase = entry ? document->model.GetLoadCase(entry->first) : nullptr;
     if (!combination || !loadCase)
         return;
-    combination->Add(loadCase->Name, EntryFactor(TypedValue(dialog.factor)));
+    combination->Add(loadCase->Name, entry->second);
     Changed();
     Refresh();
 }
 
 void LoadCombinationDlg::OnEditEntry() {
-    if (!document)
-        return;
-    UpdateData(true);
-    LoadCombination* combination = Current();
-    const int position = SelectedEntryPosition();
-    if (!combination || position < 0)
+    int position = -1;
+    LoadCombination* combination = TakeSelectedEntry(position);
+    if (!combination)
         return;
     const std::wstring name = *combination->LoadCaseNames.GetAt(position);
-    LoadCombEditDlg dialog(document, this);
-    dialog.loadCaseIndex = document->model.GetLoadCaseIndex(name);
-    dialog.factor = static_cast<float>(*combination->Factors.GetAt(position));
-    dialog.listEnabled = 0;
-    if (dialog.DoModal() != 1)
+    const auto entry =
+        RunEntryDialog(document->model.GetLoadCaseIndex(name), *combination->Factors.GetAt(position), false);
+    if (!entry)
         return;
-    combination->SetFactorAt(position, name, EntryFactor(TypedValue(dialog.factor)));
+    combination->SetFactorAt(position, name, entry->second);
     Changed();
     Refresh();
 }
 
 void LoadCombinationDlg::OnRemoveEntry() {
-    if (!document)
-        return;
-    UpdateData(true);
-    LoadCombination* combination = Current();
-    const int position = SelectedEntryPosition();
-    if (!combination || position < 0)
+    int position = -1;
+    LoadCombination* combination = TakeSelectedEntry(position);
+    if (!combination)
         return;
     combination->RemoveAt(position);
     --selectedEntry;

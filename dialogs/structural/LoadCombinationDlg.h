@@ -8,6 +8,8 @@
 #include "dialogs/structural/StructuralDialog.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class LoadCombination;
 class QListWidget;
@@ -55,6 +57,11 @@ private:
     LoadCombination* Current() const;
     // The position in the current combination of the entry on the selected line; -1 for none.
     int SelectedEntryPosition() const;
+    // The entry dialog; after OK the chosen load case's index and the factor by the entry rule.
+    std::optional<std::pair<int, double>> RunEntryDialog(int index, double factor, bool listEnabled);
+    // The controls read, the current combination and the position of the selected line's entry in it; null
+    // without either.
+    LoadCombination* TakeSelectedEntry(int& position);
     // The range-checked number dialog over gammaM or kmod.
     void EditFactor(double LoadCombination::*member, const std::wstring& label);
     // Marked modified, the result display reset, the results invalid.

@@ -19,12 +19,6 @@
 
 namespace {
 
-// A click on the cell of a report-view list, as the mouse gives it.
-void ClickCell(QTreeWidget* list, int row, int column) {
-    const QRect cell = list->visualRect(list->model()->index(row, column));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 std::vector<std::vector<std::wstring>> Rows(const QTreeWidget* list) {
     std::vector<std::vector<std::wstring>> rows;
     for (int r = 0; r < list->topLevelItemCount(); ++r) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-void ClickCell(QTreeWidget* list, int row, int column) {
-    const QRect cell = list->visualRect(list->model()->index(row, column));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 std::vector<std::wstring> Row(const QTreeWidget* list, int row) {
     std::vector<std::wstring> texts;
     for (int c = 0; c < list->columnCount(); ++c)
@@ -121,7 +116,8 @@ TEST_F(LoadCombinationDialogTest, AddedFactorsOutsideTheirRangeBecomeOne) {
     LoadCombination* combination = AddCombination({});
     LoadCombinationDlg* d = Open();
     const std::pair<const char*, double> cases[] = {{"0.005", 1.0}, {"-1", -1.0}, {"150", 1.0}, {"0.8", 0.8}};
-    for (auto [typed, stored] : cases) {
+    for (const auto& [typedText, stored] : cases) {
+        const char* typed = typedText; // captured below
         SCOPED_TRACE(typed);
         WhileModal([&] { Click(d, 1254); },
                    [&](QWidget* entry) {

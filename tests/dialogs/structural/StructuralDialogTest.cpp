@@ -119,3 +119,8 @@ void ChooseEntry(QWidget* form, int id, const std::wstring& text) {
     // The list may be off screen: the current entry is set as a click sets it.
     list->setCurrentItem(items.front());
 }
+
+void ClickCell(QTreeWidget* list, int row, int column) {
+    const QRect cell = list->visualRect(list->model()->index(row, column));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include <functional>
@@ -53,3 +54,5 @@ bool IsShown(QWidget* form, int id);
 std::vector<std::wstring> ListEntries(QWidget* form, int id);
 // Selects the entry of exactly that text as a click would.
 void ChooseEntry(QWidget* form, int id, const std::wstring& text);
+// A click on the cell of a report-view list, as the mouse gives it.
+void ClickCell(QTreeWidget* list, int row, int column);

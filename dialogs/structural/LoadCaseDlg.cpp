@@ -11,8 +11,6 @@
 #include "platform/ui/Forms.h"
 #include "ui_LoadCaseDlg.h"
 
-#include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {

@@ -2407,6 +2407,21 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>EditTextDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>ExtendDlg</name>
     <message>
         <source>Extend / Trim</source>
@@ -2712,6 +2727,138 @@ Next Pane</source>
     <message>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCaseDlg</name>
+    <message>
+        <source>Load Case</source>
+        <translation>荷载工况</translation>
+    </message>
+    <message>
+        <source>Current Load Case:</source>
+        <translation>当前荷载工况：</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>新建(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombEditDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>荷载组合</translation>
+    </message>
+    <message>
+        <source>&amp;Load Case</source>
+        <translation>荷载工况(&amp;L)</translation>
+    </message>
+    <message>
+        <source> &amp;x</source>
+        <translation> ×(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombGenerator</name>
+    <message>
+        <source>Load Combinations - Generator Settings</source>
+        <translation>荷载组合 - 生成器设置</translation>
+    </message>
+    <message>
+        <source>&amp;Simplified, for building structures</source>
+        <translation>简化，用于建筑结构(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Consider the &amp;most unvarourable variable load case</source>
+        <translation>考虑最不利的可变荷载工况(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Consider a&amp;ll unvarourable variable load cases</source>
+        <translation>考虑所有不利的可变荷载工况(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Consider &amp;favourable effect of permanent load cases</source>
+        <translation>考虑永久荷载工况的有利作用(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Consider &amp;accidental load cases</source>
+        <translation>考虑偶然荷载工况(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;number of load combinations to generate:</source>
+        <translation>要生成的荷载组合最大数量(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombinationDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>荷载组合</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete A&amp;ll</source>
+        <translation>全部删除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>EC Default...</source>
+        <translation>EC 默认组合...</translation>
+    </message>
+    <message>
+        <source>Load Case  x  &amp;Factor   Type</source>
+        <translation>荷载工况  x  系数(&amp;F)   类型</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>

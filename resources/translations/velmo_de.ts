@@ -2407,6 +2407,21 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>EditTextDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ExtendDlg</name>
     <message>
         <source>Extend / Trim</source>
@@ -2712,6 +2727,138 @@ Nächster Ausschnitt</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCaseDlg</name>
+    <message>
+        <source>Load Case</source>
+        <translation>Lastfall</translation>
+    </message>
+    <message>
+        <source>Current Load Case:</source>
+        <translation>Aktueller Lastfall:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>N&amp;eu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombEditDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Lastkombination</translation>
+    </message>
+    <message>
+        <source>&amp;Load Case</source>
+        <translation>&amp;Lastfall</translation>
+    </message>
+    <message>
+        <source> &amp;x</source>
+        <translation> &amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombGenerator</name>
+    <message>
+        <source>Load Combinations - Generator Settings</source>
+        <translation>Lastkombinationen - Einstellungen des Generators</translation>
+    </message>
+    <message>
+        <source>&amp;Simplified, for building structures</source>
+        <translation>&amp;Vereinfacht, für Hochbauten</translation>
+    </message>
+    <message>
+        <source>Consider the &amp;most unvarourable variable load case</source>
+        <translation>Den &amp;ungünstigsten veränderlichen Lastfall berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Consider a&amp;ll unvarourable variable load cases</source>
+        <translation>A&amp;lle ungünstigen veränderlichen Lastfälle berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Consider &amp;favourable effect of permanent load cases</source>
+        <translation>&amp;Günstige Wirkung ständiger Lastfälle berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Consider &amp;accidental load cases</source>
+        <translation>&amp;Außergewöhnliche Lastfälle berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;number of load combinations to generate:</source>
+        <translation>Höchste &amp;Anzahl zu erzeugender Lastkombinationen:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombinationDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Lastkombination</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete A&amp;ll</source>
+        <translation>A&amp;lle löschen</translation>
+    </message>
+    <message>
+        <source>EC Default...</source>
+        <translation>EC-Standard...</translation>
+    </message>
+    <message>
+        <source>Load Case  x  &amp;Factor   Type</source>
+        <translation>Lastfall  x  &amp;Faktor   Typ</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

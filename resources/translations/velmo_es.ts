@@ -2407,6 +2407,21 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>EditTextDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ExtendDlg</name>
     <message>
         <source>Extend / Trim</source>
@@ -2712,6 +2727,138 @@ Panel siguiente</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCaseDlg</name>
+    <message>
+        <source>Load Case</source>
+        <translation>Hipótesis de carga</translation>
+    </message>
+    <message>
+        <source>Current Load Case:</source>
+        <translation>Hipótesis de carga actual:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>N&amp;ueva</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombEditDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Combinación de cargas</translation>
+    </message>
+    <message>
+        <source>&amp;Load Case</source>
+        <translation>&amp;Hipótesis de carga</translation>
+    </message>
+    <message>
+        <source> &amp;x</source>
+        <translation> &amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombGenerator</name>
+    <message>
+        <source>Load Combinations - Generator Settings</source>
+        <translation>Combinaciones de cargas - Ajustes del generador</translation>
+    </message>
+    <message>
+        <source>&amp;Simplified, for building structures</source>
+        <translation>&amp;Simplificado, para estructuras de edificación</translation>
+    </message>
+    <message>
+        <source>Consider the &amp;most unvarourable variable load case</source>
+        <translation>Considerar la hipótesis de carga variable &amp;más desfavorable</translation>
+    </message>
+    <message>
+        <source>Consider a&amp;ll unvarourable variable load cases</source>
+        <translation>Considerar &amp;todas las hipótesis de carga variables desfavorables</translation>
+    </message>
+    <message>
+        <source>Consider &amp;favourable effect of permanent load cases</source>
+        <translation>Considerar el efecto &amp;favorable de las hipótesis de carga permanentes</translation>
+    </message>
+    <message>
+        <source>Consider &amp;accidental load cases</source>
+        <translation>Considerar las hipótesis de carga &amp;accidentales</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;number of load combinations to generate:</source>
+        <translation>&amp;Número máximo de combinaciones de cargas a generar:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombinationDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Combinación de cargas</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete A&amp;ll</source>
+        <translation>Eliminar &amp;todas</translation>
+    </message>
+    <message>
+        <source>EC Default...</source>
+        <translation>Predeterminadas EC...</translation>
+    </message>
+    <message>
+        <source>Load Case  x  &amp;Factor   Type</source>
+        <translation>Hipótesis de carga  x  &amp;Factor   Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>

@@ -2407,6 +2407,21 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>EditTextDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ExtendDlg</name>
     <message>
         <source>Extend / Trim</source>
@@ -2712,6 +2727,138 @@ Riquadro successivo</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCaseDlg</name>
+    <message>
+        <source>Load Case</source>
+        <translation>Caso di carico</translation>
+    </message>
+    <message>
+        <source>Current Load Case:</source>
+        <translation>Caso di carico corrente:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>N&amp;uovo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombEditDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Combinazione di carico</translation>
+    </message>
+    <message>
+        <source>&amp;Load Case</source>
+        <translation>&amp;Caso di carico</translation>
+    </message>
+    <message>
+        <source> &amp;x</source>
+        <translation> &amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombGenerator</name>
+    <message>
+        <source>Load Combinations - Generator Settings</source>
+        <translation>Combinazioni di carico - Impostazioni del generatore</translation>
+    </message>
+    <message>
+        <source>&amp;Simplified, for building structures</source>
+        <translation>&amp;Semplificato, per strutture di edifici</translation>
+    </message>
+    <message>
+        <source>Consider the &amp;most unvarourable variable load case</source>
+        <translation>Considera il caso di carico variabile &amp;più sfavorevole</translation>
+    </message>
+    <message>
+        <source>Consider a&amp;ll unvarourable variable load cases</source>
+        <translation>Considera &amp;tutti i casi di carico variabili sfavorevoli</translation>
+    </message>
+    <message>
+        <source>Consider &amp;favourable effect of permanent load cases</source>
+        <translation>Considera l&apos;effetto &amp;favorevole dei casi di carico permanenti</translation>
+    </message>
+    <message>
+        <source>Consider &amp;accidental load cases</source>
+        <translation>Considera i casi di carico &amp;eccezionali</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;number of load combinations to generate:</source>
+        <translation>&amp;Numero massimo di combinazioni di carico da generare:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombinationDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Combinazione di carico</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Delete A&amp;ll</source>
+        <translation>Elimina &amp;tutte</translation>
+    </message>
+    <message>
+        <source>EC Default...</source>
+        <translation>Predefinite EC...</translation>
+    </message>
+    <message>
+        <source>Load Case  x  &amp;Factor   Type</source>
+        <translation>Caso di carico  x  &amp;Fattore   Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -2407,6 +2407,21 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>EditTextDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>ExtendDlg</name>
     <message>
         <source>Extend / Trim</source>
@@ -2712,6 +2727,138 @@ Sledeće okno</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCaseDlg</name>
+    <message>
+        <source>Load Case</source>
+        <translation>Slučaj opterećenja</translation>
+    </message>
+    <message>
+        <source>Current Load Case:</source>
+        <translation>Tekući slučaj opterećenja:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>N&amp;ovi</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;briši</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombEditDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Kombinacija opterećenja</translation>
+    </message>
+    <message>
+        <source>&amp;Load Case</source>
+        <translation>&amp;Slučaj opterećenja</translation>
+    </message>
+    <message>
+        <source> &amp;x</source>
+        <translation> &amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombGenerator</name>
+    <message>
+        <source>Load Combinations - Generator Settings</source>
+        <translation>Kombinacije opterećenja - podešavanja generatora</translation>
+    </message>
+    <message>
+        <source>&amp;Simplified, for building structures</source>
+        <translation>&amp;Pojednostavljeno, za zgrade</translation>
+    </message>
+    <message>
+        <source>Consider the &amp;most unvarourable variable load case</source>
+        <translation>Uzmi u obzir &amp;najnepovoljniji promenljivi slučaj opterećenja</translation>
+    </message>
+    <message>
+        <source>Consider a&amp;ll unvarourable variable load cases</source>
+        <translation>Uzmi u obzir s&amp;vaki nepovoljni promenljivi slučaj opterećenja</translation>
+    </message>
+    <message>
+        <source>Consider &amp;favourable effect of permanent load cases</source>
+        <translation>Uzmi u obzir &amp;povoljno dejstvo stalnih slučajeva opterećenja</translation>
+    </message>
+    <message>
+        <source>Consider &amp;accidental load cases</source>
+        <translation>Uzmi u obzir svaki &amp;incidentni slučaj opterećenja</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;number of load combinations to generate:</source>
+        <translation>Najveći &amp;broj kombinacija opterećenja za generisanje:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCombinationDlg</name>
+    <message>
+        <source>Load Combination</source>
+        <translation>Kombinacija opterećenja</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nova</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Uredi...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;briši</translation>
+    </message>
+    <message>
+        <source>Delete A&amp;ll</source>
+        <translation>Obriši s&amp;ve</translation>
+    </message>
+    <message>
+        <source>EC Default...</source>
+        <translation>EC podrazumevano...</translation>
+    </message>
+    <message>
+        <source>Load Case  x  &amp;Factor   Type</source>
+        <translation>Slučaj opterećenja  x  &amp;Faktor   Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Uredi...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Ukloni</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
     </message>
 </context>
 <context>

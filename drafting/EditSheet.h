@@ -139,10 +139,10 @@ public:
     std::optional<SupportPage> support;
     std::optional<NodePointPage> nodePoint;
     std::optional<NodeLoadPage> nodeLoad;
-    std::optional<PointLoadPage> pointLoad;
-    std::optional<DistributedLoadPage> distributedLoad;
+    std::optional<PointLoadValues> pointLoad;
+    std::optional<DistributedLoadValues> distributedLoad;
     std::optional<TemperatureLoadPage> temperatureLoad;
-    std::optional<ImperfectionPage> imperfection;
+    std::optional<ImperfectionValues> imperfection;
     std::optional<LoadCasePage> loadCase;
     std::optional<ForceDrawingPage> forceDrawing;
 };

@@ -90,7 +90,7 @@ struct NodeLoadPage {
 
 // "Concentrated Load": the distance (m) from the element's start node, forces and moment, the relative
 // translations and rotation at that place (m, rad), and "Global": X and Z in global axes.
-struct PointLoadPage {
+struct PointLoadValues {
     std::vector<std::wstring> elements;
     std::wstring elementName;
     float distance = 0;
@@ -103,7 +103,7 @@ struct PointLoadPage {
 // "Distributed Load": start distance and loaded length (m, along a global axis when a projection is ticked),
 // the left and right values (kN/m), direction 0 z (across) or 1 x (along), "&Full Element Length", and the
 // projection: "Element Global" or "&System Global", never both.
-struct DistributedLoadPage {
+struct DistributedLoadValues {
     std::vector<std::wstring> elements;
     std::wstring elementName;
     float distance = 0, left = 0, length = 0, right = 0;
@@ -123,7 +123,7 @@ struct TemperatureLoadPage {
 
 // "Imperfection": the inclination 1/n and the eccentricity L/n by their n (0: none), and L/n in mm (shown
 // only).
-struct ImperfectionPage {
+struct ImperfectionValues {
     std::vector<std::wstring> elements;
     std::wstring elementName;
     float inclination = 0, eccentricity = 0, eccentricityMm = 0;

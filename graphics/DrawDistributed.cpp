@@ -142,7 +142,7 @@ void DrawDistributed::EditProperties(DrawView& view) {
     const double sn = std::sin(a), cs = std::cos(a);
     EditSheet sheet;
     sheet.firstPage = EditSheet::Page::DistributedLoad;
-    DistributedLoadPage& page = sheet.distributedLoad.emplace();
+    DistributedLoadValues& page = sheet.distributedLoad.emplace();
     page.elements = ElementNames(model);
     page.elementName = beamName;
     const bool along = load->xldleft != 0 || load->xldright != 0;

@@ -308,7 +308,7 @@ void DrawImperfection::EditProperties(DrawView& view) {
     const double i = imperfection->Inclination, e = imperfection->Eccentricity;
     EditSheet sheet;
     sheet.firstPage = EditSheet::Page::Imperfection;
-    ImperfectionPage& page = sheet.imperfection.emplace();
+    ImperfectionValues& page = sheet.imperfection.emplace();
     page.elements = ElementNames(model);
     page.elementName = beamName;
     page.inclination = i == 0 ? 0.0f : static_cast<float>(1 / i);

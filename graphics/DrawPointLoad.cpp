@@ -208,7 +208,7 @@ void DrawPointLoad::EditProperties(DrawView& view) {
     FrameModel& model = *ModelOf(*this);
     EditSheet sheet;
     sheet.firstPage = EditSheet::Page::PointLoad;
-    PointLoadPage& page = sheet.pointLoad.emplace();
+    PointLoadValues& page = sheet.pointLoad.emplace();
     page.elements = ElementNames(model);
     page.elementName = beamName;
     page.X = static_cast<float>(load->X);

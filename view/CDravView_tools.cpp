@@ -19,8 +19,10 @@
 #include "dialogs/drafting/OriginDlg.h"
 #include "dialogs/drafting/RotationDlg.h"
 #include "dialogs/drafting/ScaleDlg.h"
+#include "dialogs/structural/CDLoadPropertySheet.h"
 #include "dialogs/structural/CDravPropertySheet.h"
 #include "dialogs/structural/CLoadCasePropertySheet.h"
+#include "dialogs/structural/CLoadPropertySheet.h"
 #include "dialogs/structural/LoadCombinationDlg.h"
 #include "dialogs/structural/SupportDlg.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
@@ -78,6 +80,17 @@ void CDravView::CreateToolWindows() {
         std::make_unique<CDravPropertySheet>(QStringLiteral("Frame Elements"), this, 0, this);
     frameElements->SetDragLine(dragLine.get());
     SetToolWindow(ToolSlot::FrameElements, std::move(frameElements));
+    // The load sheets, one per mode, and the distributed-load sheet.
+    const auto loads = [this](void (CLoadPropertySheet::*mode)()) {
+        auto sheet = std::make_unique<CLoadPropertySheet>(QStringLiteral("Loads"), this, 0, this);
+        if (mode)
+            (sheet.get()->*mode)();
+        return sheet;
+    };
+    SetToolWindow(ToolSlot::NodeLoads, loads(nullptr));
+    SetToolWindow(ToolSlot::ConcentratedLoads, loads(&CLoadPropertySheet::SetConcentratedLoadMode));
+    SetToolWindow(ToolSlot::TemperatureLoads, loads(&CLoadPropertySheet::SetTemperatureLoadMode));
+    SetToolWindow(ToolSlot::Imperfections, loads(&CLoadPropertySheet::SetImperfectionMode));
     auto loadCases = std::make_unique<CLoadCasePropertySheet>(QStringLiteral("Load Case"), this, this);
     loadCases->SetCurrentCaseListener([this] { RefreshResultCaseCombo(); });
     SetToolWindow(ToolSlot::LoadCases, std::move(loadCases));
@@ -88,6 +101,9 @@ void CDravView::CreateToolWindows() {
         RefreshResultCaseCombo();
         OnRedraw();
     };
+    auto distributed = std::make_unique<CDLoadPropertySheet>(QStringLiteral("Loads"), this, 0);
+    distributed->SetView(this);
+    SetToolWindow(ToolSlot::DistributedLoads, std::move(distributed));
     SetToolWindow(ToolSlot::Draw, std::make_unique<DrawSheetWindow>(*this));
 }
 

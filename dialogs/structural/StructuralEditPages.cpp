@@ -4,11 +4,17 @@
 #include "app/CDravDoc.h"
 #include "dialogs/drafting/DraftingEditPages.h"
 #include "dialogs/structural/BeamPropDlg.h"
+#include "dialogs/structural/DistributedLoadPage.h"
+#include "dialogs/structural/DrawForceSettingPage.h"
+#include "dialogs/structural/ImperfectionPage.h"
 #include "dialogs/structural/MaterialDlg.h"
+#include "dialogs/structural/NodeLoadDlg.h"
+#include "dialogs/structural/PointLoadPage.h"
 #include "dialogs/structural/SectionDlg.h"
 #include "dialogs/structural/StabilityPage.h"
 #include "dialogs/structural/StiffnessDlg.h"
 #include "dialogs/structural/SupportDlg.h"
+#include "dialogs/structural/TLoadPage.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
 
 namespace {
@@ -37,6 +43,18 @@ PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDr
         return PageFor<StiffnessDlg>(sheet.matrices, doc);
     case P::StructureDrawing:
         return PageFor<VelmoraDrawSetting>(sheet.structureDrawing, doc);
+    case P::NodeLoad:
+        return PageFor<NodeLoadDlg>(sheet.nodeLoad, doc);
+    case P::PointLoad:
+        return PageFor<PointLoadPage>(sheet.pointLoad, doc);
+    case P::DistributedLoad:
+        return PageFor<DistributedLoadPage>(sheet.distributedLoad, doc);
+    case P::TemperatureLoad:
+        return PageFor<TLoadPage>(sheet.temperatureLoad, doc);
+    case P::Imperfection:
+        return PageFor<ImperfectionPage>(sheet.imperfection, doc);
+    case P::ForceDrawing:
+        return PageFor<DrawForceSettingPage>(sheet.forceDrawing, doc);
     default:
         return nullptr;
     }
@@ -44,8 +62,10 @@ PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDr
 
 const std::vector<EditSheet::Page>& StructuralEditPageOrder() {
     using P = EditSheet::Page;
-    static const std::vector<P> order = {P::Element,   P::Material, P::Section,
-                                         P::Stability, P::Matrices, P::StructureDrawing};
+    static const std::vector<P> order = {P::NodeLoad,     P::PointLoad, P::DistributedLoad, P::TemperatureLoad,
+                                         P::Imperfection, P::LoadCase,  P::ForceDrawing,    P::Element,
+                                         P::Material,     P::Section,   P::Stability,       P::Matrices,
+                                         P::StructureDrawing};
     return order;
 }
 

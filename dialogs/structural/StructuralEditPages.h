@@ -18,7 +18,8 @@ class QWidget;
 // through the program's sheet (CPropSheet) that holds them, else through doc.
 PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDravDoc* doc = nullptr);
 
-// The order of a frame element's edit sheet: element, material, section, stability, matrices, drawing.
+// The order of the pages: a load's sheet has its input page, the load case and the force drawing; a frame
+// element's sheet its element, material, section, stability, matrices and drawing pages.
 const std::vector<EditSheet::Page>& StructuralEditPageOrder();
 
 // Runs a structural edit sheet modally: the support dialog for a support's values, else the program's sheet

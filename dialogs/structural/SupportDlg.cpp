@@ -3,6 +3,7 @@
 
 #include "app/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
+#include "dialogs/structural/LoadSheet.h"
 #include "drafting/DrawView.h"
 #include "drafting/StructuralPages.h"
 #include "graphics/DrawSupport.h"
@@ -12,8 +13,6 @@
 
 #include <QListWidget>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 constexpr int NodeListControl = 1202;
@@ -109,17 +108,7 @@ void SupportDlg::OnCancel() {
 void SupportDlg::SelectNodeNear(const Pt& world) {
     if (!document)
         return;
-    const FrameModel& model = document->model;
-    int nearest = -1;
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < model.GetNodeCount(); ++i) {
-        const Node* node = model.GetNode(i);
-        const double d = std::hypot(node->OrgX - world.x, node->OrgZ - world.y);
-        if (d < best) {
-            best = d;
-            nearest = i;
-        }
-    }
+    const int nearest = NearestNodeIndex(document->model, world);
     if (nearest < 0)
         return;
     nodeIndex = nearest;

@@ -1,0 +1,144 @@
+// The load sheets' window, pages and load case.
+#include "dialogs/structural/LoadSheet.h"
+
+#include "app/CDravDoc.h"
+#include "core/Pt.h"
+#include "drafting/DrawView.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+LoadCasePageMaker& Maker() {
+    static LoadCasePageMaker maker;
+    return maker;
+}
+} // namespace
+
+void SetLoadCasePageMaker(LoadCasePageMaker maker) {
+    Maker() = std::move(maker);
+}
+
+int NearestNodeIndex(const FrameModel& model, const Pt& world) {
+    int nearest = -1;
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < model.GetNodeCount(); ++i) {
+        const Node* node = model.GetNode(i);
+        const double d = std::hypot(node->OrgX - world.x, node->OrgZ - world.y);
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+// The sheet's window: the pages bring their own "&Apply"; closing it, by its close box or Escape, destroys
+// it.
+class LoadSheet::SheetWindow : public PropertySheet {
+public:
+    SheetWindow(LoadSheet& owner, const QString& caption, QWidget* parent)
+        : PropertySheet(caption, parent), owner(owner) {
+        for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
+            button->setVisible(false);
+    }
+    void reject() override { owner.OnClose(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        owner.OnClose();
+    }
+
+private:
+    LoadSheet& owner;
+};
+
+LoadSheet::LoadSheet(const QString& caption, QWidget* parent, int firstPage, DrawView* view)
+    : caption(caption), parent(parent), firstPage(firstPage), view(view) {}
+
+LoadSheet::~LoadSheet() {
+    delete window.data();
+}
+
+CDravDoc* LoadSheet::GetDocument() const {
+    return view ? dynamic_cast<CDravDoc*>(view->GetDocument()) : nullptr;
+}
+
+bool LoadSheet::IsOpen() const {
+    return window && window->isVisible();
+}
+
+PropertySheet* LoadSheet::Window() const {
+    return window.data();
+}
+
+QWidget* LoadSheet::Form() {
+    return IsOpen() ? window->GetPage(0) : nullptr;
+}
+
+PropertyPage* LoadSheet::GetLoadCasePage() const {
+    return window ? loadCasePage.data() : nullptr;
+}
+
+void LoadSheet::Show() {
+    if (IsOpen())
+        return;
+    auto* sheet = new SheetWindow(*this, caption, parent);
+    window = sheet;
+    std::vector<PropertyPage*> pages = MakePages();
+    const LoadCasePageMaker& maker = Maker();
+    loadCasePage =
+        maker.make && maker.currentIndex ? maker.make(GetDocument(), [this] { Apply(); }) : nullptr;
+    if (loadCasePage)
+        pages.insert(pages.begin() + 1, loadCasePage.data());
+    for (PropertyPage* page : pages)
+        sheet->AddPage(page);
+    sheet->CreateModeless();
+    if (firstPage > 0 && firstPage < sheet->GetPageCount())
+        sheet->SetActivePage(firstPage);
+}
+
+void LoadSheet::OnClose() {
+    if (!window)
+        return;
+    StoreValues();
+    PropertySheet* closing = window;
+    window = nullptr;
+    loadCasePage = nullptr;
+    closing->hide();
+    closing->deleteLater();
+}
+
+void LoadSheet::Focus() {
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+bool LoadSheet::ActivateAll() {
+    PropertySheet* sheet = window.data();
+    if (!sheet)
+        return false;
+    for (int i = sheet->GetPageCount() - 1; i >= 0; --i)
+        if (!sheet->SetActivePage(i))
+            return false;
+    return true;
+}
+
+int LoadSheet::ChosenLoadCase() const {
+    if (const PropertyPage* page = GetLoadCasePage())
+        return Maker().currentIndex(page);
+    const CDravDoc* doc = GetDocument();
+    return doc ? doc->model.GetCurrentLoadCase() : -1;
+}
+
+void LoadSheet::ShowLoadCasePage() {
+    if (window && loadCasePage && window->GetPageCount() > 1)
+        window->SetActivePage(LoadCasePageIndex());
+}

@@ -27,8 +27,14 @@ NodeLoadDlg::~NodeLoadDlg() = default;
 
 void NodeLoadDlg::DoDataExchange(DataExchange& dx) {
     // The node of an existing load's edit is fixed: its disabled list is not read back.
-    if (HasOwner() || !dx.Saving())
+    if (dx.Saving()) {
+        if (HasOwner())
+            dx.ComboIndex(NodeList, values.nodeIndex);
+    } else {
+        // Choosing the row is no change of the user's.
+        const QSignalBlocker quiet(ui->list1202);
         dx.ComboIndex(NodeList, values.nodeIndex);
+    }
     dx.Float(1007, values.X);
     dx.Float(1134, values.YY);
     dx.Float(1129, values.Z);

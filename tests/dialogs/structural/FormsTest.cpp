@@ -7,8 +7,13 @@
 #include "dialogs/structural/ConcreteSectionDlg.h"
 #include "dialogs/structural/ConcreteSectionRectDlg.h"
 #include "dialogs/structural/ConcreteSectionTBeam.h"
+#include "dialogs/structural/DistributedLoadPage.h"
+#include "dialogs/structural/DrawForceSettingPage.h"
+#include "dialogs/structural/ImperfectionPage.h"
 #include "dialogs/structural/MaterialDlg.h"
 #include "dialogs/structural/MaterialEditDlg.h"
+#include "dialogs/structural/NodeLoadDlg.h"
+#include "dialogs/structural/PointLoadPage.h"
 #include "dialogs/structural/SectionDlg.h"
 #include "dialogs/structural/SectionEditDlg.h"
 #include "dialogs/structural/StabilityPage.h"
@@ -17,6 +22,7 @@
 #include "dialogs/structural/SteelSectionDlg.h"
 #include "dialogs/structural/StiffnessDlg.h"
 #include "dialogs/structural/SupportDlg.h"
+#include "dialogs/structural/TLoadPage.h"
 #include "dialogs/structural/TimberSectionDlg.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
 
@@ -132,6 +138,24 @@ TEST_F(StructuralFormsTest, EveryTemplateCarriesItsCaptionControlsAndPictures) {
          {1299, 1300, 1372, 1302, 1179, 1176, 1178, 1177, 1379, 1380, 1174, 1387, 1388, 1389, 1166, 2},
          {}},
         {210, "Matrices", Page<StiffnessDlg>(), {1217, 1218, 1219, 1220, 1216}, {}},
+        {211,
+         "Node Load",
+         Page<NodeLoadDlg>(),
+         {1202, 1007, 1134, 1129, 1008, 1135, 1130, 1462, 1157},
+         {{0, 252}}},
+        {220,
+         "Concentrated Load",
+         Page<PointLoadPage>(),
+         {1159, 1007, 1134, 1129, 1237, 1008, 1135, 1130, 1462, 1157},
+         {{0, 251}}},
+        {193, "Temperature Load", Page<TLoadPage>(), {1237, 1135, 1134, 1157}, {{0, 254}}},
+        {194, "Imperfection", Page<ImperfectionPage>(), {1237, 1137, 1139, 1136, 1157}, {{0, 257}}},
+        {217, "Drawing", Page<DrawForceSettingPage>(), {1227, 1225, 1210, 1226, 1211, 1166}, {}},
+        {219,
+         "Distributed Load",
+         Page<DistributedLoadPage>(),
+         {1009, 1403, 1132, 1011, 1404, 1133, 1238, 1239, 1237, 1402, 1462, 1463, 1157},
+         {{0, 253}, {0, 329}, {0, 330}}},
         {209,
          "Drawing",
          Page<VelmoraDrawSetting>(),
@@ -144,7 +168,7 @@ TEST_F(StructuralFormsTest, EveryTemplateCarriesItsCaptionControlsAndPictures) {
          {1202, 1007, 1129, 1134, 1130, 1157, 1328, 1326, 1330, 1332, 2},
          {{1328, 250}, {1326, 248}, {1330, 249}, {1332, 331}}},
     };
-    EXPECT_EQ(forms.size(), 20u);
+    EXPECT_EQ(forms.size(), 26u);
     for (const FormCase& form : forms) {
         SCOPED_TRACE(form.templateId);
         const std::unique_ptr<QWidget> widget = form.make(doc.get());

@@ -124,12 +124,9 @@ protected:
 };
 
 TEST_F(StructuralCommandsTest, SheetsOpenOnceWithTheirCaptions) {
-    // Commands whose sheet has not come wait for it; the frame element sheet, the support dialog and the
-    // load-case sheet are there.
-    for (int id : {32834, 32835, 32874})
+    // The frame element sheet, the support dialog, the load sheets and the load-case sheet are there.
+    for (int id : {32834, 32835, 32837, 32875, 32838, 32839, 32841, 32874})
         EXPECT_TRUE(Router().Update(id).enabled) << id;
-    for (int id : {32837, 32875, 32838, 32839, 32841})
-        EXPECT_FALSE(Router().Update(id).enabled) << id;
     struct Case {
         int id;
         ToolSlot slot;

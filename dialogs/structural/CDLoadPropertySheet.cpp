@@ -2,7 +2,6 @@
 #include "dialogs/structural/CDLoadPropertySheet.h"
 
 #include "app/CDravDoc.h"
-#include "core/MessageDlg.h"
 #include "dialogs/structural/DistributedLoadPage.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -36,11 +35,9 @@ LoadApplyResult CDLoadPropertySheet::OnApply() {
     // Both pages exchange their values, the distributed-load page ending up current; a refused value stops.
     if (!ActivateAll() || !page->UpdateData(true))
         return {};
-    if (doc->model.GetLoadCaseCount() == 0) {
-        ShowMessage(doc->GetGuiText(82));
-        ShowLoadCasePage();
+    if (const int notice = NoLoadCaseNotice()) {
         LoadApplyResult result;
-        result.notice = 82;
+        result.notice = notice;
         return result;
     }
     StoreValues();

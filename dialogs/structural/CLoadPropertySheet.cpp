@@ -2,7 +2,6 @@
 #include "dialogs/structural/CLoadPropertySheet.h"
 
 #include "app/CDravDoc.h"
-#include "core/MessageDlg.h"
 #include "dialogs/structural/DrawForceSettingPage.h"
 #include "dialogs/structural/ImperfectionPage.h"
 #include "dialogs/structural/NodeLoadDlg.h"
@@ -113,11 +112,9 @@ LoadApplyResult CLoadPropertySheet::OnApply() {
     // Every page exchanges its values, page 0 ending up current; a refused value stops here.
     if (!ActivateAll() || !ReadInputPage())
         return {};
-    if (doc->model.GetLoadCaseCount() == 0) {
-        ShowMessage(doc->GetGuiText(82));
-        ShowLoadCasePage();
+    if (const int notice = NoLoadCaseNotice()) {
         LoadApplyResult result;
-        result.notice = 82;
+        result.notice = notice;
         return result;
     }
     StoreValues();

@@ -2,12 +2,11 @@
 #include "dialogs/structural/LoadSheet.h"
 
 #include "app/CDravDoc.h"
+#include "core/MessageDlg.h"
 #include "core/Pt.h"
 #include "drafting/DrawView.h"
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "platform/ui/PropertySheet.h"
-
-#include <QCloseEvent>
-#include <QPushButton>
 
 #include <cmath>
 #include <limits>
@@ -36,27 +35,6 @@ int NearestNodeIndex(const FrameModel& model, const Pt& world) {
     }
     return nearest;
 }
-
-// The sheet's window: the pages bring their own "&Apply"; closing it, by its close box or Escape, destroys
-// it.
-class LoadSheet::SheetWindow : public PropertySheet {
-public:
-    SheetWindow(LoadSheet& owner, const QString& caption, QWidget* parent)
-        : PropertySheet(caption, parent), owner(owner) {
-        for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
-            button->setVisible(false);
-    }
-    void reject() override { owner.OnClose(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->accept();
-        owner.OnClose();
-    }
-
-private:
-    LoadSheet& owner;
-};
 
 LoadSheet::LoadSheet(const QString& caption, QWidget* parent, int firstPage, DrawView* view)
     : caption(caption), parent(parent), firstPage(firstPage), view(view) {}
@@ -88,7 +66,7 @@ PropertyPage* LoadSheet::GetLoadCasePage() const {
 void LoadSheet::Show() {
     if (IsOpen())
         return;
-    auto* sheet = new SheetWindow(*this, caption, parent);
+    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
     window = sheet;
     std::vector<PropertyPage*> pages = MakePages();
     const LoadCasePageMaker& maker = Maker();
@@ -138,7 +116,12 @@ int LoadSheet::ChosenLoadCase() const {
     return doc ? doc->model.GetCurrentLoadCase() : -1;
 }
 
-void LoadSheet::ShowLoadCasePage() {
-    if (window && loadCasePage && window->GetPageCount() > 1)
+int LoadSheet::NoLoadCaseNotice() {
+    const CDravDoc* doc = GetDocument();
+    if (!doc || doc->model.GetLoadCaseCount() > 0)
+        return 0;
+    ShowMessage(doc->GetGuiText(82));
+    if (window && loadCasePage)
         window->SetActivePage(LoadCasePageIndex());
+    return 82;
 }

@@ -68,13 +68,11 @@ protected:
     bool ActivateAll();
     // The position of the load case that receives the load: the load-case page's, else the model's current.
     int ChosenLoadCase() const;
-    // The load-case page is current when the sheet has it.
-    void ShowLoadCasePage();
+    // Without a load case in the model: GUI text 82 and the load-case page current; gives the notice, else 0.
+    int NoLoadCaseNotice();
     int LoadCasePageIndex() const { return loadCasePage ? 1 : -1; }
 
 private:
-    class SheetWindow;
-
     QString caption;
     QWidget* parent; // not owned
     int firstPage;

@@ -355,6 +355,18 @@ TEST_F(LoadSheetsTest, AMissingNodeElementOrLoadCaseAddsNothing) {
     Model().RemoveBeam(L"FE01");
     EXPECT_FALSE(sheet->OnApply().Added());
     EXPECT_EQ(LoadSymbols(), 0);
+
+    // Without any load case both sheets give notice 82.
+    AddElementAt(4, 0);
+    Model().RemoveLoadCase(L"LC01");
+    auto pointSheet = OpenSheet(CLoadPropertySheet::ConcentratedLoads);
+    TypeText(pointSheet->GetPointLoadPage(), 1129, "5");
+    EXPECT_EQ(pointSheet->OnApply().notice, 82);
+    auto line = OpenDistributedSheet();
+    TypeText(line->GetDistributedLoadPage(), 1132, "5");
+    EXPECT_EQ(line->OnApply().notice, 82);
+    EXPECT_EQ(TakeMessages(), (std::vector<std::wstring>{L"T82", L"T82"}));
+    EXPECT_EQ(LoadSymbols(), 0);
 }
 
 TEST_F(LoadSheetsTest, ADistributedLoadInGlobalAxesIsMeasuredAlongTheAxis) {

@@ -1,7 +1,8 @@
 // The load sheets in the running program: each opens from its command into its tool-window slot with the
 // caption GUI text 14, keeps the other load commands disabled while it is open, and its Apply (the right
-// click's) puts the load onto the model; the edit sheet of a concentrated load shows its page first and the
-// force drawing last.
+// click's) puts the load onto the model; a left click chooses the node or element; the edit sheet of a
+// concentrated load shows its page first and the force drawing last.
+#include "InputTestSupport.h"
 #include "ViewTestSupport.h"
 
 #include "app/CPropSheet.h"
@@ -13,6 +14,7 @@
 #include "tests/platform/ui/FormDriving.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,42 @@ TEST(ViewLoadSheetsTest, EachLoadCommandOpensItsSheetWhoseApplyAddsTheLoad) {
     EXPECT_EQ(templates.front(), 220);
     EXPECT_EQ(templates.back(), 217);
     EXPECT_DOUBLE_EQ(beam->PointLoads.GetAt(0)->Z, -35.0);
+}
+
+// The clicks: the node nearest to the left click, the element picked, the right click applies.
+TEST_F(InputTest, TheLoadSheetsTakeTheNodeOrElementClickedAndTheRightClickApplies) {
+    // N01 (0, 0), N02 (4, 0), N03 (4, 3); FE01 N01-N02, FE02 N02-N03; N01 supported.
+    AddFrame({Pt(0, 0, 0), Pt(4, 0, 0), Pt(4, 3, 0)}, {0});
+    ZoomAll();
+    CommandRouter& router = program->app->Router();
+    router.Execute(32875);
+    ToolWindow* point = view->GetToolWindow(ToolSlot::ConcentratedLoads);
+    ASSERT_TRUE(point->IsOpen());
+    // (374, 309) is world (4.005, 1.5), on FE02.
+    Click(374, 309);
+    EXPECT_EQ(FindControlAs<QListWidget>(point->Form(), 1237)->currentItem()->text(), "FE02");
+    Type(point->Form(), 1129, "-5");
+    RightClick(900, 100);
+    EXPECT_EQ(doc->model.FindBeam(L"FE02")->PointLoads.GetCount(), 1);
+    EXPECT_EQ(doc->model.FindBeam(L"FE01")->PointLoads.GetCount(), 0);
+    QTest::keyClick(point->Form()->window(), Qt::Key_Escape);
+
+    router.Execute(32837);
+    ToolWindow* node = view->GetToolWindow(ToolSlot::NodeLoads);
+    ASSERT_TRUE(node->IsOpen());
+    // (374, 209) is world (4.005, 3), next to N03, which has no support.
+    Click(374, 209);
+    EXPECT_EQ(FindControlAs<QListWidget>(node->Form(), 1202)->currentRow(), 2);
+    EXPECT_FALSE(FindControl(node->Form(), 1462)->isEnabled());
+    // (114, 396) is world (0.1, 0.2), next to the supported N01.
+    Click(114, 396);
+    EXPECT_TRUE(FindControl(node->Form(), 1462)->isEnabled());
+    Click(374, 209);
+    Type(node->Form(), 1007, "8");
+    RightClick(900, 100);
+    ASSERT_EQ(doc->model.FindNode(L"N03")->GetNodeLoadCount(), 1);
+    EXPECT_EQ(doc->model.FindNode(L"N03")->GetNodeLoads()[0].X, 8.0);
+    QTest::keyClick(node->Form()->window(), Qt::Key_Escape);
 }
 
 } // namespace

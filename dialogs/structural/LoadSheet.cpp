@@ -5,22 +5,12 @@
 #include "core/MessageDlg.h"
 #include "core/Pt.h"
 #include "drafting/DrawView.h"
+#include "dialogs/structural/LoadCaseDlg.h"
 #include "dialogs/structural/ModelessSheetWindow.h"
 #include "platform/ui/PropertySheet.h"
 
 #include <cmath>
 #include <limits>
-
-namespace {
-LoadCasePageMaker& Maker() {
-    static LoadCasePageMaker maker;
-    return maker;
-}
-} // namespace
-
-void SetLoadCasePageMaker(LoadCasePageMaker maker) {
-    Maker() = std::move(maker);
-}
 
 int NearestNodeIndex(const FrameModel& model, const Pt& world) {
     int nearest = -1;
@@ -59,7 +49,7 @@ QWidget* LoadSheet::Form() {
     return IsOpen() ? window->GetPage(0) : nullptr;
 }
 
-PropertyPage* LoadSheet::GetLoadCasePage() const {
+LoadCaseDlg* LoadSheet::GetLoadCasePage() const {
     return window ? loadCasePage.data() : nullptr;
 }
 
@@ -69,11 +59,11 @@ void LoadSheet::Show() {
     auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
     window = sheet;
     std::vector<PropertyPage*> pages = MakePages();
-    const LoadCasePageMaker& maker = Maker();
-    loadCasePage =
-        maker.make && maker.currentIndex ? maker.make(GetDocument(), [this] { Apply(); }) : nullptr;
-    if (loadCasePage)
-        pages.insert(pages.begin() + 1, loadCasePage.data());
+    auto* cases = new LoadCaseDlg;
+    cases->SetDocument(GetDocument());
+    cases->SetOwnerApply([this] { Apply(); });
+    loadCasePage = cases;
+    pages.insert(pages.begin() + 1, cases);
     for (PropertyPage* page : pages)
         sheet->AddPage(page);
     sheet->CreateModeless();
@@ -110,10 +100,8 @@ bool LoadSheet::ActivateAll() {
 }
 
 int LoadSheet::ChosenLoadCase() const {
-    if (const PropertyPage* page = GetLoadCasePage())
-        return Maker().currentIndex(page);
-    const CDravDoc* doc = GetDocument();
-    return doc ? doc->model.GetCurrentLoadCase() : -1;
+    const LoadCaseDlg* page = GetLoadCasePage();
+    return page ? page->currentIndex : -1;
 }
 
 int LoadSheet::NoLoadCaseNotice() {
@@ -122,6 +110,6 @@ int LoadSheet::NoLoadCaseNotice() {
         return 0;
     ShowMessage(doc->GetGuiText(82));
     if (window && loadCasePage)
-        window->SetActivePage(LoadCasePageIndex());
+        window->SetActivePage(1);
     return 82;
 }

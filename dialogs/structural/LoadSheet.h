@@ -19,17 +19,10 @@
 
 class CDravDoc;
 class DrawView;
+class LoadCaseDlg;
 class FrameModel;
 class Pt;
 class QWidget;
-
-// The load-case page of the load sheets: make builds a new page for the document whose "&Apply" runs apply;
-// currentIndex gives the position of the load case the page has chosen.
-struct LoadCasePageMaker {
-    std::function<PropertyPage*(CDravDoc* doc, std::function<void()> apply)> make;
-    std::function<int(const PropertyPage* page)> currentIndex;
-};
-void SetLoadCasePageMaker(LoadCasePageMaker maker);
 
 // The index of the model's node nearest to a world point; -1 without nodes.
 int NearestNodeIndex(const FrameModel& model, const Pt& world);
@@ -54,8 +47,8 @@ public:
 
     // The open window; null while it is closed.
     PropertySheet* Window() const;
-    // The load-case page of the open window; null without one.
-    PropertyPage* GetLoadCasePage() const;
+    // The load-case page of the open window; null while it is closed.
+    LoadCaseDlg* GetLoadCasePage() const;
 
 protected:
     // New pages for a new window, in the sheet's order from page 0; the load-case page is put after the
@@ -66,11 +59,10 @@ protected:
     // Every page made current from the last to the first, so that each has exchanged its values; false when
     // a page refused a typed value (it stays current).
     bool ActivateAll();
-    // The position of the load case that receives the load: the load-case page's, else the model's current.
+    // The position of the load case that receives the load, chosen on the load-case page.
     int ChosenLoadCase() const;
     // Without a load case in the model: GUI text 82 and the load-case page current; gives the notice, else 0.
     int NoLoadCaseNotice();
-    int LoadCasePageIndex() const { return loadCasePage ? 1 : -1; }
 
 private:
     QString caption;
@@ -78,5 +70,5 @@ private:
     int firstPage;
     DrawView* view;                 // not owned
     QPointer<PropertySheet> window; // owned while open
-    QPointer<PropertyPage> loadCasePage;
+    QPointer<LoadCaseDlg> loadCasePage;
 };

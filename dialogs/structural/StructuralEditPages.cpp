@@ -7,6 +7,7 @@
 #include "dialogs/structural/DistributedLoadPage.h"
 #include "dialogs/structural/DrawForceSettingPage.h"
 #include "dialogs/structural/ImperfectionPage.h"
+#include "dialogs/structural/LoadCaseDlg.h"
 #include "dialogs/structural/MaterialDlg.h"
 #include "dialogs/structural/NodeLoadDlg.h"
 #include "dialogs/structural/PointLoadPage.h"
@@ -53,6 +54,8 @@ PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDr
         return PageFor<TLoadPage>(sheet.temperatureLoad, doc);
     case P::Imperfection:
         return PageFor<ImperfectionPage>(sheet.imperfection, doc);
+    case P::LoadCase:
+        return PageFor<LoadCaseDlg>(sheet.loadCase, doc);
     case P::ForceDrawing:
         return PageFor<DrawForceSettingPage>(sheet.forceDrawing, doc);
     default:
@@ -62,10 +65,10 @@ PropertyPage* MakeStructuralEditPage(EditSheet::Page kind, EditSheet& sheet, CDr
 
 const std::vector<EditSheet::Page>& StructuralEditPageOrder() {
     using P = EditSheet::Page;
-    static const std::vector<P> order = {P::NodeLoad,     P::PointLoad, P::DistributedLoad, P::TemperatureLoad,
-                                         P::Imperfection, P::LoadCase,  P::ForceDrawing,    P::Element,
-                                         P::Material,     P::Section,   P::Stability,       P::Matrices,
-                                         P::StructureDrawing};
+    static const std::vector<P> order = {
+        P::NodeLoad,  P::PointLoad,    P::DistributedLoad, P::TemperatureLoad, P::Imperfection,
+        P::LoadCase,  P::ForceDrawing, P::Element,         P::Material,        P::Section,
+        P::Stability, P::Matrices,     P::StructureDrawing};
     return order;
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/structural/DistributedLoadPage.h"
 #include "dialogs/structural/DrawForceSettingPage.h"
 #include "dialogs/structural/ImperfectionPage.h"
+#include "dialogs/structural/LoadCaseDlg.h"
 #include "dialogs/structural/NodeLoadDlg.h"
 #include "dialogs/structural/PointLoadPage.h"
 #include "dialogs/structural/FormControls.h"
@@ -28,6 +29,8 @@
 #include "model/PointLoad.h"
 #include "model/TemperatureLoad.h"
 #include "platform/ui/PropertySheet.h"
+
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -63,6 +66,12 @@ protected:
         AddNode(L * std::cos(a), L * std::sin(a));
         return AddBeam(Model().GetNode(first)->Name, Model().GetNode(first + 1)->Name);
     }
+    // Every page shown once, as the user looks at them, the input page current again: the load-case page
+    // resets the result display (and so marks the document modified) when it is first shown.
+    static void VisitPages(PropertySheet& window) {
+        for (int i = window.GetPageCount() - 1; i >= 0; --i)
+            window.SetActivePage(i);
+    }
     // A sheet of the mode, shown.
     std::unique_ptr<CLoadPropertySheet> OpenSheet(int mode) {
         auto sheet = std::make_unique<CLoadPropertySheet>("Loads", nullptr, 0, view.get());
@@ -73,12 +82,14 @@ protected:
         else if (mode == CLoadPropertySheet::Imperfections)
             sheet->SetImperfectionMode();
         sheet->Show();
+        VisitPages(*sheet->Window());
         return sheet;
     }
     std::unique_ptr<CDLoadPropertySheet> OpenDistributedSheet() {
         auto sheet = std::make_unique<CDLoadPropertySheet>("Loads", nullptr, 0);
         sheet->SetView(view.get());
         sheet->Show();
+        VisitPages(*sheet->Window());
         return sheet;
     }
     int LoadSymbols() const {
@@ -168,8 +179,10 @@ TEST_F(LoadSheetsTest, ASecondPrescribedDisplacementInOneLoadCaseIsRefused) {
     EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{L"T205"});
     EXPECT_EQ(Model().GetNode(0)->GetNodeLoadCount(), 1);
     EXPECT_EQ(LoadSymbols(), 1);
-    // In another load case it is accepted.
-    Model().SetCurrentLoadCase(1);
+    // In another load case, chosen on the load-case page, it is accepted.
+    QTreeWidget* cases = sheet->GetLoadCasePage()->List();
+    cases->setCurrentItem(cases->topLevelItem(1));
+    EXPECT_EQ(sheet->GetLoadCasePage()->currentIndex, 1);
     Click(page, 1157);
     EXPECT_TRUE(TakeMessages().empty());
     ASSERT_EQ(Model().GetNode(0)->GetNodeLoadCount(), 2);
@@ -356,14 +369,14 @@ TEST_F(LoadSheetsTest, AMissingNodeElementOrLoadCaseAddsNothing) {
     EXPECT_FALSE(sheet->OnApply().Added());
     EXPECT_EQ(LoadSymbols(), 0);
 
-    // Without any load case both sheets give notice 82.
+    // The load cases removed while the sheets are open: both give notice 82.
     AddElementAt(4, 0);
-    Model().RemoveLoadCase(L"LC01");
     auto pointSheet = OpenSheet(CLoadPropertySheet::ConcentratedLoads);
     TypeText(pointSheet->GetPointLoadPage(), 1129, "5");
-    EXPECT_EQ(pointSheet->OnApply().notice, 82);
     auto line = OpenDistributedSheet();
     TypeText(line->GetDistributedLoadPage(), 1132, "5");
+    Model().RemoveLoadCase(L"LC01");
+    EXPECT_EQ(pointSheet->OnApply().notice, 82);
     EXPECT_EQ(line->OnApply().notice, 82);
     EXPECT_EQ(TakeMessages(), (std::vector<std::wstring>{L"T82", L"T82"}));
     EXPECT_EQ(LoadSymbols(), 0);
@@ -477,8 +490,9 @@ TEST_F(LoadSheetsTest, TheDrawingPageTakesTheForceSettingsInWholeMillimetres) {
     StructureDrawSettings::AnnotateForces = false;
     auto sheet = OpenSheet(CLoadPropertySheet::NodeLoads);
     PropertySheet* window = sheet->Window();
-    ASSERT_EQ(window->GetPageCount(), 2); // no load-case page is registered in these tests
-    window->SetActivePage(1);
+    ASSERT_EQ(window->GetPageCount(), 3);
+    EXPECT_EQ(TemplateNumber(window->GetPage(1)), 212);
+    window->SetActivePage(2);
     DrawForceSettingPage* drawing = sheet->GetDrawingPage();
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(TextOf(drawing, 1225), "7");
@@ -495,7 +509,7 @@ TEST_F(LoadSheetsTest, TheDrawingPageTakesTheForceSettingsInWholeMillimetres) {
     EXPECT_DOUBLE_EQ(StructureDrawSettings::ForceDistance, 0.001);
 
     // Its own Apply writes a changed page only.
-    window->SetActivePage(1);
+    window->SetActivePage(2);
     Click(drawing, 1227);
     Type(drawing, 1225, "12");
     Model().SetResultsValid(true);

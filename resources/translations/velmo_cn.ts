@@ -2249,6 +2249,84 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>DistributedLoadPage</name>
+    <message>
+        <source>Distributed Load</source>
+        <translation>分布荷载</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>框架单元(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Full Element Length</source>
+        <translation>整个单元长度(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Start Node [m]:</source>
+        <translation>距起始节点距离(&amp;D) [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Length [m]:</source>
+        <translation>长度(&amp;L) [m]:</translation>
+    </message>
+    <message>
+        <source>Left Load
+[kN/m]:</source>
+        <translation>左端荷载
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>Right Load
+[kN/m]:</source>
+        <translation>右端荷载
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;z - direction</source>
+        <translation>z 方向(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>&amp;x - direction</source>
+        <translation>x 方向(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Element Global</source>
+        <translation>单元整体坐标</translation>
+    </message>
+    <message>
+        <source>&amp;System Global</source>
+        <translation>系统整体坐标(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawForceSettingPage</name>
+    <message>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;Force</source>
+        <translation>标注力值(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Force &amp;Size [mm]:</source>
+        <translation>力的大小(&amp;S) [mm]:</translation>
+    </message>
+    <message>
+        <source>F. Distance[mm]:</source>
+        <translation>力的间距[mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>DrawSettingPage</name>
     <message>
         <source>Extents</source>
@@ -2536,6 +2614,41 @@ Next Pane</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImperfectionPage</name>
+    <message>
+        <source>Imperfection</source>
+        <translation>初始缺陷</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>框架单元(&amp;E):</translation>
+    </message>
+    <message>
+        <source>0 means NO inclination / eccentricity</source>
+        <translation>0 表示无倾斜 / 无偏心距</translation>
+    </message>
+    <message>
+        <source>&amp;Inclination:   1  /</source>
+        <translation>倾斜(&amp;I):   1  /</translation>
+    </message>
+    <message>
+        <source>Eccentricity:   L /</source>
+        <translation>偏心距:   L /</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3237,57 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>NodeLoadDlg</name>
+    <message>
+        <source>Node Load</source>
+        <translation>节点荷载</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>节点(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Forces and Moments</source>
+        <translation>力和弯矩</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Prescribed Displacements</source>
+        <translation>给定位移</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
+    </message>
+    <message>
+        <source>Support Settlement</source>
+        <translation>支座沉降</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDlg</name>
     <message>
         <source>Offset</source>
@@ -3175,6 +3339,67 @@ Next Pane</source>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>重置为 WCS(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>PointLoadPage</name>
+    <message>
+        <source>Concentrated Load</source>
+        <translation>集中荷载</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>框架单元(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Distance [m]:</source>
+        <translation>距离(&amp;D) [m]:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments:</source>
+        <translation>力和弯矩:</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>整体坐标</translation>
+    </message>
+    <message>
+        <source>Translations
+and Rotations
+(Influence Lines;Pre-
+stressing):</source>
+        <translation>平动
+和转动
+(影响线；预
+应力):</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -4190,6 +4415,29 @@ Velmora.Document</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadPage</name>
+    <message>
+        <source>Temperature Load</source>
+        <translation>温度荷载</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>框架单元(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Top [K]:</source>
+        <translation>顶部(&amp;T) [K]:</translation>
+    </message>
+    <message>
+        <source>B&amp;ottom [K]:</source>
+        <translation>底部(&amp;O) [K]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>

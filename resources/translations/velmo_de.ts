@@ -2249,6 +2249,84 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>DistributedLoadPage</name>
+    <message>
+        <source>Distributed Load</source>
+        <translation>Streckenlast</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Stab&amp;element:</translation>
+    </message>
+    <message>
+        <source>&amp;Full Element Length</source>
+        <translation>&amp;Ganze Elementlänge</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Start Node [m]:</source>
+        <translation>&amp;Abstand vom Anfangsknoten [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Length [m]:</source>
+        <translation>&amp;Länge [m]:</translation>
+    </message>
+    <message>
+        <source>Left Load
+[kN/m]:</source>
+        <translation>Last links
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>Right Load
+[kN/m]:</source>
+        <translation>Last rechts
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;z - direction</source>
+        <translation>&amp;z - Richtung</translation>
+    </message>
+    <message>
+        <source>&amp;x - direction</source>
+        <translation>&amp;x - Richtung</translation>
+    </message>
+    <message>
+        <source>Element Global</source>
+        <translation>Global je Elementlänge</translation>
+    </message>
+    <message>
+        <source>&amp;System Global</source>
+        <translation>&amp;Global je Projektion</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawForceSettingPage</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;Force</source>
+        <translation>&amp;Kraft beschriften</translation>
+    </message>
+    <message>
+        <source>Force &amp;Size [mm]:</source>
+        <translation>Kraft&amp;größe [mm]:</translation>
+    </message>
+    <message>
+        <source>F. Distance[mm]:</source>
+        <translation>Kraftabstand[mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>DrawSettingPage</name>
     <message>
         <source>Extents</source>
@@ -2536,6 +2614,41 @@ Nächster Ausschnitt</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ImperfectionPage</name>
+    <message>
+        <source>Imperfection</source>
+        <translation>Imperfektion</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Stab&amp;element:</translation>
+    </message>
+    <message>
+        <source>0 means NO inclination / eccentricity</source>
+        <translation>0 bedeutet KEINE Schiefstellung / Ausmitte</translation>
+    </message>
+    <message>
+        <source>&amp;Inclination:   1  /</source>
+        <translation>&amp;Schiefstellung:   1  /</translation>
+    </message>
+    <message>
+        <source>Eccentricity:   L /</source>
+        <translation>Ausmitte:   L /</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3237,57 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>NodeLoadDlg</name>
+    <message>
+        <source>Node Load</source>
+        <translation>Knotenlast</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>&amp;Knoten:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments</source>
+        <translation>Kräfte und Momente</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Prescribed Displacements</source>
+        <translation>Vorgegebene Verschiebungen</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
+    </message>
+    <message>
+        <source>Support Settlement</source>
+        <translation>Auflagersetzung</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDlg</name>
     <message>
         <source>Offset</source>
@@ -3175,6 +3339,67 @@ Nächster Ausschnitt</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Zurück zum WKS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PointLoadPage</name>
+    <message>
+        <source>Concentrated Load</source>
+        <translation>Einzellast</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Stab&amp;element:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance [m]:</source>
+        <translation>&amp;Abstand [m]:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments:</source>
+        <translation>Kräfte und Momente:</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Globalsystem</translation>
+    </message>
+    <message>
+        <source>Translations
+and Rotations
+(Influence Lines;Pre-
+stressing):</source>
+        <translation>Verschiebungen
+und Verdrehungen
+(Einflusslinien; Vor-
+spannung):</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -4190,6 +4415,29 @@ Velmora.Document</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadPage</name>
+    <message>
+        <source>Temperature Load</source>
+        <translation>Temperaturlast</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Stab&amp;element:</translation>
+    </message>
+    <message>
+        <source>&amp;Top [K]:</source>
+        <translation>&amp;Oben [K]:</translation>
+    </message>
+    <message>
+        <source>B&amp;ottom [K]:</source>
+        <translation>U&amp;nten [K]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>

@@ -2249,6 +2249,84 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>DistributedLoadPage</name>
+    <message>
+        <source>Distributed Load</source>
+        <translation>Carga distribuida</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento barra:</translation>
+    </message>
+    <message>
+        <source>&amp;Full Element Length</source>
+        <translation>&amp;Longitud completa</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Start Node [m]:</source>
+        <translation>&amp;Distancia al nudo inicial [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Length [m]:</source>
+        <translation>&amp;Longitud [m]:</translation>
+    </message>
+    <message>
+        <source>Left Load
+[kN/m]:</source>
+        <translation>Carga izquierda
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>Right Load
+[kN/m]:</source>
+        <translation>Carga derecha
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;z - direction</source>
+        <translation>Dirección &amp;z</translation>
+    </message>
+    <message>
+        <source>&amp;x - direction</source>
+        <translation>Dirección &amp;x</translation>
+    </message>
+    <message>
+        <source>Element Global</source>
+        <translation>Global por elemento</translation>
+    </message>
+    <message>
+        <source>&amp;System Global</source>
+        <translation>Global en &amp;proyección</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>DrawForceSettingPage</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;Force</source>
+        <translation>Rotular &amp;fuerza</translation>
+    </message>
+    <message>
+        <source>Force &amp;Size [mm]:</source>
+        <translation>&amp;Tamaño de fuerza [mm]:</translation>
+    </message>
+    <message>
+        <source>F. Distance[mm]:</source>
+        <translation>Distancia fuerza[mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
     <name>DrawSettingPage</name>
     <message>
         <source>Extents</source>
@@ -2536,6 +2614,41 @@ Panel siguiente</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImperfectionPage</name>
+    <message>
+        <source>Imperfection</source>
+        <translation>Imperfección</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento barra:</translation>
+    </message>
+    <message>
+        <source>0 means NO inclination / eccentricity</source>
+        <translation>0 significa SIN inclinación / excentricidad</translation>
+    </message>
+    <message>
+        <source>&amp;Inclination:   1  /</source>
+        <translation>&amp;Inclinación:   1  /</translation>
+    </message>
+    <message>
+        <source>Eccentricity:   L /</source>
+        <translation>Excentricidad:   L /</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3237,57 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>NodeLoadDlg</name>
+    <message>
+        <source>Node Load</source>
+        <translation>Carga en nudo</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>&amp;Nudo:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments</source>
+        <translation>Fuerzas y momentos</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Prescribed Displacements</source>
+        <translation>Desplazamientos impuestos</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
+    </message>
+    <message>
+        <source>Support Settlement</source>
+        <translation>Asiento del apoyo</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDlg</name>
     <message>
         <source>Offset</source>
@@ -3175,6 +3339,67 @@ Panel siguiente</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Volver al SCU</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>PointLoadPage</name>
+    <message>
+        <source>Concentrated Load</source>
+        <translation>Carga puntual</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento barra:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance [m]:</source>
+        <translation>&amp;Distancia [m]:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments:</source>
+        <translation>Fuerzas y momentos:</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Globales</translation>
+    </message>
+    <message>
+        <source>Translations
+and Rotations
+(Influence Lines;Pre-
+stressing):</source>
+        <translation>Traslaciones
+y giros
+(líneas de influencia;
+tensión de pretensado):</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -4190,6 +4415,29 @@ Velmora.Document</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadPage</name>
+    <message>
+        <source>Temperature Load</source>
+        <translation>Carga térmica</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento barra:</translation>
+    </message>
+    <message>
+        <source>&amp;Top [K]:</source>
+        <translation>&amp;Superior [K]:</translation>
+    </message>
+    <message>
+        <source>B&amp;ottom [K]:</source>
+        <translation>&amp;Inferior [K]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>

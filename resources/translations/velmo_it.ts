@@ -2249,6 +2249,84 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>DistributedLoadPage</name>
+    <message>
+        <source>Distributed Load</source>
+        <translation>Carico distribuito</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento trave:</translation>
+    </message>
+    <message>
+        <source>&amp;Full Element Length</source>
+        <translation>Intera &amp;lunghezza</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Start Node [m]:</source>
+        <translation>&amp;Distanza dal nodo iniziale [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Length [m]:</source>
+        <translation>&amp;Lunghezza [m]:</translation>
+    </message>
+    <message>
+        <source>Left Load
+[kN/m]:</source>
+        <translation>Carico sinistro
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>Right Load
+[kN/m]:</source>
+        <translation>Carico destro
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;z - direction</source>
+        <translation>Direzione &amp;z</translation>
+    </message>
+    <message>
+        <source>&amp;x - direction</source>
+        <translation>Direzione &amp;x</translation>
+    </message>
+    <message>
+        <source>Element Global</source>
+        <translation>Globale sull&apos;elemento</translation>
+    </message>
+    <message>
+        <source>&amp;System Global</source>
+        <translation>Globale sulla &amp;proiezione</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>DrawForceSettingPage</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;Force</source>
+        <translation>Quota la &amp;forza</translation>
+    </message>
+    <message>
+        <source>Force &amp;Size [mm]:</source>
+        <translation>Dimensione &amp;forza [mm]:</translation>
+    </message>
+    <message>
+        <source>F. Distance[mm]:</source>
+        <translation>Distanza forza[mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
     <name>DrawSettingPage</name>
     <message>
         <source>Extents</source>
@@ -2536,6 +2614,41 @@ Riquadro successivo</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ImperfectionPage</name>
+    <message>
+        <source>Imperfection</source>
+        <translation>Imperfezione</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento trave:</translation>
+    </message>
+    <message>
+        <source>0 means NO inclination / eccentricity</source>
+        <translation>0 significa NESSUNA inclinazione / eccentricità</translation>
+    </message>
+    <message>
+        <source>&amp;Inclination:   1  /</source>
+        <translation>&amp;Inclinazione:   1  /</translation>
+    </message>
+    <message>
+        <source>Eccentricity:   L /</source>
+        <translation>Eccentricità:   L /</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3237,57 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>NodeLoadDlg</name>
+    <message>
+        <source>Node Load</source>
+        <translation>Carico nodale</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>&amp;Nodo:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments</source>
+        <translation>Forze e momenti</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Prescribed Displacements</source>
+        <translation>Spostamenti impressi</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
+    </message>
+    <message>
+        <source>Support Settlement</source>
+        <translation>Cedimento del vincolo</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDlg</name>
     <message>
         <source>Offset</source>
@@ -3175,6 +3339,67 @@ Riquadro successivo</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Ripristina WCS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>PointLoadPage</name>
+    <message>
+        <source>Concentrated Load</source>
+        <translation>Carico concentrato</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento trave:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance [m]:</source>
+        <translation>&amp;Distanza [m]:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments:</source>
+        <translation>Forze e momenti:</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Globale</translation>
+    </message>
+    <message>
+        <source>Translations
+and Rotations
+(Influence Lines;Pre-
+stressing):</source>
+        <translation>Traslazioni
+e rotazioni
+(linee di influenza;
+tensione di precompressione):</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -4201,6 +4426,29 @@ Velmora.Document</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadPage</name>
+    <message>
+        <source>Temperature Load</source>
+        <translation>Carico termico</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>&amp;Elemento trave:</translation>
+    </message>
+    <message>
+        <source>&amp;Top [K]:</source>
+        <translation>&amp;Superiore [K]:</translation>
+    </message>
+    <message>
+        <source>B&amp;ottom [K]:</source>
+        <translation>&amp;Inferiore [K]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
     </message>
 </context>
 <context>

@@ -2249,6 +2249,84 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>DistributedLoadPage</name>
+    <message>
+        <source>Distributed Load</source>
+        <translation>Raspodeljeno opterećenje</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Štapni &amp;element:</translation>
+    </message>
+    <message>
+        <source>&amp;Full Element Length</source>
+        <translation>&amp;Cela dužina elementa</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from Start Node [m]:</source>
+        <translation>&amp;Rastojanje od početnog čvora [m]:</translation>
+    </message>
+    <message>
+        <source>&amp;Length [m]:</source>
+        <translation>&amp;Dužina [m]:</translation>
+    </message>
+    <message>
+        <source>Left Load
+[kN/m]:</source>
+        <translation>Opterećenje levo
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>Right Load
+[kN/m]:</source>
+        <translation>Opterećenje desno
+[kN/m]:</translation>
+    </message>
+    <message>
+        <source>&amp;z - direction</source>
+        <translation>&amp;z - pravac</translation>
+    </message>
+    <message>
+        <source>&amp;x - direction</source>
+        <translation>&amp;x - pravac</translation>
+    </message>
+    <message>
+        <source>Element Global</source>
+        <translation>Globalno po elementu</translation>
+    </message>
+    <message>
+        <source>&amp;System Global</source>
+        <translation>Globalno po &amp;projekciji</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>DrawForceSettingPage</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Crtež</translation>
+    </message>
+    <message>
+        <source>Annotate &amp;Force</source>
+        <translation>Označi &amp;silu</translation>
+    </message>
+    <message>
+        <source>Force &amp;Size [mm]:</source>
+        <translation>&amp;Veličina sile [mm]:</translation>
+    </message>
+    <message>
+        <source>F. Distance[mm]:</source>
+        <translation>Rastojanje sile[mm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
     <name>DrawSettingPage</name>
     <message>
         <source>Extents</source>
@@ -2536,6 +2614,41 @@ Sledeće okno</translation>
     <message>
         <source>Cancel</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>ImperfectionPage</name>
+    <message>
+        <source>Imperfection</source>
+        <translation>Imperfekcija</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Štapni &amp;element:</translation>
+    </message>
+    <message>
+        <source>0 means NO inclination / eccentricity</source>
+        <translation>0 znači BEZ nagiba / ekscentriciteta</translation>
+    </message>
+    <message>
+        <source>&amp;Inclination:   1  /</source>
+        <translation>&amp;Nagib:   1  /</translation>
+    </message>
+    <message>
+        <source>Eccentricity:   L /</source>
+        <translation>Ekscentricitet:   L /</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3237,57 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>NodeLoadDlg</name>
+    <message>
+        <source>Node Load</source>
+        <translation>Čvorno opterećenje</translation>
+    </message>
+    <message>
+        <source>&amp;Node:</source>
+        <translation>Č&amp;vor:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments</source>
+        <translation>Sile i momenti</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Prescribed Displacements</source>
+        <translation>Zadata pomeranja</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
+    </message>
+    <message>
+        <source>Support Settlement</source>
+        <translation>Sleganje oslonca</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDlg</name>
     <message>
         <source>Offset</source>
@@ -3175,6 +3339,67 @@ Sledeće okno</translation>
     <message>
         <source>&amp;Reset to GCS</source>
         <translation>&amp;Vrati na GKS</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>PointLoadPage</name>
+    <message>
+        <source>Concentrated Load</source>
+        <translation>Koncentrisano opterećenje</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Štapni &amp;element:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance [m]:</source>
+        <translation>&amp;Rastojanje [m]:</translation>
+    </message>
+    <message>
+        <source>Forces and Moments:</source>
+        <translation>Sile i momenti:</translation>
+    </message>
+    <message>
+        <source>&amp;X [kN]:</source>
+        <translation>&amp;X [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Z [kN]:</source>
+        <translation>&amp;Z [kN]:</translation>
+    </message>
+    <message>
+        <source>&amp;Y-Y [kNm]:</source>
+        <translation>&amp;Y-Y [kNm]:</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Globalno</translation>
+    </message>
+    <message>
+        <source>Translations
+and Rotations
+(Influence Lines;Pre-
+stressing):</source>
+        <translation>Pomeranja
+i obrtanja
+(uticajne linije;
+napon prednaprezanja):</translation>
+    </message>
+    <message>
+        <source>x [m]:</source>
+        <translation>x [m]:</translation>
+    </message>
+    <message>
+        <source>z [m]:</source>
+        <translation>z [m]:</translation>
+    </message>
+    <message>
+        <source>φ yy [rad]:</source>
+        <translation>φ yy [rad]:</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -6281,6 +6506,29 @@ Velmora.Document</translation>
     <message>
         <source>Cancel</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadPage</name>
+    <message>
+        <source>Temperature Load</source>
+        <translation>Temperaturno opterećenje</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Element:</source>
+        <translation>Štapni &amp;element:</translation>
+    </message>
+    <message>
+        <source>&amp;Top [K]:</source>
+        <translation>&amp;Gore [K]:</translation>
+    </message>
+    <message>
+        <source>B&amp;ottom [K]:</source>
+        <translation>&amp;Dole [K]:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primeni</translation>
     </message>
 </context>
 <context>

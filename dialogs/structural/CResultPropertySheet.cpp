@@ -1,0 +1,90 @@
+// The result sheet: its window and pages.
+#include "dialogs/structural/CResultPropertySheet.h"
+
+#include "app/CDravDoc.h"
+#include "dialogs/structural/LoadCaseResultPage.h"
+#include "drafting/DrawView.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+// The window: no buttons; closing it destroys it.
+class CResultPropertySheet::SheetWindow : public PropertySheet {
+public:
+    SheetWindow(CResultPropertySheet& owner, const QString& caption, QWidget* parent)
+        : PropertySheet(caption, parent), owner(owner) {
+        for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
+            button->setVisible(false);
+    }
+    void reject() override { owner.OnClose(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        owner.OnClose();
+    }
+
+private:
+    CResultPropertySheet& owner;
+};
+
+CResultPropertySheet::CResultPropertySheet(const QString& caption, DrawView* view, QWidget* parent)
+    : caption(caption), view(view), parent(parent) {}
+
+CResultPropertySheet::~CResultPropertySheet() {
+    delete window.data();
+}
+
+CDravDoc* CResultPropertySheet::GetDocument() const {
+    return view ? dynamic_cast<CDravDoc*>(view->GetDocument()) : nullptr;
+}
+
+bool CResultPropertySheet::IsOpen() const {
+    return window && window->isVisible();
+}
+
+PropertySheet* CResultPropertySheet::Window() const {
+    return window.data();
+}
+
+LoadCaseResultPage* CResultPropertySheet::GetResultPage() const {
+    return window ? dynamic_cast<LoadCaseResultPage*>(window->GetPage(0)) : nullptr;
+}
+
+QWidget* CResultPropertySheet::Form() {
+    return GetResultPage();
+}
+
+void CResultPropertySheet::Show() {
+    if (IsOpen())
+        return;
+    auto* sheet = new SheetWindow(*this, caption, parent);
+    window = sheet;
+    sheet->AddPage(new LoadCaseResultPage(this));
+    if (makeDrawingPage)
+        if (PropertyPage* drawing = makeDrawingPage(*sheet))
+            sheet->AddPage(drawing);
+    sheet->CreateModeless();
+}
+
+void CResultPropertySheet::Apply() {
+    if (LoadCaseResultPage* page = GetResultPage(); page && page->UpdateData(true))
+        page->ApplyChoice();
+}
+
+void CResultPropertySheet::Focus() {
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+void CResultPropertySheet::OnClose() {
+    if (!window)
+        return;
+    PropertySheet* closing = window;
+    window = nullptr;
+    closing->hide();
+    closing->deleteLater();
+}

@@ -23,9 +23,11 @@
 #include "dialogs/structural/CDravPropertySheet.h"
 #include "dialogs/structural/CLoadCasePropertySheet.h"
 #include "dialogs/structural/CLoadPropertySheet.h"
+#include "dialogs/structural/CResultPropertySheet.h"
 #include "dialogs/structural/LoadCombinationDlg.h"
 #include "dialogs/structural/SupportDlg.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
+#include "view/CMainFrame.h"
 #include "view/EditSheetPages.h"
 
 namespace {
@@ -105,6 +107,12 @@ void CDravView::CreateToolWindows() {
     distributed->SetView(this);
     SetToolWindow(ToolSlot::DistributedLoads, std::move(distributed));
     SetToolWindow(ToolSlot::Draw, std::make_unique<DrawSheetWindow>(*this));
+    auto result = std::make_unique<CResultPropertySheet>(QStringLiteral("Structural Response"), this, this);
+    result->onResultShown = [this] {
+        if (mainFrame)
+            mainFrame->FillResultKindCombo();
+    };
+    SetToolWindow(ToolSlot::Result, std::move(result));
 }
 
 void CDravView::RegisterDrawingSheetCommands() {

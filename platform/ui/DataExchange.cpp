@@ -352,6 +352,15 @@ void DataExchange::MinMax(int id, double value, double minValue, double maxValue
                           .arg(FormatDouble(minValue, DBL_DIG), FormatDouble(maxValue, DBL_DIG)));
 }
 
+void DataExchange::MinMaxFloat(int id, float value, float minValue, float maxValue) {
+    QWidget* control = Control(id);
+    if (!control || !saving_)
+        return;
+    if (!(value >= minValue && value <= maxValue))
+        Fail(control, Tr("Please enter a number between %1 and %2.")
+                          .arg(FormatDouble(minValue, FLT_DIG), FormatDouble(maxValue, FLT_DIG)));
+}
+
 void DataExchange::MaxChars(int id, const std::wstring& value, int maxChars) {
     QWidget* control = Control(id);
     if (!control)

@@ -37,6 +37,8 @@ public:
     // Range checks of the value just exchanged through control id (only when saving).
     void MinMax(int id, int value, int minValue, int maxValue);
     void MinMax(int id, double value, double minValue, double maxValue);
+    // A single-precision field against single-precision bounds: the bound itself, typed, is in range.
+    void MinMaxFloat(int id, float value, float minValue, float maxValue);
     // Counts UTF-16 code units (a character beyond U+FFFF counts two); loading sets the limit of an edit.
     void MaxChars(int id, const std::wstring& value, int maxChars);
 

@@ -29,6 +29,7 @@
 #include "dialogs/structural/VelmoraDrawSetting.h"
 #include "view/CMainFrame.h"
 #include "view/EditSheetPages.h"
+#include "view/SettingsDialogHooks.h"
 
 namespace {
 // The drawing sheet in its slot: opened by the draw commands for their kind, its entry page takes the
@@ -113,6 +114,7 @@ void CDravView::CreateToolWindows() {
             mainFrame->FillResultKindCombo();
     };
     SetToolWindow(ToolSlot::Result, std::move(result));
+    InstallSettingsDialogs(*this);
 }
 
 void CDravView::RegisterDrawingSheetCommands() {

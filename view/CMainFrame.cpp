@@ -7,6 +7,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StatusPanes.h"
 #include "view/CDravView.h"
+#include "view/SettingsDialogHooks.h"
 #include "ui_ResultBar.h"
 #include "ui_ZoomBar.h"
 
@@ -63,6 +64,7 @@ constexpr std::array<int, 10> PaneIndicators = {0,     59137, 59138, 59139, 6145
 CMainFrame::CMainFrame(CommandUi& commands, QWidget* parent) : QMainWindow(parent), commands(commands) {
     setObjectName(QStringLiteral("CMainFrame"));
     RegisterCommands();
+    InstallReportSettingsSheet(*this);
 }
 
 CMainFrame::~CMainFrame() = default;

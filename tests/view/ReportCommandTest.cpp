@@ -7,7 +7,9 @@
 #include "core/ProgramPaths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/QtProcessStarter.h"
+#include "platform/ui/PropertySheet.h"
 #include "report/ReportAnchors.h"
+#include "tests/platform/ui/FormDriving.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,6 +80,10 @@ protected:
         ASSERT_TRUE(c->program.started && c->doc);
         doc = c->doc;
         frame = c->frame;
+        // The program's own sheet is modal: the report tests answer it with Cancel unless they drive it.
+        EXPECT_TRUE(frame->reportSettingsSheet);
+        programSheet = frame->reportSettingsSheet;
+        frame->reportSettingsSheet = [](CDravDoc&) { return false; };
         tools = c->temporary.filePath(QStringLiteral("my tools"));
         script = WriteLoggingScript(tools);
         GetProgramPaths().SetBrowserPath(script.toStdWString());
@@ -97,6 +103,7 @@ protected:
 
     QtProcessStarter starter;
     ProcessStarter* previousStarter = nullptr;
+    std::function<bool(CDravDoc&)> programSheet;
     std::unique_ptr<CantileverProgram> c;
     CDravDoc* doc = nullptr;
     CMainFrame* frame = nullptr;
@@ -188,6 +195,7 @@ TEST_F(ReportCommandTest, ADeclinedOrKinematicReportHasNoResultChapters) {
 
 TEST_F(ReportCommandTest, TheSettingsSheetComesFirstWhateverItsAnswer) {
     // Without the sheet "&Report..." waits for it.
+    frame->reportSettingsSheet = nullptr;
     EXPECT_FALSE(c->program.app->Router().Update(32878).enabled);
     int shown = 0;
     bool answer = false;
@@ -242,6 +250,27 @@ TEST_F(ReportCommandTest, XmlIsWrittenUnderTheChosenNameWithItsEnding) {
         EXPECT_TRUE(text.contains("<Name>N01</Name>"));
         EXPECT_TRUE(text.contains("<OrgX>2</OrgX>"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportCommandTest, TheProgramsSheetOpensFromItsCommand) {
+    frame->reportSettingsSheet = programSheet;
+    ReportSettings& report = doc->model.Report;
+    report.MDMmat = false;
+    report.LCaseNdisp = false;
+    doc->SetModifiedFlag(false);
+    WhileModal([&] { return c->program.app->Router().Execute(32878); },
+               [](QWidget* sheet) {
+                   ASSERT_NE(FindControl(sheet, 1271), nullptr);
+                   Click(sheet, 1271); // "&Students"
+                   static_cast<PropertySheet*>(sheet)->PressOK();
+               });
+    EXPECT_TRUE(report.MDMmat);
+    EXPECT_TRUE(report.LCaseNdisp);
+    EXPECT_TRUE(doc->IsModified());
 }
 
 } // namespace

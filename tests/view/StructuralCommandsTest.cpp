@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
+#include "tests/platform/ui/FormDriving.h"
 #include "tests/support/ProgramSettingsGuard.h"
 
 #include <QFile>
@@ -195,9 +196,9 @@ TEST_F(StructuralCommandsTest, TheResponseCalculatesWhenNeededAndShowsTheResultS
 
 TEST_F(StructuralCommandsTest, AnalysisSettingsGoBackByTheirRules) {
     const ProgramSettingsGuard settings;
-    for (int id : {32893, 32894})
-        EXPECT_FALSE(Router().Update(id).enabled) << id;
-    EXPECT_TRUE(Router().Update(32884).enabled);
+    // The program's analysis, design and combination dialogs come with the view.
+    for (int id : {32893, 32894, 32884})
+        EXPECT_TRUE(Router().Update(id).enabled) << id;
     FrameModel& m = doc->model;
     m.NumIt = 1;
     m.CalcWithShearDisp = false;
@@ -267,6 +268,40 @@ TEST_F(StructuralCommandsTest, DesignSettingsGoBackInverted) {
     EXPECT_FALSE(Globals.RC.MinAs);
     EXPECT_DOUBLE_EQ(Globals.Factors.gammaG_inf, 0.9);
     EXPECT_FALSE(doc->model.ResultsValid);
+}
+
+TEST_F(StructuralCommandsTest, TheProgramsSettingsDialogsOpenFromTheirCommands) {
+    const ProgramSettingsGuard settings;
+    FrameModel& m = doc->model;
+    m.NumIt = 2;
+    m.SetResultsValid(true);
+    // "&Analysis...": a model of two iterations shows second order and is stored with three.
+    WhileModal([&] { Router().Execute(32893); },
+               [](QWidget* form) {
+                   EXPECT_EQ(TemplateNumber(form), 240);
+                   auto* secondOrder = FindControlAs<QAbstractButton>(form, 1370);
+                   ASSERT_NE(secondOrder, nullptr);
+                   EXPECT_TRUE(secondOrder->isChecked());
+                   Type(form, 1228, "31");
+                   Click(form, 1);
+               });
+    EXPECT_EQ(m.NumIt, 3);
+    EXPECT_EQ(Globals.GraficsPlaces, 30);
+    EXPECT_FALSE(m.ResultsValid);
+    // "&Design...": psi2 and gammaG_inf pass through the dialog unchanged.
+    Globals.Factors.psi2 = 0.45;
+    Globals.Factors.gammaG_inf = 0.95;
+    m.SetResultsValid(true);
+    WhileModal([&] { Router().Execute(32894); },
+               [](QWidget* form) {
+                   EXPECT_EQ(TemplateNumber(form), 332);
+                   Type(form, 1427, "1.6");
+                   Click(form, 1);
+               });
+    EXPECT_DOUBLE_EQ(Globals.Factors.psi2, 0.45);
+    EXPECT_DOUBLE_EQ(Globals.Factors.gammaG_inf, 0.95);
+    EXPECT_FLOAT_EQ(static_cast<float>(Globals.Factors.Q), 1.6f);
+    EXPECT_FALSE(m.ResultsValid);
 }
 
 TEST_F(StructuralCommandsTest, StandardLayersOnYes) {

@@ -7,6 +7,7 @@
 #include "drafting/DrawGraph.h"
 #include "drafting/DrawTxt.h"
 #include "platform/ui/Forms.h"
+#include "tests/platform/ui/FormDriving.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -67,7 +68,7 @@ protected:
 TEST_F(ViewDevelopmentTest, ShownInPlaceOfTheModelAndTakenAwayAgain) {
     EXPECT_TRUE(Router().Update(286).enabled);
     EXPECT_FALSE(Router().Update(286).checked);
-    EXPECT_FALSE(Router().Update(288).enabled); // no development dialog yet
+    EXPECT_TRUE(Router().Update(288).enabled); // the program's development dialog
     // Without valid results the calculation runs first; where it does not complete (its confirmation
     // declined) the development stays off.
     ASSERT_FALSE(doc->model.ResultsValid);
@@ -149,6 +150,20 @@ TEST_F(ViewDevelopmentTest, SettingsRebuildTheDevelopmentShown) {
     view->OnZoomWindow();
     EXPECT_FALSE(Router().Update(288).enabled);
     EXPECT_FALSE(Router().Update(286).enabled);
+}
+
+TEST_F(ViewDevelopmentTest, TheProgramsDialogOpensFromItsCommand) {
+    doc->developmentSettings.chain.clear();
+    doc->SetModifiedFlag(false);
+    WhileModal([&] { Router().Execute(288); },
+               [](QWidget* form) {
+                   EXPECT_EQ(TemplateNumber(form), 287);
+                   Click(form, 1051); // the first element of the sorted list
+                   Click(form, 1);
+               });
+    ASSERT_EQ(doc->developmentSettings.chain.size(), 1u);
+    EXPECT_EQ(doc->developmentSettings.chain[0], doc->model.GetBeam(0)->Name);
+    EXPECT_TRUE(doc->IsModified());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The analysis and design settings dialogs on their real forms: the Default buttons, the range checks of
 // the data exchange that keep the dialog open, the hidden ψ2 passed through, and the design defaults file
 // read and written by the design dialog's own buttons.
-#include "tests/dialogs/structural/SettingsDialogTest.h"
+#include "tests/dialogs/structural/StructuralDialogTest.h"
 
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class AnalysisSettingsTest : public SettingsDialogTest {};
+class AnalysisSettingsTest : public StructuralDialogTest {};
 
 TEST_F(AnalysisSettingsTest, DefaultSetsTheDefaultColumnInTheDialogOnly) {
     AnalysisSettingsDlg dialog;
@@ -80,6 +80,7 @@ TEST_F(AnalysisSettingsTest, OutOfRangeValuesKeepTheDialogOpen) {
 
 TEST_F(AnalysisSettingsTest, TheSpinStepsTheDiagramPointsWithinTheirRange) {
     AnalysisSettingsDlg dialog;
+    dialog.snapDistance = 0.005f; // a new dialog's 0 is refused, as the opener never leaves it
     dialog.diagramPoints = 30;
     WhileModal([&] { return dialog.DoModal(); },
                [&](QWidget* form) {
@@ -98,10 +99,10 @@ TEST_F(AnalysisSettingsTest, TheSpinStepsTheDiagramPointsWithinTheirRange) {
 }
 
 // The design dialog works on a program folder of its own, whose defaults file the test writes.
-class DesignSettingsTest : public SettingsDialogTest {
+class DesignSettingsTest : public StructuralDialogTest {
 protected:
     void SetUp() override {
-        SettingsDialogTest::SetUp();
+        StructuralDialogTest::SetUp();
         folder = TempPath("design-program");
         std::filesystem::create_directories(folder / "design");
         savedFolder = GetProgramPaths().GetProgramFolder();
@@ -109,7 +110,7 @@ protected:
     }
     void TearDown() override {
         GetProgramPaths().SetProgramFolder(savedFolder);
-        SettingsDialogTest::TearDown();
+        StructuralDialogTest::TearDown();
     }
     // Writes the defaults file from settings; the program's settings stay as they were.
     void WriteDefaults(const ProgramSettings& settings) {

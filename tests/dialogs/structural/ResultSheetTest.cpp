@@ -2,13 +2,15 @@
 // falling back to the first case when a new kind has no such entry, the display kinds and texts of the stress
 // buttons in both design modes, the buttons the model's sections leave usable, and the result shown through
 // the document's result layers and stored in the model.
-#include "tests/dialogs/structural/SettingsDialogTest.h"
+#include "tests/dialogs/structural/StructuralDialogTest.h"
 
 #include "core/Globals.h"
 #include "dialogs/structural/CResultPropertySheet.h"
 #include "dialogs/structural/LoadCaseResultPage.h"
 #include "dialogs/structural/ResultChoice.h"
 #include "graphics/ResultDisplayState.h"
+#include "model/LoadCase.h"
+#include "model/LoadCombination.h"
 #include "platform/ui/PropertySheet.h"
 #include "sections/ConcreteSectionRect.h"
 #include "sections/SteelSectionI.h"
@@ -21,17 +23,30 @@ namespace {
 constexpr int KindButton[18] = {1236, 1237, 1235, 1229, 1230, 1231, 1232, 1233, 1238,
                                 1240, 1243, 1241, 1244, 1239, 1253, 1254, 1247, 1248};
 
-class ResultSheetTest : public SettingsDialogTest {
+class ResultSheetTest : public StructuralDialogTest {
 protected:
     void SetUp() override {
-        SettingsDialogTest::SetUp();
+        StructuralDialogTest::SetUp();
         AddCasesAndCombination();
         sheet = std::make_unique<CResultPropertySheet>("Structural Response", view.get(), nullptr);
         sheet->onResultShown = [this] { ++resultBarRefills; };
     }
     void TearDown() override {
         sheet.reset();
-        SettingsDialogTest::TearDown();
+        StructuralDialogTest::TearDown();
+    }
+    // Two load cases "LC01" and "LC02" and a combination "LCB01" of both, with their result layers.
+    void AddCasesAndCombination() {
+        FrameModel& m = Model();
+        auto second = std::make_unique<LoadCase>(&m);
+        second->Name = L"LC02";
+        m.AddLoadCase(std::move(second));
+        auto combination = std::make_unique<LoadCombination>(&m);
+        combination->Name = L"LCB01";
+        combination->Add(L"LC01", 1.35);
+        combination->Add(L"LC02", 1.5);
+        m.AddLoadCombination(std::move(combination));
+        doc->CreateResultLayers();
     }
     LoadCaseResultPage* Open() {
         sheet->Show();

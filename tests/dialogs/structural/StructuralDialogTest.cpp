@@ -124,3 +124,16 @@ void ClickCell(QTreeWidget* list, int row, int column) {
     const QRect cell = list->visualRect(list->model()->index(row, column));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
+
+int SelectedRow(QWidget* form, int id) {
+    auto* list = Control<QListWidget>(form, id);
+    if (!list)
+        return -2;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void ChooseRow(QWidget* form, int id, int row) {
+    if (auto* list = Control<QListWidget>(form, id))
+        list->setCurrentRow(row);
+}

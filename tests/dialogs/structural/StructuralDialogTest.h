@@ -56,3 +56,6 @@ std::vector<std::wstring> ListEntries(QWidget* form, int id);
 void ChooseEntry(QWidget* form, int id, const std::wstring& text);
 // A click on the cell of a report-view list, as the mouse gives it.
 void ClickCell(QTreeWidget* list, int row, int column);
+// The row of the selected entry of a list (-1 for none), and making row the current entry as a click does.
+int SelectedRow(QWidget* form, int id);
+void ChooseRow(QWidget* form, int id, int row);

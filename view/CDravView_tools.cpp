@@ -113,6 +113,12 @@ void CDravView::CreateToolWindows() {
         if (mainFrame)
             mainFrame->FillResultKindCombo();
     };
+    result->makeDrawingPage = [this](PropertySheet& sheet) {
+        auto* drawing = new VelmoraDrawSetting;
+        drawing->SetView(this);
+        drawing->SetOwningSheet(&sheet);
+        return drawing;
+    };
     SetToolWindow(ToolSlot::Result, std::move(result));
     InstallSettingsDialogs(*this);
 }

@@ -6,6 +6,8 @@
 
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
+#include "dialogs/structural/CResultPropertySheet.h"
+#include "platform/ui/PropertySheet.h"
 #include "tests/platform/ui/FormDriving.h"
 #include "tests/support/ProgramSettingsGuard.h"
 
@@ -302,6 +304,21 @@ TEST_F(StructuralCommandsTest, TheProgramsSettingsDialogsOpenFromTheirCommands) 
     EXPECT_DOUBLE_EQ(Globals.Factors.gammaG_inf, 0.95);
     EXPECT_FLOAT_EQ(static_cast<float>(Globals.Factors.Q), 1.6f);
     EXPECT_FALSE(m.ResultsValid);
+}
+
+TEST_F(StructuralCommandsTest, TheProgramsResultSheetOpensFromItsCommand) {
+    Router().Execute(32872);
+    auto* result = dynamic_cast<CResultPropertySheet*>(view->GetToolWindow(ToolSlot::Result));
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->IsOpen());
+    EXPECT_TRUE(doc->model.ResultsValid);
+    PropertySheet* sheet = result->Window();
+    ASSERT_EQ(sheet->GetPageCount(), 2);
+    EXPECT_EQ(TemplateNumber(sheet->GetPage(0)), 218);
+    EXPECT_EQ(TemplateNumber(sheet->GetPage(1)), 209); // the structural drawing page
+    Click(sheet->GetPage(0), 1231);                     // "Bending Moments Myy"
+    EXPECT_EQ(doc->model.GetResultKind(), 5);
+    result->OnClose();
 }
 
 TEST_F(StructuralCommandsTest, StandardLayersOnYes) {

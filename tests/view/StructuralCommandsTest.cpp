@@ -316,7 +316,8 @@ TEST_F(StructuralCommandsTest, TheProgramsResultSheetOpensFromItsCommand) {
     ASSERT_EQ(sheet->GetPageCount(), 2);
     EXPECT_EQ(TemplateNumber(sheet->GetPage(0)), 218);
     EXPECT_EQ(TemplateNumber(sheet->GetPage(1)), 209); // the structural drawing page
-    Click(sheet->GetPage(0), 1231);                     // "Bending Moments Myy"
+    // "Bending Moments Myy" is shown at once.
+    Click(sheet->GetPage(0), 1231);
     EXPECT_EQ(doc->model.GetResultKind(), 5);
     result->OnClose();
 }

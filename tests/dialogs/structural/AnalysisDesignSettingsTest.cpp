@@ -57,9 +57,9 @@ TEST_F(AnalysisSettingsTest, OutOfRangeValuesKeepTheDialogOpen) {
         const char* text;
         bool accepted;
     } cases[] = {
-        {1228, "4", false},      {1228, "32", false},    {1228, "5", true},     {1228, "31", true},
-        {1368, "0", false},      {1368, "1.5", false},   {1368, "0.0001", true}, // the bound as typed
-        {1368, "0.00009", false}, {1368, "1", true},     {1228, "eleven", false},
+        {1228, "4", false},       {1228, "32", false},  {1228, "5", true},       {1228, "31", true},
+        {1368, "0", false},       {1368, "1.5", false}, {1368, "0.0001", true}, // the bound as typed
+        {1368, "0.00009", false}, {1368, "1", true},    {1228, "eleven", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.text);
@@ -166,7 +166,7 @@ TEST_F(DesignSettingsTest, FactorsOutOfRangeAreRefused) {
         const char* text;
         bool accepted;
     } cases[] = {
-        {1426, "0.05", false}, {1426, "3.5", false}, {1426, "0.1", true}, {1426, "3", true},
+        {1426, "0.05", false}, {1426, "3.5", false}, {1426, "0.1", true},   {1426, "3", true},
         {1438, "0", true},     {1438, "1", true},    {1438, "1.01", false}, {1435, "0.05", false},
         {1434, "3.5", false},  {1440, "2.5", true},
     };

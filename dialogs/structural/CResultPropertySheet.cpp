@@ -3,31 +3,9 @@
 
 #include "app/CDravDoc.h"
 #include "dialogs/structural/LoadCaseResultPage.h"
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "drafting/DrawView.h"
 #include "platform/ui/PropertySheet.h"
-
-#include <QCloseEvent>
-#include <QPushButton>
-
-// The window: no buttons; closing it destroys it.
-class CResultPropertySheet::SheetWindow : public PropertySheet {
-public:
-    SheetWindow(CResultPropertySheet& owner, const QString& caption, QWidget* parent)
-        : PropertySheet(caption, parent), owner(owner) {
-        for (QPushButton* button : {OkButton(), CancelButton(), ApplyButton(), HelpButton()})
-            button->setVisible(false);
-    }
-    void reject() override { owner.OnClose(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->accept();
-        owner.OnClose();
-    }
-
-private:
-    CResultPropertySheet& owner;
-};
 
 CResultPropertySheet::CResultPropertySheet(const QString& caption, DrawView* view, QWidget* parent)
     : caption(caption), view(view), parent(parent) {}
@@ -59,7 +37,7 @@ QWidget* CResultPropertySheet::Form() {
 void CResultPropertySheet::Show() {
     if (IsOpen())
         return;
-    auto* sheet = new SheetWindow(*this, caption, parent);
+    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
     window = sheet;
     sheet->AddPage(new LoadCaseResultPage(this));
     if (makeDrawingPage)

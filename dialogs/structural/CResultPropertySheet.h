@@ -51,7 +51,6 @@ public:
     }
 
 private:
-    class SheetWindow;
 
     QString caption;
     DrawView* view;  // not owned

@@ -209,95 +209,88 @@ void TextFormat::OnDefault() {
     UpdateData(false);
 }
 
+namespace {
+
+// A tick of the Components page and its flag; the sub-ticks of a chapter name its main flag.
+struct TickField {
+    int ProtocolSettings::*page;
+    bool ReportSettings::*report;
+    bool ReportSettings::*chapter = nullptr;
+};
+constexpr TickField TickFields[] = {
+    {&ProtocolSettings::Summary, &ReportSettings::Summary},
+    {&ProtocolSettings::Image, &ReportSettings::Image},
+    {&ProtocolSettings::System, &ReportSettings::System},
+    {&ProtocolSettings::StaticLoads, &ReportSettings::StaticLoads},
+    {&ProtocolSettings::LCaseReac, &ReportSettings::LCaseReac, &ReportSettings::LCase},
+    {&ProtocolSettings::LCaseMom, &ReportSettings::LCaseMom, &ReportSettings::LCase},
+    {&ProtocolSettings::LCaseBdisp, &ReportSettings::LCaseBdisp, &ReportSettings::LCase},
+    {&ProtocolSettings::LCaseNdisp, &ReportSettings::LCaseNdisp, &ReportSettings::LCase},
+    {&ProtocolSettings::LCombReac, &ReportSettings::LCombReac, &ReportSettings::LComb},
+    {&ProtocolSettings::LCombMom, &ReportSettings::LCombMom, &ReportSettings::LComb},
+    {&ProtocolSettings::LCombBdisp, &ReportSettings::LCombBdisp, &ReportSettings::LComb},
+    {&ProtocolSettings::LCombNdisp, &ReportSettings::LCombNdisp, &ReportSettings::LComb},
+    {&ProtocolSettings::MinMaxReac, &ReportSettings::MinMaxReac, &ReportSettings::MinMax},
+    {&ProtocolSettings::MinMaxMom, &ReportSettings::MinMaxMom, &ReportSettings::MinMax},
+    {&ProtocolSettings::MinMaxStress, &ReportSettings::MinMaxStress, &ReportSettings::MinMax},
+    {&ProtocolSettings::MinMaxAs, &ReportSettings::MinMaxAs, &ReportSettings::MinMax},
+    {&ProtocolSettings::MinMaxBdisp, &ReportSettings::MinMaxBdisp, &ReportSettings::MinMax},
+    {&ProtocolSettings::MinMaxNdisp, &ReportSettings::MinMaxNdisp, &ReportSettings::MinMax},
+    {&ProtocolSettings::MDMmat, &ReportSettings::MDMmat},
+    {&ProtocolSettings::BeamMatrices, &ReportSettings::BeamMatrices},
+    {&ProtocolSettings::BillOfMaterials, &ReportSettings::BillOfMaterials},
+};
+
+// A number of the Text Format page and its field.
+struct NumberField {
+    int TextFormat::*page;
+    int ReportSettings::*report;
+};
+constexpr NumberField NumberFields[] = {
+    {&TextFormat::Precision, &ReportSettings::Precision},
+    {&TextFormat::Caption, &ReportSettings::Caption},
+    {&TextFormat::H4, &ReportSettings::H4},
+    {&TextFormat::H5, &ReportSettings::H5},
+    {&TextFormat::TableData, &ReportSettings::TableData},
+    {&TextFormat::TableHeader, &ReportSettings::TableHeader},
+    {&TextFormat::Text, &ReportSettings::Text},
+    {&TextFormat::BorderSize, &ReportSettings::BorderSize},
+    {&TextFormat::CellSpacing, &ReportSettings::CellSpacing},
+    {&TextFormat::ImageWidth, &ReportSettings::ImageWidth},
+};
+
+} // namespace
+
 void FillReportPages(const ReportSettings& r, CDravDoc* document, ProtocolSettings& c, TextFormat& f) {
-    c.Summary = r.Summary;
-    c.Image = r.Image;
-    c.System = r.System;
-    c.StaticLoads = r.StaticLoads;
+    for (const TickField& t : TickFields)
+        c.*t.page = r.*t.report;
     c.LCase = r.LCase;
-    c.LCaseReac = r.LCaseReac;
-    c.LCaseMom = r.LCaseMom;
-    c.LCaseBdisp = r.LCaseBdisp;
-    c.LCaseNdisp = r.LCaseNdisp;
     c.LComb = r.LComb;
-    c.LCombReac = r.LCombReac;
-    c.LCombMom = r.LCombMom;
-    c.LCombBdisp = r.LCombBdisp;
-    c.LCombNdisp = r.LCombNdisp;
-    c.points = r.SpecificPoints ? 1 : 0;
     c.MinMax = r.MinMax;
-    c.MinMaxReac = r.MinMaxReac;
-    c.MinMaxMom = r.MinMaxMom;
-    c.MinMaxStress = r.MinMaxStress;
-    c.MinMaxAs = r.MinMaxAs;
-    c.MinMaxBdisp = r.MinMaxBdisp;
-    c.MinMaxNdisp = r.MinMaxNdisp;
-    c.MDMmat = r.MDMmat;
-    c.BeamMatrices = r.BeamMatrices;
-    c.BillOfMaterials = r.BillOfMaterials;
+    c.points = r.SpecificPoints ? 1 : 0;
     c.document = document;
-    f.Tree = r.HasNavigationTree();
-    f.PageBreak = r.PageBreak;
-    f.Precision = r.Precision;
-    f.Caption = r.Caption;
-    f.H4 = r.H4;
-    f.H5 = r.H5;
-    f.TableData = r.TableData;
-    f.TableHeader = r.TableHeader;
-    f.Text = r.Text;
-    f.BorderSize = r.BorderSize;
-    f.CellSpacing = r.CellSpacing;
-    f.ImageWidth = r.ImageWidth;
+    for (const NumberField& n : NumberFields)
+        f.*n.page = r.*n.report;
     f.THPos = r.THPos;
     f.TDPos = r.TDPos;
+    f.PageBreak = r.PageBreak;
+    f.Tree = r.HasNavigationTree();
 }
 
 void StoreReportPages(const ProtocolSettings& c, const TextFormat& f, ReportSettings& r) {
-    r.Summary = c.Summary != 0;
-    r.Image = c.Image != 0;
-    r.System = c.System != 0;
-    r.StaticLoads = c.StaticLoads != 0;
-    // A chapter switched off clears its sub-flags (Set...), whatever the grayed ticks showed.
+    // A chapter switched off clears its sub-flags, whatever the grayed ticks showed.
     r.SetLoadCaseResponses(c.LCase != 0);
-    if (r.LCase) {
-        r.LCaseReac = c.LCaseReac != 0;
-        r.LCaseMom = c.LCaseMom != 0;
-        r.LCaseBdisp = c.LCaseBdisp != 0;
-        r.LCaseNdisp = c.LCaseNdisp != 0;
-    }
     r.SetCombinationResponses(c.LComb != 0);
-    if (r.LComb) {
-        r.LCombReac = c.LCombReac != 0;
-        r.LCombMom = c.LCombMom != 0;
-        r.LCombBdisp = c.LCombBdisp != 0;
-        r.LCombNdisp = c.LCombNdisp != 0;
-    }
     r.SetEnvelopes(c.MinMax != 0);
-    if (r.MinMax) {
-        r.MinMaxReac = c.MinMaxReac != 0;
-        r.MinMaxMom = c.MinMaxMom != 0;
-        r.MinMaxBdisp = c.MinMaxBdisp != 0;
-        r.MinMaxNdisp = c.MinMaxNdisp != 0;
-        r.MinMaxStress = c.MinMaxStress != 0;
-        r.MinMaxAs = c.MinMaxAs != 0;
-    }
-    r.MDMmat = c.MDMmat != 0;
-    r.BeamMatrices = c.BeamMatrices != 0;
+    for (const TickField& t : TickFields)
+        if (!t.chapter || r.*t.chapter)
+            r.*t.report = c.*t.page != 0;
     r.SpecificPoints = c.points != 0;
-    r.BillOfMaterials = c.BillOfMaterials != 0;
     // No entry selected (a GUI language without a report language): the report language stays.
     if (c.language >= 0)
         OutputLanguage = c.language;
-    r.Precision = f.Precision;
-    r.Caption = f.Caption;
-    r.H4 = f.H4;
-    r.H5 = f.H5;
-    r.TableData = f.TableData;
-    r.TableHeader = f.TableHeader;
-    r.Text = f.Text;
-    r.BorderSize = f.BorderSize;
-    r.CellSpacing = f.CellSpacing;
-    r.ImageWidth = f.ImageWidth;
+    for (const NumberField& n : NumberFields)
+        r.*n.report = f.*n.page;
     if (f.THPos >= 0 && f.THPos <= 3)
         r.THPos = f.THPos;
     if (f.TDPos >= 0 && f.TDPos <= 3)

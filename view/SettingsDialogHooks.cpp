@@ -5,6 +5,7 @@
 #include "dialogs/structural/AnalysisSettingsDlg.h"
 #include "dialogs/structural/DesignSettings.h"
 #include "dialogs/structural/DevelopmentDlg.h"
+#include "dialogs/structural/ObjectSelectionDlg.h"
 #include "dialogs/structural/ReportSettingsPages.h"
 #include "view/CDravView.h"
 #include "view/CMainFrame.h"
@@ -50,6 +51,22 @@ bool RunDesignSettings(QWidget* parent, CDravDoc* document, DesignSettingsValues
     return true;
 }
 
+// The position among the selected objects of the object chosen, -1 when cancelled: the dialog lists only
+// the objects of its kinds, so its line is not the object's position.
+int ChooseSelectedObject(CDravView& view) {
+    CDravDoc* document = view.Document();
+    if (!document)
+        return -1;
+    ObjectSelectionDlg dialog(document, &view);
+    if (dialog.DoModal() != 1)
+        return -1;
+    const DrawObj* chosen = dialog.GetChosenObject();
+    for (int i = 0; const DrawObj* object = document->GetSelectedObject(i); ++i)
+        if (object == chosen)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 void InstallSettingsDialogs(CDravView& view) {
@@ -62,6 +79,7 @@ void InstallSettingsDialogs(CDravView& view) {
     view.developmentDialog = [&view](CDravDoc& document) {
         return DevelopmentDlg(&document, &view).DoModal() == 1;
     };
+    view.objectChooser = [&view] { return ChooseSelectedObject(view); };
 }
 
 void InstallReportSettingsSheet(CMainFrame& frame) {

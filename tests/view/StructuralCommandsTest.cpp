@@ -7,11 +7,15 @@
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
 #include "dialogs/structural/CResultPropertySheet.h"
+#include "drafting/DrawFace.h"
+#include "drafting/DrawLine.h"
+#include "drafting/DrawPoint.h"
 #include "platform/ui/PropertySheet.h"
 #include "tests/platform/ui/FormDriving.h"
 #include "tests/support/ProgramSettingsGuard.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -320,6 +324,38 @@ TEST_F(StructuralCommandsTest, TheProgramsResultSheetOpensFromItsCommand) {
     Click(sheet->GetPage(0), 1231);
     EXPECT_EQ(doc->model.GetResultKind(), 5);
     result->OnClose();
+}
+
+// The program's "Select Object" gives the chosen object's own position among the selected objects: a
+// selected face, which has no line, comes before the chosen point.
+TEST_F(StructuralCommandsTest, TheProgramsObjectChoiceKeepsTheChosenObject) {
+    doc->DeselectAll();
+    const auto add = [this](std::unique_ptr<DrawObj> object) {
+        object->selected = true;
+        DrawObj* raw = object.get();
+        doc->AddObject(std::move(object));
+        return raw;
+    };
+    DrawObj* line = add(std::make_unique<DrawLine>(doc, Pt(0, 0, 0), Pt(1, 0, 0)));
+    DrawObj* face = add(std::make_unique<DrawFace>());
+    DrawObj* point = add(std::make_unique<DrawPoint>(doc, 3.0, 4.0, 0));
+    const int count = doc->GetObjectCount();
+    // Delete, No: only the chosen one goes.
+    Prompt().Plan(PromptAnswer::No);
+    WhileModal([&] { Router().Execute(32807); },
+               [](QWidget* form) {
+                   EXPECT_EQ(TemplateNumber(form), 222);
+                   auto* list = FindControlAs<QListWidget>(form, 1249);
+                   ASSERT_NE(list, nullptr);
+                   EXPECT_EQ(list->count(), 2); // the line and the point
+                   list->setCurrentRow(1);
+                   Click(form, 1);
+               });
+    EXPECT_EQ(doc->GetObjectCount(), count - 1);
+    for (int i = 0; i < doc->GetObjectCount(); ++i)
+        EXPECT_NE(doc->GetObject(i), point);
+    EXPECT_FALSE(line->selected);
+    EXPECT_FALSE(face->selected);
 }
 
 TEST_F(StructuralCommandsTest, StandardLayersOnYes) {

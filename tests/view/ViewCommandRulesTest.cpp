@@ -242,7 +242,9 @@ TEST_F(InputTest, TheRouterAsksTheRulesOverTheViewsState) {
     // Two lines picked, the second with Ctrl: the chamfer pair.
     Click(107, 209, Qt::ControlModifier);
     EXPECT_TRUE(enabled(32932));
-    // "&Design..." waits for its dialog as well as for its rule.
+    // "&Design..." waits for its dialog as well as for its rule (the program installs its own dialog).
+    EXPECT_TRUE(view->structuralDialogs.designSettings);
+    view->structuralDialogs.designSettings = nullptr;
     EXPECT_FALSE(enabled(32894));
     view->structuralDialogs.designSettings = [](DesignSettingsValues&) { return false; };
     EXPECT_TRUE(enabled(32894));

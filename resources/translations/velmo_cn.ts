@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnalysisSettingsDlg</name>
+    <message>
+        <source>Analysis Settings</source>
+        <translation>分析设置</translation>
+    </message>
+    <message>
+        <source>Second Order &amp;Analysis</source>
+        <translation>二阶分析(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Neglect Shear Deformations</source>
+        <translation>忽略剪切变形(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Activate &amp;Self-Weight Load</source>
+        <translation>激活自重荷载(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Truss Nodes</source>
+        <translation>检查桁架节点(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Node Snap:</source>
+        <translation>节点捕捉:</translation>
+    </message>
+    <message>
+        <source>Diagram Points:</source>
+        <translation>图形点数:</translation>
+    </message>
+    <message>
+        <source>Analysis is cancelled if a node displacement is larger than [m] </source>
+        <translation>节点位移大于以下值时中止分析 [m] </translation>
+    </message>
+    <message>
+        <source>or a rotation is larger than [rad] </source>
+        <translation>或转角大于 [rad] </translation>
+    </message>
+    <message>
+        <source>Matrix checks</source>
+        <translation>矩阵检查</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ArcPage</name>
     <message>
         <source>Arc</source>
@@ -2107,6 +2162,278 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>DesignSettings</name>
+    <message>
+        <source>Design Settings</source>
+        <translation>设计设置</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>包络</translation>
+    </message>
+    <message>
+        <source>Using Defined Load Combinations</source>
+        <translation>使用定义的荷载组合</translation>
+    </message>
+    <message>
+        <source>Using Load Cases (Continuous Beam Mode)</source>
+        <translation>使用荷载工况(连续梁模式)</translation>
+    </message>
+    <message>
+        <source>Check for Static Equilibrium</source>
+        <translation>检查静力平衡</translation>
+    </message>
+    <message>
+        <source>Partial Safety Factors</source>
+        <translation>分项系数</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,sup:</source>
+        <translation>永久作用
+ γ G,sup(&amp;G):</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,inf:</source>
+        <translation>永久作用
+ γ G,inf(&amp;G):</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,sup:</source>
+        <translation>永久作用
+ γ G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,inf:</source>
+        <translation>永久作用
+ γ G,inf:</translation>
+    </message>
+    <message>
+        <source>imposed action
+ γ &amp;Q:</source>
+        <translation>可变作用
+ γ Q(&amp;Q):</translation>
+    </message>
+    <message>
+        <source> ψ 0:</source>
+        <translation> ψ 0:</translation>
+    </message>
+    <message>
+        <source>wind action
+ γ &amp;W:</source>
+        <translation>风作用
+ γ W(&amp;W):</translation>
+    </message>
+    <message>
+        <source>snow action
+ γ &amp;S:</source>
+        <translation>雪作用
+ γ S(&amp;S):</translation>
+    </message>
+    <message>
+        <source>temperature action
+ γ &amp;T:</source>
+        <translation>温度作用
+ γ T(&amp;T):</translation>
+    </message>
+    <message>
+        <source>settlement
+ γ St:</source>
+        <translation>沉降
+ γ St:</translation>
+    </message>
+    <message>
+        <source>accidental action
+ γ &amp;A:</source>
+        <translation>偶然作用
+ γ A(&amp;A):</translation>
+    </message>
+    <message>
+        <source>other action
+ γ O:</source>
+        <translation>其他作用
+ γ O:</translation>
+    </message>
+    <message>
+        <source>quasi-permanent coefficient psi&amp;2:</source>
+        <translation>准永久值系数 psi&amp;2:</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>木材</translation>
+    </message>
+    <message>
+        <source>kmod</source>
+        <translation>kmod</translation>
+    </message>
+    <message>
+        <source>permanent:</source>
+        <translation>永久:</translation>
+    </message>
+    <message>
+        <source>medium-term (imposed):</source>
+        <translation>中期(可变):</translation>
+    </message>
+    <message>
+        <source>short-term (wind, snow):</source>
+        <translation>短期(风、雪):</translation>
+    </message>
+    <message>
+        <source>γ &amp;Mt:</source>
+        <translation>γ &amp;Mt:</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>钢</translation>
+    </message>
+    <message>
+        <source>Elastic-Elastic</source>
+        <translation>弹性-弹性</translation>
+    </message>
+    <message>
+        <source>Elastic-Plastic</source>
+        <translation>弹性-塑性</translation>
+    </message>
+    <message>
+        <source>γ Ms:</source>
+        <translation>γ Ms:</translation>
+    </message>
+    <message>
+        <source>Design Code</source>
+        <translation>设计规范</translation>
+    </message>
+    <message>
+        <source>Eurocode</source>
+        <translation>欧洲规范</translation>
+    </message>
+    <message>
+        <source>DIN</source>
+        <translation>DIN</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>钢筋混凝土</translation>
+    </message>
+    <message>
+        <source>support and partial fixity reinforcement</source>
+        <translation>支座及部分固结配筋</translation>
+    </message>
+    <message>
+        <source>minimum reinforcement percentage</source>
+        <translation>最小配筋率</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>保存为默认值</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DevelopmentDlg</name>
+    <message>
+        <source>Development</source>
+        <translation>展开图</translation>
+    </message>
+    <message>
+        <source>All &amp;Frame Elements:</source>
+        <translation>所有框架单元(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Development&apos;s Frame Elements:</source>
+        <translation>展开图的框架单元(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Add --&gt;</source>
+        <translation>添加(&amp;A) --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-- &amp;Remove</source>
+        <translation>&lt;-- 移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Nx</source>
+        <translation>&amp;Nx</translation>
+    </message>
+    <message>
+        <source>&amp;Vz</source>
+        <translation>&amp;Vz</translation>
+    </message>
+    <message>
+        <source>&amp;Myy</source>
+        <translation>&amp;Myy</translation>
+    </message>
+    <message>
+        <source>d&amp;x</source>
+        <translation>d&amp;x</translation>
+    </message>
+    <message>
+        <source>d&amp;z</source>
+        <translation>d&amp;z</translation>
+    </message>
+    <message>
+        <source>φ&amp;yy</source>
+        <translation>φ&amp;yy</translation>
+    </message>
+    <message>
+        <source>Normal + Bending &amp;Stress or As</source>
+        <translation>轴向+弯曲应力或 As(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shear Stress or asw</source>
+        <translation>剪应力或 asw</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>荷载工况或荷载组合:</translation>
+    </message>
+    <message>
+        <source>Diagram Scale</source>
+        <translation>图形比例</translation>
+    </message>
+    <message>
+        <source>[mm/100 units]:</source>
+        <translation>[mm/100 单位]:</translation>
+    </message>
+    <message>
+        <source>Decimal Places:</source>
+        <translation>小数位数:</translation>
+    </message>
+    <message>
+        <source>Vertical Distance Between Diagrams [m]:</source>
+        <translation>图形垂直间距 [m]:</translation>
+    </message>
+    <message>
+        <source>Horizontal Distance Between Diagrams [m]:</source>
+        <translation>图形水平间距 [m]:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DimStyleDlg</name>
     <message>
         <source>Dimension Style</source>
@@ -2866,6 +3193,97 @@ Next Pane</source>
     </message>
 </context>
 <context>
+    <name>LoadCaseResultPage</name>
+    <message>
+        <source>Structural Response</source>
+        <translation>结构响应</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>荷载工况或荷载组合:</translation>
+    </message>
+    <message>
+        <source>System + Loads</source>
+        <translation>结构 + 荷载</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>反力</translation>
+    </message>
+    <message>
+        <source>Deformed Shape</source>
+        <translation>变形图</translation>
+    </message>
+    <message>
+        <source>Axial Forces Nx</source>
+        <translation>轴力 Nx</translation>
+    </message>
+    <message>
+        <source>Shear Forces Vz</source>
+        <translation>剪力 Vz</translation>
+    </message>
+    <message>
+        <source>Bending Moments Myy</source>
+        <translation>弯矩 Myy</translation>
+    </message>
+    <message>
+        <source>Element Deflections dz</source>
+        <translation>单元变形 dz</translation>
+    </message>
+    <message>
+        <source>Element Deflections dx</source>
+        <translation>单元变形 dx</translation>
+    </message>
+    <message>
+        <source>Normal Stress σ Nx</source>
+        <translation>轴向应力 σ Nx</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Bot)</source>
+        <translation>弯曲应力 σ Myy (底)</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Top)</source>
+        <translation>弯曲应力 σ Myy (顶)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Bot)</source>
+        <translation>σ Nx + σ Myy (底)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Top)</source>
+        <translation>σ Nx + σ Myy (顶)</translation>
+    </message>
+    <message>
+        <source>Shear Stress τ Vz</source>
+        <translation>剪应力 τ Vz</translation>
+    </message>
+    <message>
+        <source>Stress Ratio Sd/Rd [%]</source>
+        <translation>应力比 Sd/Rd [%]</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement:</source>
+        <translation>所需配筋:</translation>
+    </message>
+    <message>
+        <source>As(Top)</source>
+        <translation>As(顶)</translation>
+    </message>
+    <message>
+        <source>As(Bot)</source>
+        <translation>As(底)</translation>
+    </message>
+    <message>
+        <source>As(Top+Bot)</source>
+        <translation>As(顶+底)</translation>
+    </message>
+    <message>
+        <source>asw</source>
+        <translation>asw</translation>
+    </message>
+</context>
+<context>
     <name>LoadCombEditDlg</name>
     <message>
         <source>Load Combination</source>
@@ -3285,6 +3703,21 @@ Next Pane</source>
     <message>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSelectionDlg</name>
+    <message>
+        <source>Select Object</source>
+        <translation>选择对象</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> 确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +4146,101 @@ stressing):</source>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolSettings</name>
+    <message>
+        <source>Components</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Adds ticked components to report</source>
+        <translation>将勾选的内容加入计算书</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Structural &amp;Model</source>
+        <translation>结构模型(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Static &amp;Loads</source>
+        <translation>静力荷载(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;Displacement Method</source>
+        <translation>矩阵位移法(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Beam Matrices</source>
+        <translation>杆件矩阵</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>材料表</translation>
+    </message>
+    <message>
+        <source>S. Response - Load &amp;Cases</source>
+        <translation>结构响应 - 荷载工况(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Support Reactions</source>
+        <translation>支座反力</translation>
+    </message>
+    <message>
+        <source>Internal Forces and Moments</source>
+        <translation>内力</translation>
+    </message>
+    <message>
+        <source>Element Displacements</source>
+        <translation>单元位移</translation>
+    </message>
+    <message>
+        <source>Node Displacements</source>
+        <translation>节点位移</translation>
+    </message>
+    <message>
+        <source>S. Response - Load Com&amp;binations</source>
+        <translation>结构响应 - 荷载组合(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Structural Response - &amp;Envelopes</source>
+        <translation>结构响应 - 包络(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Stress Envelopes</source>
+        <translation>应力包络</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement</source>
+        <translation>所需配筋</translation>
+    </message>
+    <message>
+        <source>Results at all element points</source>
+        <translation>单元所有点的结果</translation>
+    </message>
+    <message>
+        <source>Results at specific element points</source>
+        <translation>单元指定点的结果</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation>学生(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4966,97 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>TextFormat</name>
+    <message>
+        <source>Text Format</source>
+        <translation>文本格式</translation>
+    </message>
+    <message>
+        <source>Text Size (pt):</source>
+        <translation>字号 (pt):</translation>
+    </message>
+    <message>
+        <source>Main Header:</source>
+        <translation>主标题:</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>标题:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>正文:</translation>
+    </message>
+    <message>
+        <source>Table Caption:</source>
+        <translation>表格标题:</translation>
+    </message>
+    <message>
+        <source>Table Header:</source>
+        <translation>表头:</translation>
+    </message>
+    <message>
+        <source>Table Data:</source>
+        <translation>表格数据:</translation>
+    </message>
+    <message>
+        <source>Border Thickness (pt):</source>
+        <translation>边框粗细 (pt):</translation>
+    </message>
+    <message>
+        <source>Table Border:</source>
+        <translation>表格边框:</translation>
+    </message>
+    <message>
+        <source>Cell Border:</source>
+        <translation>单元格边框:</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>小数位:</translation>
+    </message>
+    <message>
+        <source>Image Width:</source>
+        <translation>图片宽度:</translation>
+    </message>
+    <message>
+        <source>Align Header</source>
+        <translation>表头对齐</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Align Data</source>
+        <translation>数据对齐</translation>
+    </message>
+    <message>
+        <source>Page Breaks</source>
+        <translation>分页</translation>
+    </message>
+    <message>
+        <source>Navigation Tree</source>
+        <translation>导航树</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnalysisSettingsDlg</name>
+    <message>
+        <source>Analysis Settings</source>
+        <translation>Berechnungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Second Order &amp;Analysis</source>
+        <translation>&amp;Theorie II. Ordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Neglect Shear Deformations</source>
+        <translation>Schubverformungen ver&amp;nachlässigen</translation>
+    </message>
+    <message>
+        <source>Activate &amp;Self-Weight Load</source>
+        <translation>&amp;Eigengewichtslast aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Truss Nodes</source>
+        <translation>&amp;Fachwerkknoten prüfen</translation>
+    </message>
+    <message>
+        <source>Node Snap:</source>
+        <translation>Knotenfang:</translation>
+    </message>
+    <message>
+        <source>Diagram Points:</source>
+        <translation>Diagrammpunkte:</translation>
+    </message>
+    <message>
+        <source>Analysis is cancelled if a node displacement is larger than [m] </source>
+        <translation>Die Berechnung bricht ab, wenn eine Knotenverschiebung größer ist als [m] </translation>
+    </message>
+    <message>
+        <source>or a rotation is larger than [rad] </source>
+        <translation>oder eine Verdrehung größer ist als [rad] </translation>
+    </message>
+    <message>
+        <source>Matrix checks</source>
+        <translation>Matrixprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ArcPage</name>
     <message>
         <source>Arc</source>
@@ -2107,6 +2162,278 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>DesignSettings</name>
+    <message>
+        <source>Design Settings</source>
+        <translation>Bemessungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>Umhüllende</translation>
+    </message>
+    <message>
+        <source>Using Defined Load Combinations</source>
+        <translation>Aus den definierten Lastkombinationen</translation>
+    </message>
+    <message>
+        <source>Using Load Cases (Continuous Beam Mode)</source>
+        <translation>Aus den Lastfällen (Durchlaufträger)</translation>
+    </message>
+    <message>
+        <source>Check for Static Equilibrium</source>
+        <translation>Statisches Gleichgewicht prüfen</translation>
+    </message>
+    <message>
+        <source>Partial Safety Factors</source>
+        <translation>Teilsicherheitsbeiwerte</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,sup:</source>
+        <translation>ständige Einwirkung
+ γ &amp;G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,inf:</source>
+        <translation>ständige Einwirkung
+ γ &amp;G,inf:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,sup:</source>
+        <translation>ständige Einwirkung
+ γ G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,inf:</source>
+        <translation>ständige Einwirkung
+ γ G,inf:</translation>
+    </message>
+    <message>
+        <source>imposed action
+ γ &amp;Q:</source>
+        <translation>veränderliche Einwirkung
+ γ &amp;Q:</translation>
+    </message>
+    <message>
+        <source> ψ 0:</source>
+        <translation> ψ 0:</translation>
+    </message>
+    <message>
+        <source>wind action
+ γ &amp;W:</source>
+        <translation>Wind
+ γ &amp;W:</translation>
+    </message>
+    <message>
+        <source>snow action
+ γ &amp;S:</source>
+        <translation>Schnee
+ γ &amp;S:</translation>
+    </message>
+    <message>
+        <source>temperature action
+ γ &amp;T:</source>
+        <translation>Temperatur
+ γ &amp;T:</translation>
+    </message>
+    <message>
+        <source>settlement
+ γ St:</source>
+        <translation>Setzung
+ γ St:</translation>
+    </message>
+    <message>
+        <source>accidental action
+ γ &amp;A:</source>
+        <translation>außergewöhnliche Einwirkung
+ γ &amp;A:</translation>
+    </message>
+    <message>
+        <source>other action
+ γ O:</source>
+        <translation>sonstige Einwirkung
+ γ O:</translation>
+    </message>
+    <message>
+        <source>quasi-permanent coefficient psi&amp;2:</source>
+        <translation>quasi-ständiger Beiwert psi&amp;2:</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>kmod</source>
+        <translation>kmod</translation>
+    </message>
+    <message>
+        <source>permanent:</source>
+        <translation>ständig:</translation>
+    </message>
+    <message>
+        <source>medium-term (imposed):</source>
+        <translation>mittel (veränderlich):</translation>
+    </message>
+    <message>
+        <source>short-term (wind, snow):</source>
+        <translation>kurz (Wind, Schnee):</translation>
+    </message>
+    <message>
+        <source>γ &amp;Mt:</source>
+        <translation>γ &amp;Mt:</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>Elastic-Elastic</source>
+        <translation>Elastisch-Elastisch</translation>
+    </message>
+    <message>
+        <source>Elastic-Plastic</source>
+        <translation>Elastisch-Plastisch</translation>
+    </message>
+    <message>
+        <source>γ Ms:</source>
+        <translation>γ Ms:</translation>
+    </message>
+    <message>
+        <source>Design Code</source>
+        <translation>Bemessungsnorm</translation>
+    </message>
+    <message>
+        <source>Eurocode</source>
+        <translation>Eurocode</translation>
+    </message>
+    <message>
+        <source>DIN</source>
+        <translation>DIN</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Stahlbeton</translation>
+    </message>
+    <message>
+        <source>support and partial fixity reinforcement</source>
+        <translation>Auflager- und Teileinspannbewehrung</translation>
+    </message>
+    <message>
+        <source>minimum reinforcement percentage</source>
+        <translation>Mindestbewehrungsgrad</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Als Standard speichern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DevelopmentDlg</name>
+    <message>
+        <source>Development</source>
+        <translation>Abwicklung</translation>
+    </message>
+    <message>
+        <source>All &amp;Frame Elements:</source>
+        <translation>Alle &amp;Stabelemente:</translation>
+    </message>
+    <message>
+        <source>&amp;Development&apos;s Frame Elements:</source>
+        <translation>Stabelemente der &amp;Abwicklung:</translation>
+    </message>
+    <message>
+        <source>&amp;Add --&gt;</source>
+        <translation>&amp;Hinzufügen --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-- &amp;Remove</source>
+        <translation>&lt;-- &amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Nx</source>
+        <translation>&amp;Nx</translation>
+    </message>
+    <message>
+        <source>&amp;Vz</source>
+        <translation>&amp;Vz</translation>
+    </message>
+    <message>
+        <source>&amp;Myy</source>
+        <translation>&amp;Myy</translation>
+    </message>
+    <message>
+        <source>d&amp;x</source>
+        <translation>d&amp;x</translation>
+    </message>
+    <message>
+        <source>d&amp;z</source>
+        <translation>d&amp;z</translation>
+    </message>
+    <message>
+        <source>φ&amp;yy</source>
+        <translation>φ&amp;yy</translation>
+    </message>
+    <message>
+        <source>Normal + Bending &amp;Stress or As</source>
+        <translation>Normal- + Biege&amp;spannung oder As</translation>
+    </message>
+    <message>
+        <source>Shear Stress or asw</source>
+        <translation>Schubspannung oder asw</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Lastfall oder Lastkombination:</translation>
+    </message>
+    <message>
+        <source>Diagram Scale</source>
+        <translation>Diagrammmaßstab</translation>
+    </message>
+    <message>
+        <source>[mm/100 units]:</source>
+        <translation>[mm/100 Einheiten]:</translation>
+    </message>
+    <message>
+        <source>Decimal Places:</source>
+        <translation>Nachkommastellen:</translation>
+    </message>
+    <message>
+        <source>Vertical Distance Between Diagrams [m]:</source>
+        <translation>Vertikaler Abstand der Diagramme [m]:</translation>
+    </message>
+    <message>
+        <source>Horizontal Distance Between Diagrams [m]:</source>
+        <translation>Horizontaler Abstand der Diagramme [m]:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DimStyleDlg</name>
     <message>
         <source>Dimension Style</source>
@@ -2866,6 +3193,97 @@ Nächster Ausschnitt</translation>
     </message>
 </context>
 <context>
+    <name>LoadCaseResultPage</name>
+    <message>
+        <source>Structural Response</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Lastfall oder Lastkombination:</translation>
+    </message>
+    <message>
+        <source>System + Loads</source>
+        <translation>System + Lasten</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Auflagerreaktionen</translation>
+    </message>
+    <message>
+        <source>Deformed Shape</source>
+        <translation>Verformungsfigur</translation>
+    </message>
+    <message>
+        <source>Axial Forces Nx</source>
+        <translation>Normalkräfte Nx</translation>
+    </message>
+    <message>
+        <source>Shear Forces Vz</source>
+        <translation>Querkräfte Vz</translation>
+    </message>
+    <message>
+        <source>Bending Moments Myy</source>
+        <translation>Biegemomente Myy</translation>
+    </message>
+    <message>
+        <source>Element Deflections dz</source>
+        <translation>Stabverformungen dz</translation>
+    </message>
+    <message>
+        <source>Element Deflections dx</source>
+        <translation>Stabverformungen dx</translation>
+    </message>
+    <message>
+        <source>Normal Stress σ Nx</source>
+        <translation>Normalspannung σ Nx</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Bot)</source>
+        <translation>Biegespannung σ Myy (unten)</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Top)</source>
+        <translation>Biegespannung σ Myy (oben)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Bot)</source>
+        <translation>σ Nx + σ Myy (unten)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Top)</source>
+        <translation>σ Nx + σ Myy (oben)</translation>
+    </message>
+    <message>
+        <source>Shear Stress τ Vz</source>
+        <translation>Schubspannung τ Vz</translation>
+    </message>
+    <message>
+        <source>Stress Ratio Sd/Rd [%]</source>
+        <translation>Spannungsausnutzung Sd/Rd [%]</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement:</source>
+        <translation>Erforderliche Bewehrung:</translation>
+    </message>
+    <message>
+        <source>As(Top)</source>
+        <translation>As(oben)</translation>
+    </message>
+    <message>
+        <source>As(Bot)</source>
+        <translation>As(unten)</translation>
+    </message>
+    <message>
+        <source>As(Top+Bot)</source>
+        <translation>As(oben+unten)</translation>
+    </message>
+    <message>
+        <source>asw</source>
+        <translation>asw</translation>
+    </message>
+</context>
+<context>
     <name>LoadCombEditDlg</name>
     <message>
         <source>Load Combination</source>
@@ -3285,6 +3703,21 @@ Nächster Ausschnitt</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSelectionDlg</name>
+    <message>
+        <source>Select Object</source>
+        <translation>Objekt wählen</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +4146,101 @@ spannung):</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolSettings</name>
+    <message>
+        <source>Components</source>
+        <translation>Bestandteile</translation>
+    </message>
+    <message>
+        <source>Adds ticked components to report</source>
+        <translation>Fügt die markierten Bestandteile dem Bericht hinzu</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Structural &amp;Model</source>
+        <translation>Statisches &amp;System</translation>
+    </message>
+    <message>
+        <source>Static &amp;Loads</source>
+        <translation>&amp;Lasten</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;Displacement Method</source>
+        <translation>Matrix-&amp;Verschiebungsmethode</translation>
+    </message>
+    <message>
+        <source>Beam Matrices</source>
+        <translation>Stabmatrizen</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Materialliste</translation>
+    </message>
+    <message>
+        <source>S. Response - Load &amp;Cases</source>
+        <translation>Ergebnisse - &amp;Lastfälle</translation>
+    </message>
+    <message>
+        <source>Support Reactions</source>
+        <translation>Auflagerreaktionen</translation>
+    </message>
+    <message>
+        <source>Internal Forces and Moments</source>
+        <translation>Schnittgrößen</translation>
+    </message>
+    <message>
+        <source>Element Displacements</source>
+        <translation>Stabverschiebungen</translation>
+    </message>
+    <message>
+        <source>Node Displacements</source>
+        <translation>Knotenverschiebungen</translation>
+    </message>
+    <message>
+        <source>S. Response - Load Com&amp;binations</source>
+        <translation>Ergebnisse - Last&amp;kombinationen</translation>
+    </message>
+    <message>
+        <source>Structural Response - &amp;Envelopes</source>
+        <translation>Ergebnisse - &amp;Umhüllende</translation>
+    </message>
+    <message>
+        <source>Stress Envelopes</source>
+        <translation>Umhüllende der Spannungen</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement</source>
+        <translation>Erforderliche Bewehrung</translation>
+    </message>
+    <message>
+        <source>Results at all element points</source>
+        <translation>Ergebnisse an allen Stabpunkten</translation>
+    </message>
+    <message>
+        <source>Results at specific element points</source>
+        <translation>Ergebnisse an ausgewählten Stabpunkten</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation>&amp;Studenten</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4966,97 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TextFormat</name>
+    <message>
+        <source>Text Format</source>
+        <translation>Textformat</translation>
+    </message>
+    <message>
+        <source>Text Size (pt):</source>
+        <translation>Schriftgröße (pt):</translation>
+    </message>
+    <message>
+        <source>Main Header:</source>
+        <translation>Hauptüberschrift:</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Table Caption:</source>
+        <translation>Tabellentitel:</translation>
+    </message>
+    <message>
+        <source>Table Header:</source>
+        <translation>Tabellenkopf:</translation>
+    </message>
+    <message>
+        <source>Table Data:</source>
+        <translation>Tabellendaten:</translation>
+    </message>
+    <message>
+        <source>Border Thickness (pt):</source>
+        <translation>Rahmenstärke (pt):</translation>
+    </message>
+    <message>
+        <source>Table Border:</source>
+        <translation>Tabellenrahmen:</translation>
+    </message>
+    <message>
+        <source>Cell Border:</source>
+        <translation>Zellrahmen:</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>Nachkommastellen:</translation>
+    </message>
+    <message>
+        <source>Image Width:</source>
+        <translation>Bildbreite:</translation>
+    </message>
+    <message>
+        <source>Align Header</source>
+        <translation>Kopf ausrichten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>zentriert</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Align Data</source>
+        <translation>Daten ausrichten</translation>
+    </message>
+    <message>
+        <source>Page Breaks</source>
+        <translation>Seitenumbrüche</translation>
+    </message>
+    <message>
+        <source>Navigation Tree</source>
+        <translation>Navigationsbaum</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnalysisSettingsDlg</name>
+    <message>
+        <source>Analysis Settings</source>
+        <translation>Opciones de cálculo</translation>
+    </message>
+    <message>
+        <source>Second Order &amp;Analysis</source>
+        <translation>&amp;Análisis en segundo orden</translation>
+    </message>
+    <message>
+        <source>&amp;Neglect Shear Deformations</source>
+        <translation>&amp;Despreciar deformaciones por cortante</translation>
+    </message>
+    <message>
+        <source>Activate &amp;Self-Weight Load</source>
+        <translation>Activar &amp;carga de peso propio</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Truss Nodes</source>
+        <translation>&amp;Comprobar nudos de celosía</translation>
+    </message>
+    <message>
+        <source>Node Snap:</source>
+        <translation>Captura de nudos:</translation>
+    </message>
+    <message>
+        <source>Diagram Points:</source>
+        <translation>Puntos del diagrama:</translation>
+    </message>
+    <message>
+        <source>Analysis is cancelled if a node displacement is larger than [m] </source>
+        <translation>El cálculo se cancela si un desplazamiento de nudo supera [m] </translation>
+    </message>
+    <message>
+        <source>or a rotation is larger than [rad] </source>
+        <translation>o un giro supera [rad] </translation>
+    </message>
+    <message>
+        <source>Matrix checks</source>
+        <translation>Comprobación de la matriz</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ArcPage</name>
     <message>
         <source>Arc</source>
@@ -2107,6 +2162,278 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>DesignSettings</name>
+    <message>
+        <source>Design Settings</source>
+        <translation>Opciones de dimensionamiento</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>Envolventes</translation>
+    </message>
+    <message>
+        <source>Using Defined Load Combinations</source>
+        <translation>A partir de las combinaciones de cargas definidas</translation>
+    </message>
+    <message>
+        <source>Using Load Cases (Continuous Beam Mode)</source>
+        <translation>A partir de las hipótesis de carga (viga continua)</translation>
+    </message>
+    <message>
+        <source>Check for Static Equilibrium</source>
+        <translation>Comprobar equilibrio estático</translation>
+    </message>
+    <message>
+        <source>Partial Safety Factors</source>
+        <translation>Coeficientes parciales</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,sup:</source>
+        <translation>acción permanente
+ γ &amp;G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,inf:</source>
+        <translation>acción permanente
+ γ &amp;G,inf:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,sup:</source>
+        <translation>acción permanente
+ γ G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,inf:</source>
+        <translation>acción permanente
+ γ G,inf:</translation>
+    </message>
+    <message>
+        <source>imposed action
+ γ &amp;Q:</source>
+        <translation>acción variable
+ γ &amp;Q:</translation>
+    </message>
+    <message>
+        <source> ψ 0:</source>
+        <translation> ψ 0:</translation>
+    </message>
+    <message>
+        <source>wind action
+ γ &amp;W:</source>
+        <translation>viento
+ γ &amp;W:</translation>
+    </message>
+    <message>
+        <source>snow action
+ γ &amp;S:</source>
+        <translation>nieve
+ γ &amp;S:</translation>
+    </message>
+    <message>
+        <source>temperature action
+ γ &amp;T:</source>
+        <translation>temperatura
+ γ &amp;T:</translation>
+    </message>
+    <message>
+        <source>settlement
+ γ St:</source>
+        <translation>asiento
+ γ St:</translation>
+    </message>
+    <message>
+        <source>accidental action
+ γ &amp;A:</source>
+        <translation>acción accidental
+ γ &amp;A:</translation>
+    </message>
+    <message>
+        <source>other action
+ γ O:</source>
+        <translation>otra acción
+ γ O:</translation>
+    </message>
+    <message>
+        <source>quasi-permanent coefficient psi&amp;2:</source>
+        <translation>coeficiente casi permanente psi&amp;2:</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>kmod</source>
+        <translation>kmod</translation>
+    </message>
+    <message>
+        <source>permanent:</source>
+        <translation>permanente:</translation>
+    </message>
+    <message>
+        <source>medium-term (imposed):</source>
+        <translation>media duración (variable):</translation>
+    </message>
+    <message>
+        <source>short-term (wind, snow):</source>
+        <translation>corta duración (viento, nieve):</translation>
+    </message>
+    <message>
+        <source>γ &amp;Mt:</source>
+        <translation>γ &amp;Mt:</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Acero</translation>
+    </message>
+    <message>
+        <source>Elastic-Elastic</source>
+        <translation>Elástico-elástico</translation>
+    </message>
+    <message>
+        <source>Elastic-Plastic</source>
+        <translation>Elástico-plástico</translation>
+    </message>
+    <message>
+        <source>γ Ms:</source>
+        <translation>γ Ms:</translation>
+    </message>
+    <message>
+        <source>Design Code</source>
+        <translation>Norma de dimensionamiento</translation>
+    </message>
+    <message>
+        <source>Eurocode</source>
+        <translation>Eurocódigo</translation>
+    </message>
+    <message>
+        <source>DIN</source>
+        <translation>DIN</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Hormigón armado</translation>
+    </message>
+    <message>
+        <source>support and partial fixity reinforcement</source>
+        <translation>armadura de apoyo y de empotramiento parcial</translation>
+    </message>
+    <message>
+        <source>minimum reinforcement percentage</source>
+        <translation>cuantía mínima de armadura</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Guardar como predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DevelopmentDlg</name>
+    <message>
+        <source>Development</source>
+        <translation>Desarrollo</translation>
+    </message>
+    <message>
+        <source>All &amp;Frame Elements:</source>
+        <translation>Todos los &amp;elementos barra:</translation>
+    </message>
+    <message>
+        <source>&amp;Development&apos;s Frame Elements:</source>
+        <translation>Elementos barra del &amp;desarrollo:</translation>
+    </message>
+    <message>
+        <source>&amp;Add --&gt;</source>
+        <translation>&amp;Añadir --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-- &amp;Remove</source>
+        <translation>&lt;-- &amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Nx</source>
+        <translation>&amp;Nx</translation>
+    </message>
+    <message>
+        <source>&amp;Vz</source>
+        <translation>&amp;Vz</translation>
+    </message>
+    <message>
+        <source>&amp;Myy</source>
+        <translation>&amp;Myy</translation>
+    </message>
+    <message>
+        <source>d&amp;x</source>
+        <translation>d&amp;x</translation>
+    </message>
+    <message>
+        <source>d&amp;z</source>
+        <translation>d&amp;z</translation>
+    </message>
+    <message>
+        <source>φ&amp;yy</source>
+        <translation>φ&amp;yy</translation>
+    </message>
+    <message>
+        <source>Normal + Bending &amp;Stress or As</source>
+        <translation>Tensión normal + de flexión o As (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shear Stress or asw</source>
+        <translation>Tensión tangencial o asw</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Hipótesis de carga o combinación:</translation>
+    </message>
+    <message>
+        <source>Diagram Scale</source>
+        <translation>Escala de diagramas</translation>
+    </message>
+    <message>
+        <source>[mm/100 units]:</source>
+        <translation>[mm/100 unidades]:</translation>
+    </message>
+    <message>
+        <source>Decimal Places:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <source>Vertical Distance Between Diagrams [m]:</source>
+        <translation>Distancia vertical entre diagramas [m]:</translation>
+    </message>
+    <message>
+        <source>Horizontal Distance Between Diagrams [m]:</source>
+        <translation>Distancia horizontal entre diagramas [m]:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DimStyleDlg</name>
     <message>
         <source>Dimension Style</source>
@@ -2866,6 +3193,97 @@ Panel siguiente</translation>
     </message>
 </context>
 <context>
+    <name>LoadCaseResultPage</name>
+    <message>
+        <source>Structural Response</source>
+        <translation>Respuesta estructural</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Hipótesis de carga o combinación:</translation>
+    </message>
+    <message>
+        <source>System + Loads</source>
+        <translation>Sistema + cargas</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reacciones</translation>
+    </message>
+    <message>
+        <source>Deformed Shape</source>
+        <translation>Deformada</translation>
+    </message>
+    <message>
+        <source>Axial Forces Nx</source>
+        <translation>Axiles Nx</translation>
+    </message>
+    <message>
+        <source>Shear Forces Vz</source>
+        <translation>Cortantes Vz</translation>
+    </message>
+    <message>
+        <source>Bending Moments Myy</source>
+        <translation>Momentos flectores Myy</translation>
+    </message>
+    <message>
+        <source>Element Deflections dz</source>
+        <translation>Deformaciones de barra dz</translation>
+    </message>
+    <message>
+        <source>Element Deflections dx</source>
+        <translation>Deformaciones de barra dx</translation>
+    </message>
+    <message>
+        <source>Normal Stress σ Nx</source>
+        <translation>Tensión normal σ Nx</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Bot)</source>
+        <translation>Tensión de flexión σ Myy (inf)</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Top)</source>
+        <translation>Tensión de flexión σ Myy (sup)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Bot)</source>
+        <translation>σ Nx + σ Myy (inf)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Top)</source>
+        <translation>σ Nx + σ Myy (sup)</translation>
+    </message>
+    <message>
+        <source>Shear Stress τ Vz</source>
+        <translation>Tensión tangencial τ Vz</translation>
+    </message>
+    <message>
+        <source>Stress Ratio Sd/Rd [%]</source>
+        <translation>Aprovechamiento de tensión Sd/Rd [%]</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement:</source>
+        <translation>Armadura necesaria:</translation>
+    </message>
+    <message>
+        <source>As(Top)</source>
+        <translation>As(sup)</translation>
+    </message>
+    <message>
+        <source>As(Bot)</source>
+        <translation>As(inf)</translation>
+    </message>
+    <message>
+        <source>As(Top+Bot)</source>
+        <translation>As(sup+inf)</translation>
+    </message>
+    <message>
+        <source>asw</source>
+        <translation>asw</translation>
+    </message>
+</context>
+<context>
     <name>LoadCombEditDlg</name>
     <message>
         <source>Load Combination</source>
@@ -3285,6 +3703,21 @@ Panel siguiente</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSelectionDlg</name>
+    <message>
+        <source>Select Object</source>
+        <translation>Seleccionar objeto</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +4146,101 @@ tensión de pretensado):</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolSettings</name>
+    <message>
+        <source>Components</source>
+        <translation>Componentes</translation>
+    </message>
+    <message>
+        <source>Adds ticked components to report</source>
+        <translation>Añade al informe los componentes marcados</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Structural &amp;Model</source>
+        <translation>&amp;Modelo estructural</translation>
+    </message>
+    <message>
+        <source>Static &amp;Loads</source>
+        <translation>&amp;Cargas</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;Displacement Method</source>
+        <translation>Método matricial de &amp;desplazamientos</translation>
+    </message>
+    <message>
+        <source>Beam Matrices</source>
+        <translation>Matrices de barras</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>S. Response - Load &amp;Cases</source>
+        <translation>Resp. estructural - &amp;hipótesis de carga</translation>
+    </message>
+    <message>
+        <source>Support Reactions</source>
+        <translation>Reacciones en los apoyos</translation>
+    </message>
+    <message>
+        <source>Internal Forces and Moments</source>
+        <translation>Esfuerzos</translation>
+    </message>
+    <message>
+        <source>Element Displacements</source>
+        <translation>Desplazamientos de barras</translation>
+    </message>
+    <message>
+        <source>Node Displacements</source>
+        <translation>Desplazamientos de nudos</translation>
+    </message>
+    <message>
+        <source>S. Response - Load Com&amp;binations</source>
+        <translation>Resp. estructural - com&amp;binaciones de cargas</translation>
+    </message>
+    <message>
+        <source>Structural Response - &amp;Envelopes</source>
+        <translation>Respuesta estructural - &amp;envolventes</translation>
+    </message>
+    <message>
+        <source>Stress Envelopes</source>
+        <translation>Envolventes de tensiones</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement</source>
+        <translation>Armadura necesaria</translation>
+    </message>
+    <message>
+        <source>Results at all element points</source>
+        <translation>Resultados en todos los puntos de la barra</translation>
+    </message>
+    <message>
+        <source>Results at specific element points</source>
+        <translation>Resultados en puntos concretos de la barra</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation>&amp;Estudiantes</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4966,97 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>TextFormat</name>
+    <message>
+        <source>Text Format</source>
+        <translation>Formato de texto</translation>
+    </message>
+    <message>
+        <source>Text Size (pt):</source>
+        <translation>Tamaño de texto (pt):</translation>
+    </message>
+    <message>
+        <source>Main Header:</source>
+        <translation>Título principal:</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Table Caption:</source>
+        <translation>Título de tabla:</translation>
+    </message>
+    <message>
+        <source>Table Header:</source>
+        <translation>Encabezado de tabla:</translation>
+    </message>
+    <message>
+        <source>Table Data:</source>
+        <translation>Datos de tabla:</translation>
+    </message>
+    <message>
+        <source>Border Thickness (pt):</source>
+        <translation>Grosor de bordes (pt):</translation>
+    </message>
+    <message>
+        <source>Table Border:</source>
+        <translation>Borde de tabla:</translation>
+    </message>
+    <message>
+        <source>Cell Border:</source>
+        <translation>Borde de celda:</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <source>Image Width:</source>
+        <translation>Ancho de imagen:</translation>
+    </message>
+    <message>
+        <source>Align Header</source>
+        <translation>Alinear encabezado</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>Align Data</source>
+        <translation>Alinear datos</translation>
+    </message>
+    <message>
+        <source>Page Breaks</source>
+        <translation>Saltos de página</translation>
+    </message>
+    <message>
+        <source>Navigation Tree</source>
+        <translation>Árbol de navegación</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
     </message>
 </context>
 <context>

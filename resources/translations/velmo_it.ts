@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnalysisSettingsDlg</name>
+    <message>
+        <source>Analysis Settings</source>
+        <translation>Impostazioni di analisi</translation>
+    </message>
+    <message>
+        <source>Second Order &amp;Analysis</source>
+        <translation>&amp;Analisi del secondo ordine</translation>
+    </message>
+    <message>
+        <source>&amp;Neglect Shear Deformations</source>
+        <translation>&amp;Trascura le deformazioni a taglio</translation>
+    </message>
+    <message>
+        <source>Activate &amp;Self-Weight Load</source>
+        <translation>Attiva &amp;carico da peso proprio</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Truss Nodes</source>
+        <translation>&amp;Verifica nodi di travatura reticolare</translation>
+    </message>
+    <message>
+        <source>Node Snap:</source>
+        <translation>Aggancio nodi:</translation>
+    </message>
+    <message>
+        <source>Diagram Points:</source>
+        <translation>Punti del diagramma:</translation>
+    </message>
+    <message>
+        <source>Analysis is cancelled if a node displacement is larger than [m] </source>
+        <translation>L&apos;analisi si interrompe se uno spostamento nodale supera [m] </translation>
+    </message>
+    <message>
+        <source>or a rotation is larger than [rad] </source>
+        <translation>o una rotazione supera [rad] </translation>
+    </message>
+    <message>
+        <source>Matrix checks</source>
+        <translation>Controllo della matrice</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ArcPage</name>
     <message>
         <source>Arc</source>
@@ -2107,6 +2162,278 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>DesignSettings</name>
+    <message>
+        <source>Design Settings</source>
+        <translation>Impostazioni di progetto</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>Inviluppi</translation>
+    </message>
+    <message>
+        <source>Using Defined Load Combinations</source>
+        <translation>Dalle combinazioni di carico definite</translation>
+    </message>
+    <message>
+        <source>Using Load Cases (Continuous Beam Mode)</source>
+        <translation>Dai casi di carico (trave continua)</translation>
+    </message>
+    <message>
+        <source>Check for Static Equilibrium</source>
+        <translation>Verifica dell&apos;equilibrio statico</translation>
+    </message>
+    <message>
+        <source>Partial Safety Factors</source>
+        <translation>Coefficienti parziali</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,sup:</source>
+        <translation>azione permanente
+ γ &amp;G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,inf:</source>
+        <translation>azione permanente
+ γ &amp;G,inf:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,sup:</source>
+        <translation>azione permanente
+ γ G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,inf:</source>
+        <translation>azione permanente
+ γ G,inf:</translation>
+    </message>
+    <message>
+        <source>imposed action
+ γ &amp;Q:</source>
+        <translation>azione variabile
+ γ &amp;Q:</translation>
+    </message>
+    <message>
+        <source> ψ 0:</source>
+        <translation> ψ 0:</translation>
+    </message>
+    <message>
+        <source>wind action
+ γ &amp;W:</source>
+        <translation>vento
+ γ &amp;W:</translation>
+    </message>
+    <message>
+        <source>snow action
+ γ &amp;S:</source>
+        <translation>neve
+ γ &amp;S:</translation>
+    </message>
+    <message>
+        <source>temperature action
+ γ &amp;T:</source>
+        <translation>temperatura
+ γ &amp;T:</translation>
+    </message>
+    <message>
+        <source>settlement
+ γ St:</source>
+        <translation>cedimento
+ γ St:</translation>
+    </message>
+    <message>
+        <source>accidental action
+ γ &amp;A:</source>
+        <translation>azione eccezionale
+ γ &amp;A:</translation>
+    </message>
+    <message>
+        <source>other action
+ γ O:</source>
+        <translation>altra azione
+ γ O:</translation>
+    </message>
+    <message>
+        <source>quasi-permanent coefficient psi&amp;2:</source>
+        <translation>coefficiente quasi permanente psi&amp;2:</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Legno</translation>
+    </message>
+    <message>
+        <source>kmod</source>
+        <translation>kmod</translation>
+    </message>
+    <message>
+        <source>permanent:</source>
+        <translation>permanente:</translation>
+    </message>
+    <message>
+        <source>medium-term (imposed):</source>
+        <translation>media durata (variabile):</translation>
+    </message>
+    <message>
+        <source>short-term (wind, snow):</source>
+        <translation>breve durata (vento, neve):</translation>
+    </message>
+    <message>
+        <source>γ &amp;Mt:</source>
+        <translation>γ &amp;Mt:</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Acciaio</translation>
+    </message>
+    <message>
+        <source>Elastic-Elastic</source>
+        <translation>Elastico-elastico</translation>
+    </message>
+    <message>
+        <source>Elastic-Plastic</source>
+        <translation>Elastico-plastico</translation>
+    </message>
+    <message>
+        <source>γ Ms:</source>
+        <translation>γ Ms:</translation>
+    </message>
+    <message>
+        <source>Design Code</source>
+        <translation>Normativa di progetto</translation>
+    </message>
+    <message>
+        <source>Eurocode</source>
+        <translation>Eurocodice</translation>
+    </message>
+    <message>
+        <source>DIN</source>
+        <translation>DIN</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Cemento armato</translation>
+    </message>
+    <message>
+        <source>support and partial fixity reinforcement</source>
+        <translation>armatura al vincolo e di semi-incastro</translation>
+    </message>
+    <message>
+        <source>minimum reinforcement percentage</source>
+        <translation>percentuale minima di armatura</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Salva come predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DevelopmentDlg</name>
+    <message>
+        <source>Development</source>
+        <translation>Sviluppo</translation>
+    </message>
+    <message>
+        <source>All &amp;Frame Elements:</source>
+        <translation>Tutti gli &amp;elementi trave:</translation>
+    </message>
+    <message>
+        <source>&amp;Development&apos;s Frame Elements:</source>
+        <translation>Elementi trave dello &amp;sviluppo:</translation>
+    </message>
+    <message>
+        <source>&amp;Add --&gt;</source>
+        <translation>&amp;Aggiungi --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-- &amp;Remove</source>
+        <translation>&lt;-- &amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Nx</source>
+        <translation>&amp;Nx</translation>
+    </message>
+    <message>
+        <source>&amp;Vz</source>
+        <translation>&amp;Vz</translation>
+    </message>
+    <message>
+        <source>&amp;Myy</source>
+        <translation>&amp;Myy</translation>
+    </message>
+    <message>
+        <source>d&amp;x</source>
+        <translation>d&amp;x</translation>
+    </message>
+    <message>
+        <source>d&amp;z</source>
+        <translation>d&amp;z</translation>
+    </message>
+    <message>
+        <source>φ&amp;yy</source>
+        <translation>φ&amp;yy</translation>
+    </message>
+    <message>
+        <source>Normal + Bending &amp;Stress or As</source>
+        <translation>Tensione normale + flessionale o As (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shear Stress or asw</source>
+        <translation>Tensione tangenziale o asw</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Caso di carico o combinazione:</translation>
+    </message>
+    <message>
+        <source>Diagram Scale</source>
+        <translation>Scala dei diagrammi</translation>
+    </message>
+    <message>
+        <source>[mm/100 units]:</source>
+        <translation>[mm/100 unità]:</translation>
+    </message>
+    <message>
+        <source>Decimal Places:</source>
+        <translation>Cifre decimali:</translation>
+    </message>
+    <message>
+        <source>Vertical Distance Between Diagrams [m]:</source>
+        <translation>Distanza verticale tra i diagrammi [m]:</translation>
+    </message>
+    <message>
+        <source>Horizontal Distance Between Diagrams [m]:</source>
+        <translation>Distanza orizzontale tra i diagrammi [m]:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>DimStyleDlg</name>
     <message>
         <source>Dimension Style</source>
@@ -2866,6 +3193,97 @@ Riquadro successivo</translation>
     </message>
 </context>
 <context>
+    <name>LoadCaseResultPage</name>
+    <message>
+        <source>Structural Response</source>
+        <translation>Risposta strutturale</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Caso di carico o combinazione:</translation>
+    </message>
+    <message>
+        <source>System + Loads</source>
+        <translation>Sistema + carichi</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reazioni</translation>
+    </message>
+    <message>
+        <source>Deformed Shape</source>
+        <translation>Deformata</translation>
+    </message>
+    <message>
+        <source>Axial Forces Nx</source>
+        <translation>Sforzi normali Nx</translation>
+    </message>
+    <message>
+        <source>Shear Forces Vz</source>
+        <translation>Tagli Vz</translation>
+    </message>
+    <message>
+        <source>Bending Moments Myy</source>
+        <translation>Momenti flettenti Myy</translation>
+    </message>
+    <message>
+        <source>Element Deflections dz</source>
+        <translation>Deformazioni delle aste dz</translation>
+    </message>
+    <message>
+        <source>Element Deflections dx</source>
+        <translation>Deformazioni delle aste dx</translation>
+    </message>
+    <message>
+        <source>Normal Stress σ Nx</source>
+        <translation>Tensione normale σ Nx</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Bot)</source>
+        <translation>Tensione flessionale σ Myy (inf)</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Top)</source>
+        <translation>Tensione flessionale σ Myy (sup)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Bot)</source>
+        <translation>σ Nx + σ Myy (inf)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Top)</source>
+        <translation>σ Nx + σ Myy (sup)</translation>
+    </message>
+    <message>
+        <source>Shear Stress τ Vz</source>
+        <translation>Tensione tangenziale τ Vz</translation>
+    </message>
+    <message>
+        <source>Stress Ratio Sd/Rd [%]</source>
+        <translation>Rapporto di tensione Sd/Rd [%]</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement:</source>
+        <translation>Armatura necessaria:</translation>
+    </message>
+    <message>
+        <source>As(Top)</source>
+        <translation>As(sup)</translation>
+    </message>
+    <message>
+        <source>As(Bot)</source>
+        <translation>As(inf)</translation>
+    </message>
+    <message>
+        <source>As(Top+Bot)</source>
+        <translation>As(sup+inf)</translation>
+    </message>
+    <message>
+        <source>asw</source>
+        <translation>asw</translation>
+    </message>
+</context>
+<context>
     <name>LoadCombEditDlg</name>
     <message>
         <source>Load Combination</source>
@@ -3285,6 +3703,21 @@ Riquadro successivo</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSelectionDlg</name>
+    <message>
+        <source>Select Object</source>
+        <translation>Seleziona oggetto</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +4146,101 @@ tensione di precompressione):</translation>
     <message>
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolSettings</name>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>Adds ticked components to report</source>
+        <translation>Aggiunge alla relazione i componenti selezionati</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Structural &amp;Model</source>
+        <translation>&amp;Modello strutturale</translation>
+    </message>
+    <message>
+        <source>Static &amp;Loads</source>
+        <translation>&amp;Carichi</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;Displacement Method</source>
+        <translation>Metodo degli &amp;spostamenti (matrici)</translation>
+    </message>
+    <message>
+        <source>Beam Matrices</source>
+        <translation>Matrici delle aste</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinta dei materiali</translation>
+    </message>
+    <message>
+        <source>S. Response - Load &amp;Cases</source>
+        <translation>Risposta - &amp;casi di carico</translation>
+    </message>
+    <message>
+        <source>Support Reactions</source>
+        <translation>Reazioni vincolari</translation>
+    </message>
+    <message>
+        <source>Internal Forces and Moments</source>
+        <translation>Sollecitazioni</translation>
+    </message>
+    <message>
+        <source>Element Displacements</source>
+        <translation>Spostamenti delle aste</translation>
+    </message>
+    <message>
+        <source>Node Displacements</source>
+        <translation>Spostamenti nodali</translation>
+    </message>
+    <message>
+        <source>S. Response - Load Com&amp;binations</source>
+        <translation>Risposta - com&amp;binazioni di carico</translation>
+    </message>
+    <message>
+        <source>Structural Response - &amp;Envelopes</source>
+        <translation>Risposta - &amp;inviluppi</translation>
+    </message>
+    <message>
+        <source>Stress Envelopes</source>
+        <translation>Inviluppi delle tensioni</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement</source>
+        <translation>Armatura necessaria</translation>
+    </message>
+    <message>
+        <source>Results at all element points</source>
+        <translation>Risultati in tutti i punti dell&apos;asta</translation>
+    </message>
+    <message>
+        <source>Results at specific element points</source>
+        <translation>Risultati in punti specifici dell&apos;asta</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation>&amp;Studenti</translation>
     </message>
 </context>
 <context>
@@ -4449,6 +4977,97 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Applica</translation>
+    </message>
+</context>
+<context>
+    <name>TextFormat</name>
+    <message>
+        <source>Text Format</source>
+        <translation>Formato testo</translation>
+    </message>
+    <message>
+        <source>Text Size (pt):</source>
+        <translation>Dimensione testo (pt):</translation>
+    </message>
+    <message>
+        <source>Main Header:</source>
+        <translation>Titolo principale:</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Table Caption:</source>
+        <translation>Titolo tabella:</translation>
+    </message>
+    <message>
+        <source>Table Header:</source>
+        <translation>Intestazione tabella:</translation>
+    </message>
+    <message>
+        <source>Table Data:</source>
+        <translation>Dati tabella:</translation>
+    </message>
+    <message>
+        <source>Border Thickness (pt):</source>
+        <translation>Spessore bordi (pt):</translation>
+    </message>
+    <message>
+        <source>Table Border:</source>
+        <translation>Bordo tabella:</translation>
+    </message>
+    <message>
+        <source>Cell Border:</source>
+        <translation>Bordo celle:</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>Decimali:</translation>
+    </message>
+    <message>
+        <source>Image Width:</source>
+        <translation>Larghezza immagine:</translation>
+    </message>
+    <message>
+        <source>Align Header</source>
+        <translation>Allineamento intestazione</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>Align Data</source>
+        <translation>Allineamento dati</translation>
+    </message>
+    <message>
+        <source>Page Breaks</source>
+        <translation>Interruzioni di pagina</translation>
+    </message>
+    <message>
+        <source>Navigation Tree</source>
+        <translation>Albero di navigazione</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinito</translation>
     </message>
 </context>
 <context>

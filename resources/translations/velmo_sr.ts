@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_RS">
 <context>
+    <name>AnalysisSettingsDlg</name>
+    <message>
+        <source>Analysis Settings</source>
+        <translation>Podešavanja proračuna</translation>
+    </message>
+    <message>
+        <source>Second Order &amp;Analysis</source>
+        <translation>&amp;Teorija drugog reda</translation>
+    </message>
+    <message>
+        <source>&amp;Neglect Shear Deformations</source>
+        <translation>&amp;Zanemari smičuće deformacije</translation>
+    </message>
+    <message>
+        <source>Activate &amp;Self-Weight Load</source>
+        <translation>Aktiviraj &amp;opterećenje od sopstvene težine</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Truss Nodes</source>
+        <translation>&amp;Provera čvorova rešetke</translation>
+    </message>
+    <message>
+        <source>Node Snap:</source>
+        <translation>Hvatanje čvora:</translation>
+    </message>
+    <message>
+        <source>Diagram Points:</source>
+        <translation>Tačke dijagrama:</translation>
+    </message>
+    <message>
+        <source>Analysis is cancelled if a node displacement is larger than [m] </source>
+        <translation>Proračun se prekida ako je pomeranje čvora veće od [m] </translation>
+    </message>
+    <message>
+        <source>or a rotation is larger than [rad] </source>
+        <translation>ili je rotacija veća od [rad] </translation>
+    </message>
+    <message>
+        <source>Matrix checks</source>
+        <translation>Provera matrice</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Podrazumevano</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>ArcPage</name>
     <message>
         <source>Arc</source>
@@ -2107,6 +2162,278 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>DesignSettings</name>
+    <message>
+        <source>Design Settings</source>
+        <translation>Podešavanja dimenzionisanja</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>Anvelope</translation>
+    </message>
+    <message>
+        <source>Using Defined Load Combinations</source>
+        <translation>Iz definisanih kombinacija opterećenja</translation>
+    </message>
+    <message>
+        <source>Using Load Cases (Continuous Beam Mode)</source>
+        <translation>Iz slučajeva opterećenja (kontinualni nosač)</translation>
+    </message>
+    <message>
+        <source>Check for Static Equilibrium</source>
+        <translation>Provera statičke ravnoteže</translation>
+    </message>
+    <message>
+        <source>Partial Safety Factors</source>
+        <translation>Parcijalni koeficijenti sigurnosti</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,sup:</source>
+        <translation>stalno dejstvo
+ γ &amp;G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ &amp;G,inf:</source>
+        <translation>stalno dejstvo
+ γ &amp;G,inf:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,sup:</source>
+        <translation>stalno dejstvo
+ γ G,sup:</translation>
+    </message>
+    <message>
+        <source>permanent action
+ γ G,inf:</source>
+        <translation>stalno dejstvo
+ γ G,inf:</translation>
+    </message>
+    <message>
+        <source>imposed action
+ γ &amp;Q:</source>
+        <translation>promenljivo dejstvo
+ γ &amp;Q:</translation>
+    </message>
+    <message>
+        <source> ψ 0:</source>
+        <translation> ψ 0:</translation>
+    </message>
+    <message>
+        <source>wind action
+ γ &amp;W:</source>
+        <translation>vetar
+ γ &amp;W:</translation>
+    </message>
+    <message>
+        <source>snow action
+ γ &amp;S:</source>
+        <translation>sneg
+ γ &amp;S:</translation>
+    </message>
+    <message>
+        <source>temperature action
+ γ &amp;T:</source>
+        <translation>temperatura
+ γ &amp;T:</translation>
+    </message>
+    <message>
+        <source>settlement
+ γ St:</source>
+        <translation>sleganje
+ γ St:</translation>
+    </message>
+    <message>
+        <source>accidental action
+ γ &amp;A:</source>
+        <translation>incidentno dejstvo
+ γ &amp;A:</translation>
+    </message>
+    <message>
+        <source>other action
+ γ O:</source>
+        <translation>ostala dejstva
+ γ O:</translation>
+    </message>
+    <message>
+        <source>quasi-permanent coefficient psi&amp;2:</source>
+        <translation>kvazistalni koeficijent psi&amp;2:</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Drvo</translation>
+    </message>
+    <message>
+        <source>kmod</source>
+        <translation>kmod</translation>
+    </message>
+    <message>
+        <source>permanent:</source>
+        <translation>stalno:</translation>
+    </message>
+    <message>
+        <source>medium-term (imposed):</source>
+        <translation>srednjeg trajanja (promenljivo):</translation>
+    </message>
+    <message>
+        <source>short-term (wind, snow):</source>
+        <translation>kratkotrajno (vetar, sneg):</translation>
+    </message>
+    <message>
+        <source>γ &amp;Mt:</source>
+        <translation>γ &amp;Mt:</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Čelik</translation>
+    </message>
+    <message>
+        <source>Elastic-Elastic</source>
+        <translation>Elastično-elastično</translation>
+    </message>
+    <message>
+        <source>Elastic-Plastic</source>
+        <translation>Elastično-plastično</translation>
+    </message>
+    <message>
+        <source>γ Ms:</source>
+        <translation>γ Ms:</translation>
+    </message>
+    <message>
+        <source>Design Code</source>
+        <translation>Propis za dimenzionisanje</translation>
+    </message>
+    <message>
+        <source>Eurocode</source>
+        <translation>Evrokod</translation>
+    </message>
+    <message>
+        <source>DIN</source>
+        <translation>DIN</translation>
+    </message>
+    <message>
+        <source>Reinforced Concrete</source>
+        <translation>Armirani beton</translation>
+    </message>
+    <message>
+        <source>support and partial fixity reinforcement</source>
+        <translation>armatura nad osloncem i za delimično uklještenje</translation>
+    </message>
+    <message>
+        <source>minimum reinforcement percentage</source>
+        <translation>minimalni procenat armature</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Podrazumevano</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Sačuvaj kao podrazumevano</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>DevelopmentDlg</name>
+    <message>
+        <source>Development</source>
+        <translation>Razvijeni izgled</translation>
+    </message>
+    <message>
+        <source>All &amp;Frame Elements:</source>
+        <translation>Svi š&amp;tapni elementi:</translation>
+    </message>
+    <message>
+        <source>&amp;Development&apos;s Frame Elements:</source>
+        <translation>Štapni elementi &amp;razvijenog izgleda:</translation>
+    </message>
+    <message>
+        <source>&amp;Add --&gt;</source>
+        <translation>&amp;Dodaj --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-- &amp;Remove</source>
+        <translation>&lt;-- &amp;Ukloni</translation>
+    </message>
+    <message>
+        <source>&amp;Nx</source>
+        <translation>&amp;Nx</translation>
+    </message>
+    <message>
+        <source>&amp;Vz</source>
+        <translation>&amp;Vz</translation>
+    </message>
+    <message>
+        <source>&amp;Myy</source>
+        <translation>&amp;Myy</translation>
+    </message>
+    <message>
+        <source>d&amp;x</source>
+        <translation>d&amp;x</translation>
+    </message>
+    <message>
+        <source>d&amp;z</source>
+        <translation>d&amp;z</translation>
+    </message>
+    <message>
+        <source>φ&amp;yy</source>
+        <translation>φ&amp;yy</translation>
+    </message>
+    <message>
+        <source>Normal + Bending &amp;Stress or As</source>
+        <translation>Normalni + napon od &amp;savijanja ili As</translation>
+    </message>
+    <message>
+        <source>Shear Stress or asw</source>
+        <translation>Smičući napon ili asw</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Slučaj opterećenja ili kombinacija:</translation>
+    </message>
+    <message>
+        <source>Diagram Scale</source>
+        <translation>Razmera dijagrama</translation>
+    </message>
+    <message>
+        <source>[mm/100 units]:</source>
+        <translation>[mm/100 jedinica]:</translation>
+    </message>
+    <message>
+        <source>Decimal Places:</source>
+        <translation>Decimalna mesta:</translation>
+    </message>
+    <message>
+        <source>Vertical Distance Between Diagrams [m]:</source>
+        <translation>Vertikalno rastojanje dijagrama [m]:</translation>
+    </message>
+    <message>
+        <source>Horizontal Distance Between Diagrams [m]:</source>
+        <translation>Horizontalno rastojanje dijagrama [m]:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Podrazumevano</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>DimStyleDlg</name>
     <message>
         <source>Dimension Style</source>
@@ -2866,6 +3193,97 @@ Sledeće okno</translation>
     </message>
 </context>
 <context>
+    <name>LoadCaseResultPage</name>
+    <message>
+        <source>Structural Response</source>
+        <translation>Odgovor konstrukcije</translation>
+    </message>
+    <message>
+        <source>Load Case or Combination:</source>
+        <translation>Slučaj opterećenja ili kombinacija:</translation>
+    </message>
+    <message>
+        <source>System + Loads</source>
+        <translation>Sistem + opterećenja</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reakcije</translation>
+    </message>
+    <message>
+        <source>Deformed Shape</source>
+        <translation>Deformisani oblik</translation>
+    </message>
+    <message>
+        <source>Axial Forces Nx</source>
+        <translation>Normalne sile Nx</translation>
+    </message>
+    <message>
+        <source>Shear Forces Vz</source>
+        <translation>Transverzalne sile Vz</translation>
+    </message>
+    <message>
+        <source>Bending Moments Myy</source>
+        <translation>Momenti savijanja Myy</translation>
+    </message>
+    <message>
+        <source>Element Deflections dz</source>
+        <translation>Ugibi elemenata dz</translation>
+    </message>
+    <message>
+        <source>Element Deflections dx</source>
+        <translation>Ugibi elemenata dx</translation>
+    </message>
+    <message>
+        <source>Normal Stress σ Nx</source>
+        <translation>Normalni napon σ Nx</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Bot)</source>
+        <translation>Napon od savijanja σ Myy (dole)</translation>
+    </message>
+    <message>
+        <source>B. Stress σ Myy (Top)</source>
+        <translation>Napon od savijanja σ Myy (gore)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Bot)</source>
+        <translation>σ Nx + σ Myy (dole)</translation>
+    </message>
+    <message>
+        <source>σ Nx + σ Myy (Top)</source>
+        <translation>σ Nx + σ Myy (gore)</translation>
+    </message>
+    <message>
+        <source>Shear Stress τ Vz</source>
+        <translation>Smičući napon τ Vz</translation>
+    </message>
+    <message>
+        <source>Stress Ratio Sd/Rd [%]</source>
+        <translation>Iskorišćenost napona Sd/Rd [%]</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement:</source>
+        <translation>Potrebna armatura:</translation>
+    </message>
+    <message>
+        <source>As(Top)</source>
+        <translation>As(gore)</translation>
+    </message>
+    <message>
+        <source>As(Bot)</source>
+        <translation>As(dole)</translation>
+    </message>
+    <message>
+        <source>As(Top+Bot)</source>
+        <translation>As(gore+dole)</translation>
+    </message>
+    <message>
+        <source>asw</source>
+        <translation>asw</translation>
+    </message>
+</context>
+<context>
     <name>LoadCombEditDlg</name>
     <message>
         <source>Load Combination</source>
@@ -3285,6 +3703,21 @@ Sledeće okno</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSelectionDlg</name>
+    <message>
+        <source>Select Object</source>
+        <translation>Izbor objekta</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Otkaži</translation>
     </message>
 </context>
 <context>
@@ -3727,6 +4160,101 @@ napon prednaprezanja):</translation>
     <message>
         <source>Help</source>
         <translation>Pomoć</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolSettings</name>
+    <message>
+        <source>Components</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Adds ticked components to report</source>
+        <translation>Dodaje označene komponente u izveštaj</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Rezime</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Structural &amp;Model</source>
+        <translation>Statički &amp;model</translation>
+    </message>
+    <message>
+        <source>Static &amp;Loads</source>
+        <translation>&amp;Opterećenja</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;Displacement Method</source>
+        <translation>Matrična metoda &amp;pomeranja</translation>
+    </message>
+    <message>
+        <source>Beam Matrices</source>
+        <translation>Matrice štapova</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Nemački</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Specifikacija materijala</translation>
+    </message>
+    <message>
+        <source>S. Response - Load &amp;Cases</source>
+        <translation>Odgovor konstr. - slučajevi &amp;opterećenja</translation>
+    </message>
+    <message>
+        <source>Support Reactions</source>
+        <translation>Reakcije oslonaca</translation>
+    </message>
+    <message>
+        <source>Internal Forces and Moments</source>
+        <translation>Presečne sile</translation>
+    </message>
+    <message>
+        <source>Element Displacements</source>
+        <translation>Pomeranja elemenata</translation>
+    </message>
+    <message>
+        <source>Node Displacements</source>
+        <translation>Pomeranja čvorova</translation>
+    </message>
+    <message>
+        <source>S. Response - Load Com&amp;binations</source>
+        <translation>Odgovor konstr. - &amp;kombinacije opterećenja</translation>
+    </message>
+    <message>
+        <source>Structural Response - &amp;Envelopes</source>
+        <translation>Odgovor konstrukcije - &amp;anvelope</translation>
+    </message>
+    <message>
+        <source>Stress Envelopes</source>
+        <translation>Anvelope napona</translation>
+    </message>
+    <message>
+        <source>Required Reinforcement</source>
+        <translation>Potrebna armatura</translation>
+    </message>
+    <message>
+        <source>Results at all element points</source>
+        <translation>Rezultati u svim tačkama elementa</translation>
+    </message>
+    <message>
+        <source>Results at specific element points</source>
+        <translation>Rezultati u izabranim tačkama elementa</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Podrazumevano</translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation>&amp;Studenti</translation>
     </message>
 </context>
 <context>
@@ -6529,6 +7057,97 @@ Velmora.Document</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Primeni</translation>
+    </message>
+</context>
+<context>
+    <name>TextFormat</name>
+    <message>
+        <source>Text Format</source>
+        <translation>Format teksta</translation>
+    </message>
+    <message>
+        <source>Text Size (pt):</source>
+        <translation>Veličina teksta (pt):</translation>
+    </message>
+    <message>
+        <source>Main Header:</source>
+        <translation>Glavni naslov:</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Naslov:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Table Caption:</source>
+        <translation>Naslov tabele:</translation>
+    </message>
+    <message>
+        <source>Table Header:</source>
+        <translation>Zaglavlje tabele:</translation>
+    </message>
+    <message>
+        <source>Table Data:</source>
+        <translation>Podaci tabele:</translation>
+    </message>
+    <message>
+        <source>Border Thickness (pt):</source>
+        <translation>Debljina okvira (pt):</translation>
+    </message>
+    <message>
+        <source>Table Border:</source>
+        <translation>Okvir tabele:</translation>
+    </message>
+    <message>
+        <source>Cell Border:</source>
+        <translation>Okvir ćelije:</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>Decimale:</translation>
+    </message>
+    <message>
+        <source>Image Width:</source>
+        <translation>Širina slike:</translation>
+    </message>
+    <message>
+        <source>Align Header</source>
+        <translation>Poravnanje zaglavlja</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>levo</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>centrirano</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>desno</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>podrazumevano</translation>
+    </message>
+    <message>
+        <source>Align Data</source>
+        <translation>Poravnanje podataka</translation>
+    </message>
+    <message>
+        <source>Page Breaks</source>
+        <translation>Prelomi strana</translation>
+    </message>
+    <message>
+        <source>Navigation Tree</source>
+        <translation>Stablo za navigaciju</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Podrazumevano</translation>
     </message>
 </context>
 <context>

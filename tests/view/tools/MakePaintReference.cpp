@@ -1,0 +1,29 @@
+// Paints the steps of the paint comparison's drawing (tests/view/PaintScene.h) and writes each as
+// paint_<step>.png into a folder, the reference images of velmora_view_tests.
+// Usage: make_paint_reference <folder>    (QT_QPA_PLATFORM=offscreen)
+#include "PaintScene.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_paint_reference <folder>\n");
+        return 2;
+    }
+    auto scene = std::make_unique<PaintScene>();
+    for (const PaintStep& step : PaintSteps()) {
+        step.apply(*scene);
+        const QString path = PaintReferencePath(QString::fromLocal8Bit(argv[1]), step);
+        if (!PaintStepImage(*scene, step).save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    scene.reset();
+    // The test support's application is ended by the test environment, which this tool does not run.
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -39,17 +39,16 @@ DrawView* DrawObj::GetView() const {
 Layer* DrawObj::GetLayer() {
     if (!document || document->GetLayerCount() <= 0)
         return nullptr;
-    Layer* found = nullptr;
-    for (int i = 0; i < document->GetLayerCount() && !found; ++i) {
+    const int count = document->GetLayerCount();
+    for (int i = 0; i < count; ++i) {
         Layer* layer = document->GetLayer(i);
         if (layer && layer->name == layerName)
-            found = layer;
+            return layer;
     }
-    if (!found)
-        found = document->GetLayer(0);
-    if (found)
-        layerName = found->name;
-    return found;
+    Layer* first = document->GetLayer(0);
+    if (first)
+        layerName = first->name;
+    return first;
 }
 
 TextStyle* DrawObj::GetTextStyle() const {

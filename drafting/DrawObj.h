@@ -38,7 +38,7 @@ public:
     // The same fields as the copy: document, selection, the three names and the attribute index.
     void CopyAttributes(const DrawObj& other);
 
-    std::wstring GetLayerName() const { return layerName; }
+    const std::wstring& GetLayerName() const { return layerName; }
     void SetLayerName(const std::wstring& name) { layerName = name; }
     void SetAttributeIndex(int index) { attributeIndex = index; }
     void SetTextStyleName(const std::wstring& name) { textStyleName = name; }

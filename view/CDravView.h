@@ -458,6 +458,11 @@ private:
     Pt snappedPoint, previousSnappedPoint;
     Pt referencePoint{-1, -1, 0};
 
+    // What one drawing pass resolves once for all the objects that ask again (CDravView_draw.cpp); null
+    // outside OnDraw.
+    struct DrawingPass;
+    DrawingPass* drawingPass = nullptr;
+
     DrawMagnet magnet;
     std::unique_ptr<DrawDragLine> dragLine;
     std::array<std::unique_ptr<ToolWindow>, ToolSlotCount> toolWindows;

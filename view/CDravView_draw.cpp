@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -52,6 +53,32 @@ public:
 
 private:
     bool on;
+};
+
+// The cosines and sines of the arc angles a0, a0 + step, ... up to a1, then of a1, as CDravView::DrawArc
+// visits them for a number of steps.
+struct ArcDirections {
+    double a0 = 0.0, a1 = 0.0;
+    int steps = 0;
+    std::vector<std::array<double, 2>> directions;
+
+    bool Matches(double start, double end, int n) const { return a0 == start && a1 == end && steps == n; }
+    void Fill(double start, double end, int n) {
+        a0 = start;
+        a1 = end;
+        steps = n;
+        directions.clear();
+        directions.push_back({std::cos(a0), std::sin(a0)});
+        const double step = 2.0 * Pi / n;
+        double a = a0;
+        for (int i = 0; i < n; ++i) {
+            a += step;
+            if (a > a1)
+                break;
+            directions.push_back({std::cos(a), std::sin(a)});
+        }
+        directions.push_back({std::cos(a1), std::sin(a1)});
+    }
 };
 
 // One icon path as offsets from its origin, screen y downwards.
@@ -94,6 +121,52 @@ void DrawTurnedPath(gfx::DeviceContext& dc, gfx::Point origin, const IconPath& p
     }
 }
 } // namespace
+
+// What one drawing pass keeps for the objects that ask the same again: the drawing tables do not change while
+// the objects draw, and most neighbours in the list share their layer and attribute. The table sizes guard
+// against a table that changes all the same.
+struct CDravView::DrawingPass {
+    explicit DrawingPass(CDravDoc& doc)
+        : document(doc), layerCount(doc.GetLayerCount()), attributeCount(doc.GetAttributeCount()) {}
+
+    // False (and everything kept dropped) when a table has grown or shrunk since.
+    bool TablesUnchanged() {
+        if (document.GetLayerCount() == layerCount && document.GetAttributeCount() == attributeCount)
+            return true;
+        layerCount = document.GetLayerCount();
+        attributeCount = document.GetAttributeCount();
+        layer = nullptr;
+        attribute.reset();
+        return false;
+    }
+
+    CDravDoc& document;
+    int layerCount, attributeCount;
+    // The layer of the last object that looked its layer up, by the name it found.
+    Layer* layer = nullptr;
+    std::wstring layerName;
+    // The attribute last resolved, by attribute index and layer name.
+    struct Resolved {
+        int index;
+        std::wstring layerName;
+        Attribute value;
+    };
+    std::optional<Resolved> attribute;
+    // The angles of the last few spans drawn (circles and arcs alternate in a drawing), replaced in turn.
+    std::array<ArcDirections, 4> arcs;
+    std::size_t nextArc = 0;
+    std::vector<gfx::Point> arcPoints;
+
+    const ArcDirections& Directions(double a0, double a1, int steps) {
+        for (const ArcDirections& d : arcs)
+            if (d.Matches(a0, a1, steps))
+                return d;
+        ArcDirections& d = arcs[nextArc];
+        nextArc = (nextArc + 1) % arcs.size();
+        d.Fill(a0, a1, steps);
+        return d;
+    }
+};
 
 void CDravView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
@@ -153,6 +226,12 @@ void CDravView::OnDraw(gfx::DeviceContext& dc) {
         return;
     }
     const WaitCursor wait(document->GetObjectCount() > 100);
+    DrawingPass pass(*document);
+    drawingPass = &pass;
+    struct PassEnd {
+        DrawingPass*& current;
+        ~PassEnd() { current = nullptr; }
+    } passEnd{drawingPass};
     if (!printing) {
         const DravViewSettings& s = Settings();
         if (s.RCS)
@@ -166,7 +245,16 @@ void CDravView::OnDraw(gfx::DeviceContext& dc) {
         DrawObj* object = document->GetObject(i);
         if (!object)
             continue;
-        const Layer* layer = object->GetLayer();
+        // GetLayer's answer for the name the last lookup found; a name it did not find is looked up (and
+        // replaced) by GetLayer itself.
+        Layer* layer = nullptr;
+        if (pass.TablesUnchanged() && pass.layer && object->GetLayerName() == pass.layerName) {
+            layer = pass.layer;
+        } else {
+            layer = object->GetLayer();
+            pass.layer = layer;
+            pass.layerName = layer ? layer->name : std::wstring();
+        }
         if (!layer || !layer->visible)
             continue;
         if (!dc.RectVisible(object->GetInvalidateRect(*this)))
@@ -287,7 +375,13 @@ void CDravView::DrawGrid(gfx::DeviceContext& dc, const gfx::Rect& clip) {
 }
 
 Attribute CDravView::EffectiveAttribute(int attributeIndex, const std::wstring& layerName) {
-    return ResolveAttribute(*document, attributeIndex, layerName);
+    if (!drawingPass)
+        return ResolveAttribute(*document, attributeIndex, layerName);
+    DrawingPass& pass = *drawingPass;
+    if (!pass.TablesUnchanged() || !pass.attribute || pass.attribute->index != attributeIndex ||
+        pass.attribute->layerName != layerName)
+        pass.attribute = {attributeIndex, layerName, ResolveAttribute(*document, attributeIndex, layerName)};
+    return pass.attribute->value;
 }
 
 gfx::Colour CDravView::GetDrawColor(gfx::DeviceContext& dc, int attributeIndex, const std::wstring& layerName,
@@ -425,23 +519,20 @@ void CDravView::DrawArc(gfx::DeviceContext& dc, const Pt& centre, double radius,
         endAngle += 360.0;
     const double a0 = startAngle * Pi / 180.0;
     const double a1 = endAngle * Pi / 180.0;
-    auto at = [&](double a) {
-        return WorldToScreen(Pt(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0.0));
-    };
     if (ArcVertices <= 0)
         ArcVertices = 1;
-    const double step = 2.0 * Pi / ArcVertices;
     // The segments from the start to the end point as one stroke, as if drawn line by line from the current
-    // position, which ends at the end point.
-    std::vector<gfx::Point> points{at(a0)};
-    double a = a0;
-    for (int i = 0; i < ArcVertices; ++i) {
-        a += step;
-        if (a > a1)
-            break;
-        points.push_back(at(a));
-    }
-    points.push_back(at(a1));
+    // position, which ends at the end point. A drawing pass keeps the angles of the last spans: the circles
+    // and the arcs of one span share them.
+    ArcDirections own;
+    if (!drawingPass)
+        own.Fill(a0, a1, ArcVertices);
+    const ArcDirections& directions = drawingPass ? drawingPass->Directions(a0, a1, ArcVertices) : own;
+    std::vector<gfx::Point> ownPoints;
+    std::vector<gfx::Point>& points = drawingPass ? drawingPass->arcPoints : ownPoints;
+    points.clear();
+    for (const auto& [c, s] : directions.directions)
+        points.push_back(WorldToScreen(Pt(centre.x + radius * c, centre.y + radius * s, 0.0)));
     dc.Polyline(points);
     dc.MoveTo(points.back());
 }

@@ -2,12 +2,13 @@
 
 #include "platform/qt/QtFonts.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,10 @@ QtDeviceContext::~QtDeviceContext() {
 bool QtDeviceContext::IsPrinting() const {
     if (printingOverride)
         return *printingOverride;
-    // Printers and PDF writers are the paged devices.
-    return dynamic_cast<const QPagedPaintDevice*>(painter->device()) != nullptr;
+    // Printers and PDF writers are the paged devices; the device stays for the context's life.
+    if (!paged)
+        paged = dynamic_cast<const QPagedPaintDevice*>(painter->device()) != nullptr;
+    return *paged;
 }
 
 Rect QtDeviceContext::DeviceBounds() const {
@@ -144,7 +147,12 @@ bool QtDeviceContext::Prepare() {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painterReady = true;
     }
-    const std::optional<Rect> clip = GetState().clip ? std::optional<Rect>(DeviceClip()) : std::nullopt;
+    if (!raster)
+        raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    // On the raster engine a clip of the whole surface paints what no clip paints, and lets the line stroker
+    // write the pixels directly instead of through clipped spans: twice as fast.
+    const std::optional<Rect> clip =
+        GetState().clip || *raster ? std::optional<Rect>(DeviceClip()) : std::nullopt;
     if (!appliedClip || *appliedClip != clip) {
         if (clip)
             painter->setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()));
@@ -241,11 +249,21 @@ void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
         return;
     ApplyPen(0.0);
     const std::size_t n = points.size();
-    QPainterPath path(OpenStart(LPtoDP(points[0]), LPtoDP(points[1])));
+    QVarLengthArray<QPointF, 128> line(static_cast<qsizetype>(n));
+    line[0] = OpenStart(LPtoDP(points[0]), LPtoDP(points[1]));
     for (std::size_t i = 1; i + 1 < n; ++i)
-        path.lineTo(Centre(LPtoDP(points[i])));
-    path.lineTo(OpenEnd(LPtoDP(points[n - 2]), LPtoDP(points[n - 1])));
-    painter->strokePath(path, painter->pen());
+        line[qsizetype(i)] = Centre(LPtoDP(points[i]));
+    line[qsizetype(n - 1)] = OpenEnd(LPtoDP(points[n - 2]), LPtoDP(points[n - 1]));
+    if (PenDashes().runs.empty() && GetPen().GetDeviceWidth() <= 1) {
+        // A thin solid line (flat ends) strokes as the path would, without building one.
+        painter->drawPolyline(line.data(), int(n));
+    } else {
+        QPainterPath path(line[0]);
+        path.reserve(int(n));
+        for (qsizetype i = 1; i < line.size(); ++i)
+            path.lineTo(line[i]);
+        painter->strokePath(path, painter->pen());
+    }
     dashEnd.reset();
 }
 
@@ -400,45 +418,31 @@ void QtDeviceContext::PaintSolidRect(const Rect& box, Colour colour) {
     painter->fillRect(QRect(d.left, d.top, d.Width(), d.Height()), ToQColor(colour));
 }
 
-const QFont& QtDeviceContext::CurrentFont() const {
+QtFonts::Face& QtDeviceContext::CurrentFace() const {
     const LogFont& request = GetFont().GetLogFont();
-    if (!fontKey || !(*fontKey == request)) {
-        font = QtFonts::MakeFont(request, painter->device());
+    if (!face || !fontKey || !(*fontKey == request)) {
+        face = QtFonts::MakeFace(request, painter->device());
         fontKey = request;
     }
-    return font;
+    return *face;
 }
 
 TextMetrics QtDeviceContext::GetTextMetrics() const {
-    const QFont& f = CurrentFont();
-    const QFontMetricsF m(f, painter->device());
-    TextMetrics t;
-    t.tmAscent = int(std::ceil(m.ascent()));
-    t.tmDescent = int(std::ceil(m.descent()));
-    t.tmHeight = t.tmAscent + t.tmDescent;
-    t.tmInternalLeading = std::max(0, t.tmHeight - f.pixelSize());
-    t.tmExternalLeading = std::max(0, int(std::lround(m.leading())));
-    t.tmAveCharWidth = int(std::lround(m.averageCharWidth()));
-    t.tmMaxCharWidth = int(std::lround(m.maxWidth()));
-    t.tmWeight = f.weight();
-    t.tmItalic = f.italic();
-    return t;
+    return CurrentFace().Metrics();
 }
 
 Size QtDeviceContext::MeasureText(const std::wstring& text) const {
-    const QFontMetricsF m(CurrentFont(), painter->device());
-    const TextMetrics t = GetTextMetrics();
-    return {int(std::lround(m.horizontalAdvance(QString::fromStdWString(text)))), t.tmHeight};
+    QtFonts::Face& f = CurrentFace();
+    return {int(std::lround(f.Advance(QString::fromStdWString(text)))), f.Metrics().tmHeight};
 }
 
 void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
     if (text.empty())
         return;
     const QString s = QString::fromStdWString(text);
-    const QFont& f = CurrentFont();
-    const QFontMetricsF m(f, painter->device());
-    const TextMetrics t = GetTextMetrics();
-    const double width = m.horizontalAdvance(s);
+    QtFonts::Face& f = CurrentFace();
+    const TextMetrics& t = f.Metrics();
+    const double width = f.Advance(s);
     // Offsets of the baseline start from the reference point in the text's own frame (y down).
     const unsigned align = GetTextAlign();
     const unsigned horizontal = align & TA_HORIZONTAL_MASK;
@@ -458,10 +462,19 @@ void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
         painter->fillRect(QRectF(dx, dy - t.tmAscent, width, t.tmHeight), ToQColor(GetBkColor()));
     painter->setBackgroundMode(Qt::TransparentMode);
     appliedBackground.reset();
-    painter->setFont(f);
     painter->setPen(ToQColor(GetTextColor()));
     appliedPen.reset();
-    painter->drawText(QPointF(dx, dy), s);
+    // On the raster engine the glyphs shaped once are drawn where drawText puts them, which starts the line
+    // at the start point's x cut to 1/64 pixel. Shaping is the better part of drawText's cost.
+    const QList<QGlyphRun>* runs = *raster ? f.GlyphRuns(s, painter->layoutDirection()) : nullptr;
+    if (runs) {
+        const QPointF start(std::trunc(dx * 64.0) / 64.0, dy);
+        for (const QGlyphRun& run : *runs)
+            painter->drawGlyphRun(start, run);
+    } else {
+        painter->setFont(f.Font());
+        painter->drawText(QPointF(dx, dy), s);
+    }
     painter->resetTransform();
 }
 

@@ -6,7 +6,6 @@
 
 #include "platform/gfx/DeviceContext.h"
 
-#include <QFont>
 #include <QImage>
 
 #include <memory>
@@ -15,6 +14,10 @@
 
 class QPainter;
 class QPaintDevice;
+
+namespace QtFonts {
+class Face;
+}
 
 class QtDeviceContext : public gfx::DeviceContext {
 public:
@@ -66,12 +69,15 @@ private:
     void ApplyBrush();
     // Fills a rectangle or the ellipse inside it with the brush, then strokes its outline with the pen.
     void PaintBoxShape(const gfx::Rect& box, bool ellipse);
-    const QFont& CurrentFont() const;
+    // The face of the selected font on this device.
+    QtFonts::Face& CurrentFace() const;
 
     std::unique_ptr<QImage> image;        // image contexts only; outlives the painter
     std::unique_ptr<QPainter> ownPainter; // when the context made its painter
     QPainter* painter = nullptr;
     std::optional<bool> printingOverride;
+    mutable std::optional<bool> paged; // the device is a printer or PDF writer
+    std::optional<bool> raster;        // the painter's engine is the raster engine
 
     // The painter's state as the last primitive left it, so that an unchanged clip, background or pen is not
     // given to the painter again; a paint that changes more of it resets the mark.
@@ -89,5 +95,5 @@ private:
     double dashRun = 0.0;
 
     mutable std::optional<gfx::LogFont> fontKey;
-    mutable QFont font;
+    mutable std::shared_ptr<QtFonts::Face> face;
 };

@@ -2,8 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintDevice>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +49,83 @@ QString MapFaceName(const std::wstring& faceName) {
     return SansFace;
 }
 
-QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device) {
+Face::Face(const QFont& made, QPaintDevice* device)
+    : font(made), deviceFont(device ? QFont(made, device) : made) {}
+
+const gfx::TextMetrics& Face::Metrics() {
+    if (!metrics) {
+        const QFontMetricsF m(deviceFont);
+        gfx::TextMetrics t;
+        t.tmAscent = int(std::ceil(m.ascent()));
+        t.tmDescent = int(std::ceil(m.descent()));
+        t.tmHeight = t.tmAscent + t.tmDescent;
+        t.tmInternalLeading = std::max(0, t.tmHeight - font.pixelSize());
+        t.tmExternalLeading = std::max(0, int(std::lround(m.leading())));
+        t.tmAveCharWidth = int(std::lround(m.averageCharWidth()));
+        t.tmMaxCharWidth = int(std::lround(m.maxWidth()));
+        t.tmWeight = font.weight();
+        t.tmItalic = font.italic();
+        metrics = t;
+    }
+    return *metrics;
+}
+
+Face::Shaped& Face::Entry(const QString& text) {
+    // Labels of a drawing repeat from paint to paint; a face that meets ever new strings starts again.
+    constexpr qsizetype MaxStrings = 4096;
+    if (shaped.size() >= MaxStrings && !shaped.contains(text))
+        shaped.clear();
+    return shaped[text];
+}
+
+double Face::Advance(const QString& text) {
+    Shaped& entry = Entry(text);
+    if (!entry.advance)
+        entry.advance = QFontMetricsF(deviceFont).horizontalAdvance(text);
+    return *entry.advance;
+}
+
+const QList<QGlyphRun>* Face::GlyphRuns(const QString& text, Qt::LayoutDirection direction) {
+    Shaped& entry = Entry(text);
+    if (!entry.runs || entry.direction != direction) {
+        entry.runs.emplace();
+        entry.direction = direction;
+        const bool plain =
+            !deviceFont.underline() && !deviceFont.strikeOut() && !deviceFont.overline() &&
+            std::none_of(text.begin(), text.end(), [](QChar c) {
+                return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+            });
+        if (plain && !text.isEmpty()) {
+            // The line as drawText shapes it: the same engine and direction, not wrapped.
+            QTextLayout layout(text, deviceFont);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            option.setTextDirection(direction);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            if (layout.lineCount() == 1 && line.textLength() == text.size()) {
+                const double ascent = line.ascent();
+                QList<QGlyphRun> runs = layout.glyphRuns();
+                for (QGlyphRun& run : runs) {
+                    QList<QPointF> positions = run.positions();
+                    for (QPointF& p : positions)
+                        p.ry() -= ascent;
+                    run.setPositions(positions);
+                }
+                *entry.runs = std::move(runs);
+            }
+        }
+    }
+    return entry.runs->isEmpty() ? nullptr : &*entry.runs;
+}
+
+std::shared_ptr<Face> MakeFace(const gfx::LogFont& request, QPaintDevice* device) {
     // Finding the size of a cell takes several measurements: a drawing asks for the same few fonts again and
-    // again, so the fonts made are kept by request and resolution (user-interface thread only).
+    // again, so the faces made are kept by request and resolution (user-interface thread only).
     using Key = std::tuple<int, int, int, bool, bool, bool, std::wstring, int, int>;
-    static std::map<Key, QFont> made;
+    static std::map<Key, std::shared_ptr<Face>> made;
     const Key key{request.height,
                   request.width,
                   request.weight,
@@ -66,7 +139,11 @@ QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device) {
         return found->second;
     if (made.size() >= 512)
         made.clear();
-    return made.emplace(key, MakeFontUncached(request, device)).first->second;
+    return made.emplace(key, std::make_shared<Face>(MakeFontUncached(request, device), device)).first->second;
+}
+
+QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device) {
+    return MakeFace(request, device)->Font();
 }
 
 QFont MakeFontUncached(const gfx::LogFont& request, QPaintDevice* device) {

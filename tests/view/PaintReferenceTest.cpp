@@ -18,6 +18,8 @@ struct Difference {
 };
 
 Difference Compare(const QImage& expected, const QImage& actual) {
+    if (expected.size() != actual.size())
+        return {expected.width() * expected.height(), {}, 0, 0};
     Difference d;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
@@ -39,12 +41,15 @@ TEST(PaintReferenceTest, EveryStepPaintsTheReferencePixelsTwice) {
     for (const PaintStep& step : PaintSteps()) {
         SCOPED_TRACE(step.name);
         step.apply(scene);
-        const QImage reference(
-            PaintReferencePath(QStringLiteral(VELMORA_SOURCE_DIR "/tests/view/data"), step));
-        ASSERT_FALSE(reference.isNull());
-        for (int paint = 1; paint <= 2; ++paint) {
-            const QImage image = PaintStepImage(scene, step);
-            ASSERT_EQ(image.size(), reference.size()) << "paint " << paint;
+        const QString data = QStringLiteral(VELMORA_SOURCE_DIR "/tests/view/data");
+        for (int paint = 1; paint <= 3; ++paint) {
+            if (paint == 3 && !step.region.isEmpty())
+                break;
+            // Lines are clipped to the image before they are stroked, so pixels at the client's edge depend
+            // on the image's size: the unclipped paint has a reference of its own.
+            const QImage reference(PaintReferencePath(data, step, paint == 3));
+            ASSERT_FALSE(reference.isNull()) << "paint " << paint;
+            const QImage image = paint < 3 ? PaintStepImage(scene, step) : PaintClientUnclipped(scene);
             const Difference d = Compare(reference, image);
             if (d.count > 0) {
                 const QString kept = QDir::temp().filePath(

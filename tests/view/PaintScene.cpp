@@ -11,6 +11,7 @@
 #include "drafting/DrawTxt.h"
 #include "drafting/Layer.h"
 #include "drafting/TextStyle.h"
+#include "platform/qt/QtDeviceContext.h"
 
 #include <QPixmap>
 
@@ -249,6 +250,19 @@ QImage PaintStepImage(PaintScene& scene, const PaintStep& step) {
     return client->grab(region).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QString PaintReferencePath(const QString& dataFolder, const PaintStep& step) {
-    return dataFolder + QStringLiteral("/paint_") + QString::fromLatin1(step.name) + QStringLiteral(".png");
+QImage PaintClientUnclipped(PaintScene& scene) {
+    CDravView& view = *scene.view;
+    const std::unique_ptr<gfx::DeviceContext> window = view.CreateWindowDC();
+    const QSize client = view.viewport()->size();
+    const std::unique_ptr<gfx::DeviceContext> image =
+        window->CreateImageContext(client.width(), client.height());
+    view.OnPrepareDC(*image);
+    image->FillSolidRect(image->GetClipBox(), view.GetBackgroundColor());
+    view.OnDraw(*image);
+    return dynamic_cast<QtDeviceContext&>(*image).Image()->convertToFormat(QImage::Format_RGB32);
+}
+
+QString PaintReferencePath(const QString& dataFolder, const PaintStep& step, bool unclipped) {
+    return dataFolder + QStringLiteral("/paint_") + QString::fromLatin1(step.name) +
+           (unclipped ? QStringLiteral("_unclipped.png") : QStringLiteral(".png"));
 }

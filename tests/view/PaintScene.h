@@ -32,6 +32,8 @@ const std::vector<PaintStep>& PaintSteps();
 
 // The client (or the step's part of it) as the view's paint event draws it.
 QImage PaintStepImage(PaintScene& scene, const PaintStep& step);
+// The whole client drawn into an image context without a clip, as the view's benchmark paints it.
+QImage PaintClientUnclipped(PaintScene& scene);
 
-// The path of a step's reference image under a data folder.
-QString PaintReferencePath(const QString& dataFolder, const PaintStep& step);
+// The path of a step's reference image under a data folder; with unclipped, of the paint without a clip.
+QString PaintReferencePath(const QString& dataFolder, const PaintStep& step, bool unclipped = false);

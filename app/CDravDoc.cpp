@@ -414,8 +414,9 @@ std::pair<double, double> CDravDoc::GetDrawingExtents(bool limits) {
 Pt CDravDoc::GetExtentsMax() {
     bool any = false;
     Pt result(1.0, 1.0, 0.0);
+    LayerLookup layers;
     for (DrawObj* object : objects) {
-        const Layer* layer = object->GetLayer();
+        const Layer* layer = layers.Of(*object);
         if (!layer || !layer->visible)
             continue;
         const double x = object->GetMaxX();
@@ -429,8 +430,9 @@ Pt CDravDoc::GetExtentsMax() {
 Pt CDravDoc::GetExtentsMin() {
     bool any = false;
     Pt result(1.0, 1.0, 0.0);
+    LayerLookup layers;
     for (DrawObj* object : objects) {
-        const Layer* layer = object->GetLayer();
+        const Layer* layer = layers.Of(*object);
         if (!layer || !layer->visible)
             continue;
         const double x = object->GetMinX();

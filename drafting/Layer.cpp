@@ -3,6 +3,7 @@
 
 #include "drafting/Attribute.h"
 #include "drafting/DrawDocument.h"
+#include "drafting/DrawObj.h"
 #include "drafting/RecordIO.h"
 
 #include <istream>
@@ -15,6 +16,13 @@ Attribute* Layer::GetAttribute() const {
 int Layer::GetThickness() const {
     const Attribute* attribute = GetAttribute();
     return attribute ? attribute->Thickness : 0;
+}
+
+Layer* LayerLookup::Of(DrawObj& object) {
+    // The first layer of that name is the one found last: GetLayer gives an object the name of what it found.
+    if (!last || object.GetLayerName() != last->name)
+        last = object.GetLayer();
+    return last;
 }
 
 void Layer::Write(std::wostream& out) const {

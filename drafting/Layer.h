@@ -33,3 +33,16 @@ public:
     bool locked = false;
     bool application = false;
 };
+
+class DrawObj;
+
+// DrawObj::GetLayer for the objects of a drawing in turn while the layer table stays as it is: the layer
+// found last serves every following object that names it, as a lookup would find it again.
+class LayerLookup {
+public:
+    Layer* Of(DrawObj& object);
+    void Reset() { last = nullptr; }
+
+private:
+    Layer* last = nullptr;
+};

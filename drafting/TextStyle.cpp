@@ -118,7 +118,9 @@ bool TextStyle::CreateFont(DrawView& view, gfx::DeviceContext& dc) {
     logFont.italic = italic;
     logFont.underline = underline;
 
-    font = std::make_unique<gfx::Font>();
+    // The cached font object takes the new request (a paint makes the fonts of its texts again and again).
+    if (!font)
+        font = std::make_unique<gfx::Font>();
     return font->CreateFontIndirect(logFont);
 }
 

@@ -135,16 +135,14 @@ struct CDravView::DrawingPass {
             return true;
         layerCount = document.GetLayerCount();
         attributeCount = document.GetAttributeCount();
-        layer = nullptr;
+        layers.Reset();
         attribute.reset();
         return false;
     }
 
     CDravDoc& document;
     int layerCount, attributeCount;
-    // The layer of the last object that looked its layer up, by the name it found.
-    Layer* layer = nullptr;
-    std::wstring layerName;
+    LayerLookup layers;
     // The attribute last resolved, by attribute index and layer name.
     struct Resolved {
         int index;
@@ -245,16 +243,8 @@ void CDravView::OnDraw(gfx::DeviceContext& dc) {
         DrawObj* object = document->GetObject(i);
         if (!object)
             continue;
-        // GetLayer's answer for the name the last lookup found; a name it did not find is looked up (and
-        // replaced) by GetLayer itself.
-        Layer* layer = nullptr;
-        if (pass.TablesUnchanged() && pass.layer && object->GetLayerName() == pass.layerName) {
-            layer = pass.layer;
-        } else {
-            layer = object->GetLayer();
-            pass.layer = layer;
-            pass.layerName = layer ? layer->name : std::wstring();
-        }
+        pass.TablesUnchanged();
+        const Layer* layer = pass.layers.Of(*object);
         if (!layer || !layer->visible)
             continue;
         if (!dc.RectVisible(object->GetInvalidateRect(*this)))

@@ -102,7 +102,6 @@ int QtDeviceContext::GetDeviceCaps(int index) const {
     QPaintDevice* d = painter->device();
     if (!d)
         return 0;
-    auto* paged = dynamic_cast<QPagedPaintDevice*>(d);
     switch (index) {
     case HORZRES:
         return d->width();
@@ -120,6 +119,7 @@ int QtDeviceContext::GetDeviceCaps(int index) const {
     case PHYSICALHEIGHT:
     case PHYSICALOFFSETX:
     case PHYSICALOFFSETY: {
+        auto* paged = dynamic_cast<QPagedPaintDevice*>(d);
         if (!paged)
             return 0;
         const QPageLayout layout = paged->pageLayout();
@@ -169,20 +169,23 @@ bool QtDeviceContext::Prepare() {
     return true;
 }
 
-const DashSequence& QtDeviceContext::PenDashes() {
-    if (!dashesPen || !(*dashesPen == GetPen())) {
-        dashes = GetPen().Dashes();
-        dashesPen = GetPen();
-    }
-    return dashes;
+bool QtDeviceContext::TrackPen() {
+    if (trackedPen && *trackedPen == GetPen())
+        return true;
+    trackedPen = GetPen();
+    dashes = trackedPen->Dashes();
+    dashPeriod = 0.0;
+    for (double run : dashes.runs)
+        dashPeriod += run;
+    penApplied = false;
+    return false;
 }
 
 void QtDeviceContext::ApplyPen(double dashStart) {
-    const Pen& p = GetPen();
-    const DashSequence& sequence = PenDashes();
-    if (appliedPen && *appliedPen == p && (sequence.runs.empty() || appliedDashStart == dashStart))
+    const Pen& p = *trackedPen;
+    if (penApplied && (dashes.runs.empty() || appliedDashStart == dashStart))
         return;
-    appliedPen = p;
+    penApplied = true;
     appliedDashStart = dashStart;
     if (p.IsNull()) {
         painter->setPen(Qt::NoPen);
@@ -205,13 +208,13 @@ void QtDeviceContext::ApplyPen(double dashStart) {
     pen.setJoinStyle(p.GetJoin() == Pen::Join::Round   ? Qt::RoundJoin
                      : p.GetJoin() == Pen::Join::Bevel ? Qt::BevelJoin
                                                        : Qt::MiterJoin);
-    if (!sequence.runs.empty()) {
+    if (!dashes.runs.empty()) {
         // Qt counts dashes in pen widths, GDI in device units.
         QList<qreal> pattern;
-        for (double run : sequence.runs)
+        for (double run : dashes.runs)
             pattern.append(run / width);
         pen.setDashPattern(pattern);
-        pen.setDashOffset((sequence.offset + dashStart) / width);
+        pen.setDashOffset((dashes.offset + dashStart) / width);
     }
     painter->setPen(pen);
 }
@@ -228,25 +231,25 @@ void QtDeviceContext::ApplyBrush() {
 
 void QtDeviceContext::PaintLine(Point from, Point to) {
     const Point a = LPtoDP(from), b = LPtoDP(to);
-    const bool continues = dashEnd && *dashEnd == a && dashPen == GetPen();
+    // The previous line ended here with this pen (any other primitive with a pen ends the run).
+    const bool continues = TrackPen() && dashEnd && *dashEnd == a;
     if (!continues)
         dashRun = 0.0;
     if (!Prepare())
         return;
     ApplyPen(dashRun);
-    painter->drawLine(QLineF(OpenStart(a, b), OpenEnd(a, b)));
-    double period = 0.0;
-    for (double run : PenDashes().runs)
-        period += run;
-    if (period > 0.0)
-        dashRun = std::fmod(dashRun + std::hypot(double(b.x) - a.x, double(b.y) - a.y), period);
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, length = std::hypot(dx, dy);
+    const QPointF back = length == 0.0 ? QPointF() : QPointF(dx, dy) * (0.5 / length);
+    painter->drawLine(QLineF(Centre(a) - back, Centre(b) - back));
+    if (dashPeriod > 0.0)
+        dashRun = std::fmod(dashRun + length, dashPeriod);
     dashEnd = b;
-    dashPen = GetPen();
 }
 
 void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
     if (!Prepare())
         return;
+    TrackPen();
     ApplyPen(0.0);
     const std::size_t n = points.size();
     QVarLengthArray<QPointF, 128> line(static_cast<qsizetype>(n));
@@ -254,7 +257,7 @@ void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
     for (std::size_t i = 1; i + 1 < n; ++i)
         line[qsizetype(i)] = Centre(LPtoDP(points[i]));
     line[qsizetype(n - 1)] = OpenEnd(LPtoDP(points[n - 2]), LPtoDP(points[n - 1]));
-    if (PenDashes().runs.empty() && GetPen().GetDeviceWidth() <= 1) {
+    if (dashes.runs.empty() && trackedPen->GetDeviceWidth() <= 1) {
         // A thin solid line (flat ends) strokes as the path would, without building one.
         painter->drawPolyline(line.data(), int(n));
     } else {
@@ -287,6 +290,7 @@ void QtDeviceContext::PaintPolygon(std::span<const Point> points) {
     fill.setFillRule(GetPolyFillMode() == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     ApplyBrush();
     painter->fillPath(fill, painter->brush());
+    TrackPen();
     ApplyPen(0.0);
     painter->strokePath(outline, painter->pen());
     dashEnd.reset();
@@ -301,12 +305,13 @@ void QtDeviceContext::PaintBoxShape(const Rect& box, bool ellipse) {
         return;
     ApplyBrush();
     painter->setPen(Qt::NoPen);
-    appliedPen.reset();
+    penApplied = false;
     const QRectF area(d.left, d.top, d.Width(), d.Height());
     if (ellipse)
         painter->drawEllipse(area);
     else
         painter->drawRect(area);
+    TrackPen();
     ApplyPen(0.0);
     if (painter->pen().style() != Qt::NoPen) {
         QPainterPath outline;
@@ -343,6 +348,7 @@ void QtDeviceContext::PaintArc(const Rect& box, Point start, Point end) {
         sweep = 360.0; // coinciding rays: the whole ellipse
     if (!Prepare())
         return;
+    TrackPen();
     ApplyPen(0.0);
     QPainterPath path;
     path.arcMoveTo(r, t0);
@@ -354,6 +360,7 @@ void QtDeviceContext::PaintArc(const Rect& box, Point start, Point end) {
 void QtDeviceContext::PaintBezier(std::span<const Point> points) {
     if (!Prepare())
         return;
+    TrackPen();
     ApplyPen(0.0);
     QPainterPath path(Centre(LPtoDP(points[0])));
     for (std::size_t i = 1; i + 2 < points.size(); i += 3)
@@ -420,11 +427,14 @@ void QtDeviceContext::PaintSolidRect(const Rect& box, Colour colour) {
 
 QtFonts::Face& QtDeviceContext::CurrentFace() const {
     const LogFont& request = GetFont().GetLogFont();
-    if (!face || !fontKey || !(*fontKey == request)) {
-        face = QtFonts::MakeFace(request, painter->device());
-        fontKey = request;
-    }
-    return *face;
+    FaceSlot& current = faces[currentFace];
+    if (current.face && current.request == request)
+        return *current.face;
+    currentFace = 1 - currentFace;
+    FaceSlot& other = faces[currentFace];
+    if (!other.face || !(other.request == request))
+        other = {request, QtFonts::MakeFace(request, painter->device())};
+    return *other.face;
 }
 
 TextMetrics QtDeviceContext::GetTextMetrics() const {
@@ -463,7 +473,7 @@ void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
     painter->setBackgroundMode(Qt::TransparentMode);
     appliedBackground.reset();
     painter->setPen(ToQColor(GetTextColor()));
-    appliedPen.reset();
+    penApplied = false;
     // On the raster engine the glyphs shaped once are drawn where drawText puts them, which starts the line
     // at the start point's x cut to 1/64 pixel. Shaping is the better part of drawText's cost.
     const QList<QGlyphRun>* runs = *raster ? f.GlyphRuns(s, painter->layoutDirection()) : nullptr;

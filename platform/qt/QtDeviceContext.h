@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -62,10 +63,11 @@ private:
     // Sets the painter's clip, background and transform from the context's state before a primitive; false
     // when the painter is not active (a device that cannot be painted on), and nothing is drawn.
     bool Prepare();
-    // The selected pen as a QPen, its dash sequence started dashStart device units in.
+    // Takes up the selected pen and its dash sequence when it differs from the pen of the last primitive; true
+    // when it is the same.
+    bool TrackPen();
+    // The tracked pen as the painter's QPen, its dash sequence started dashStart device units in.
     void ApplyPen(double dashStart);
-    // The dash sequence of the selected pen, kept while the pen stays.
-    const gfx::DashSequence& PenDashes();
     void ApplyBrush();
     // Fills a rectangle or the ellipse inside it with the brush, then strokes its outline with the pen.
     void PaintBoxShape(const gfx::Rect& box, bool ellipse);
@@ -84,16 +86,21 @@ private:
     bool painterReady = false;
     std::optional<std::optional<gfx::Rect>> appliedClip;
     std::optional<std::pair<int, gfx::Colour>> appliedBackground;
-    std::optional<gfx::Pen> appliedPen;
+    std::optional<gfx::Pen> trackedPen;
+    gfx::DashSequence dashes; // of the tracked pen
+    double dashPeriod = 0.0;
+    bool penApplied = false; // the painter holds the tracked pen
     double appliedDashStart = 0.0;
-    std::optional<gfx::Pen> dashesPen;
-    gfx::DashSequence dashes;
 
     // The dash sequence runs on across LineTo calls that continue where the last one ended with the same pen.
     std::optional<gfx::Point> dashEnd;
-    gfx::Pen dashPen;
     double dashRun = 0.0;
 
-    mutable std::optional<gfx::LogFont> fontKey;
-    mutable std::shared_ptr<QtFonts::Face> face;
+    // The faces of the last two fonts selected: a drawing switches between a text's font and the one before.
+    struct FaceSlot {
+        gfx::LogFont request;
+        std::shared_ptr<QtFonts::Face> face;
+    };
+    mutable std::array<FaceSlot, 2> faces;
+    mutable int currentFace = 0;
 };

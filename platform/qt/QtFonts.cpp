@@ -135,11 +135,18 @@ std::shared_ptr<Face> MakeFace(const gfx::LogFont& request, QPaintDevice* device
                   request.faceName,
                   device ? device->logicalDpiX() : 0,
                   device ? device->logicalDpiY() : 0};
-    if (const auto found = made.find(key); found != made.end())
-        return found->second;
-    if (made.size() >= 512)
-        made.clear();
-    return made.emplace(key, std::make_shared<Face>(MakeFontUncached(request, device), device)).first->second;
+    // The face asked for last, before the search: contexts made for one measurement start without a face.
+    static std::pair<Key, std::shared_ptr<Face>> last;
+    if (last.second && last.first == key)
+        return last.second;
+    auto found = made.find(key);
+    if (found == made.end()) {
+        if (made.size() >= 512)
+            made.clear();
+        found = made.emplace(key, std::make_shared<Face>(MakeFontUncached(request, device), device)).first;
+    }
+    last = *found;
+    return found->second;
 }
 
 QFont MakeFont(const gfx::LogFont& request, QPaintDevice* device) {

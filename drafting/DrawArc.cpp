@@ -8,6 +8,7 @@
 #include "drafting/DrawView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <istream>
 #include <numbers>
@@ -93,13 +94,20 @@ void DrawArc::NormalizeAngles() {
 
 void DrawArc::UpdatePoints() {
     NormalizeAngles();
-    const double steps[4] = {0, Pi13 / 6, Pi13 / 4, Pi13 / 3};
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            const double a = i * (Pi13 / 2) + steps[j];
-            keyPoints[4 * i + j] = Pt(center.x + radius * std::cos(a), center.y + radius * std::sin(a), 0);
+    // The cosines and sines of the sixteen key directions, worked out once: circles update at every draw.
+    static const std::array<std::array<double, 2>, 16> directions = [] {
+        const double steps[4] = {0, Pi13 / 6, Pi13 / 4, Pi13 / 3};
+        std::array<std::array<double, 2>, 16> d{};
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                const double a = i * (Pi13 / 2) + steps[j];
+                d[4 * i + j] = {std::cos(a), std::sin(a)};
+            }
         }
-    }
+        return d;
+    }();
+    for (std::size_t k = 0; k < directions.size(); ++k)
+        keyPoints[k] = Pt(center.x + radius * directions[k][0], center.y + radius * directions[k][1], 0);
     const double a0 = DegToRad(startAngle);
     const double a1 = DegToRad(endAngle);
     startPoint = Pt(center.x + radius * std::cos(a0), center.y + radius * std::sin(a0), 0);

@@ -84,11 +84,6 @@ Point DeviceContext::SetViewportOrg(Point org) {
     return old;
 }
 
-Point DeviceContext::LPtoDP(Point p) const {
-    return {ClampToInt((long long)p.x - state.windowOrg.x + state.viewportOrg.x),
-            ClampToInt((long long)p.y - state.windowOrg.y + state.viewportOrg.y)};
-}
-
 Point DeviceContext::DPtoLP(Point p) const {
     return {ClampToInt((long long)p.x + state.windowOrg.x - state.viewportOrg.x),
             ClampToInt((long long)p.y + state.windowOrg.y - state.viewportOrg.y)};

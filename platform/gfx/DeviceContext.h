@@ -81,7 +81,10 @@ public:
     Point GetWindowOrg() const { return state.windowOrg; }
     Point SetViewportOrg(Point org);
     Point GetViewportOrg() const { return state.viewportOrg; }
-    Point LPtoDP(Point p) const;
+    Point LPtoDP(Point p) const {
+        return {ClampToInt((long long)p.x - state.windowOrg.x + state.viewportOrg.x),
+                ClampToInt((long long)p.y - state.windowOrg.y + state.viewportOrg.y)};
+    }
     Point DPtoLP(Point p) const;
     Rect LPtoDP(const Rect& r) const;
     Rect DPtoLP(const Rect& r) const;

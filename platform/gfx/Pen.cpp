@@ -1,5 +1,6 @@
 #include "platform/gfx/Pen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -56,7 +57,8 @@ bool Pen::CreatePen(int penStyle, int penWidth, Colour c) {
     width = created ? penWidth : 0;
     colour = c & 0x00ffffff;
     geometric = width > 1;
-    pattern.clear();
+    pattern.fill(0);
+    patternSize = 0;
     cap = Cap::Round;
     join = Join::Round;
     return created;
@@ -88,7 +90,9 @@ bool Pen::CreateExtPen(unsigned extStyle, int penWidth, const Brush& brush,
     style = brush.GetStyle() == BS_NULL ? int(PS_NULL) : base;
     width = penWidth;
     colour = brush.GetColour();
-    pattern.assign(userPattern.begin(), userPattern.end());
+    pattern.fill(0);
+    std::copy(userPattern.begin(), userPattern.end(), pattern.begin());
+    patternSize = userPattern.size();
     cap = capBits == PS_ENDCAP_SQUARE ? Cap::Square : capBits == PS_ENDCAP_FLAT ? Cap::Flat : Cap::Round;
     join = joinBits == PS_JOIN_BEVEL ? Join::Bevel : joinBits == PS_JOIN_MITER ? Join::Miter : Join::Round;
     if (!geometric) {
@@ -122,7 +126,7 @@ unsigned Pen::GetExtStyle() const {
 
 DashSequence Pen::Dashes() const {
     if (style == int(PS_USERSTYLE))
-        return Normalise(std::vector<double>(pattern.begin(), pattern.end()));
+        return Normalise(std::vector<double>(pattern.begin(), pattern.begin() + patternSize));
     if (style < int(PS_DASH) || style > int(PS_DASHDOTDOT))
         return {};
     if (width <= 1) {

@@ -7,6 +7,7 @@
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/GfxTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -55,7 +56,7 @@ public:
     // The width that is drawn: a pen of width 0 draws 1 device unit wide.
     int GetDeviceWidth() const { return width < 1 ? 1 : width; }
     Colour GetColour() const { return colour; }
-    const std::vector<std::uint32_t>& GetPattern() const { return pattern; }
+    std::vector<std::uint32_t> GetPattern() const { return {pattern.begin(), pattern.begin() + patternSize}; }
     Cap GetCap() const { return cap; }
     Join GetJoin() const { return join; }
     // True when the pen leaves no mark (PS_NULL or a null brush).
@@ -75,7 +76,9 @@ private:
     int style = PS_SOLID;
     int width = 0;
     Colour colour = 0;
-    std::vector<std::uint32_t> pattern;
+    // Held in place (the unused entries 0): drawing code copies pens for every object it draws.
+    std::array<std::uint32_t, MaxPatternEntries> pattern{};
+    std::size_t patternSize = 0;
     Cap cap = Cap::Round;
     Join join = Join::Round;
     bool created = true;

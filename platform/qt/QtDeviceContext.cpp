@@ -61,6 +61,39 @@ Qt::BrushStyle HatchPattern(int hatch) {
     }
 }
 
+// The QPen of a GDI pen: width in device units, flat ends up to 1 unit, the dash sequence started dashStart
+// device units in.
+QPen MakeQPen(const Pen& p, const DashSequence& dashes, double dashStart) {
+    if (p.IsNull())
+        return QPen(Qt::NoPen);
+    const int width = p.GetDeviceWidth();
+    QPen pen(ToQColor(p.GetColour()));
+    pen.setWidth(width);
+    switch (width <= 1 ? Pen::Cap::Flat : p.GetCap()) {
+    case Pen::Cap::Round:
+        pen.setCapStyle(Qt::RoundCap);
+        break;
+    case Pen::Cap::Square:
+        pen.setCapStyle(Qt::SquareCap);
+        break;
+    case Pen::Cap::Flat:
+        pen.setCapStyle(Qt::FlatCap);
+        break;
+    }
+    pen.setJoinStyle(p.GetJoin() == Pen::Join::Round   ? Qt::RoundJoin
+                     : p.GetJoin() == Pen::Join::Bevel ? Qt::BevelJoin
+                                                       : Qt::MiterJoin);
+    if (!dashes.runs.empty()) {
+        // Qt counts dashes in pen widths, GDI in device units.
+        QList<qreal> pattern;
+        for (double run : dashes.runs)
+            pattern.append(run / width);
+        pen.setDashPattern(pattern);
+        pen.setDashOffset((dashes.offset + dashStart) / width);
+    }
+    return pen;
+}
+
 // The parametric angle (degrees) on an ellipse of radii a, b of the point that the ray at angle theta meets.
 double EllipseAngle(double theta, double a, double b) {
     if (a <= 0 || b <= 0)
@@ -94,8 +127,15 @@ bool QtDeviceContext::IsPrinting() const {
 }
 
 Rect QtDeviceContext::DeviceBounds() const {
+    // Every primitive and every visibility test asks; an image or a window keeps its size while it is painted
+    // on, a printer's page may not.
+    if (bounds)
+        return *bounds;
     const QPaintDevice* d = painter->device();
-    return d ? Rect{0, 0, d->width(), d->height()} : Rect{};
+    const Rect r = d ? Rect{0, 0, d->width(), d->height()} : Rect{};
+    if (d && !IsPrinting())
+        bounds = r;
+    return r;
 }
 
 int QtDeviceContext::GetDeviceCaps(int index) const {
@@ -170,53 +210,35 @@ bool QtDeviceContext::Prepare() {
 }
 
 bool QtDeviceContext::TrackPen() {
-    if (trackedPen && *trackedPen == GetPen())
+    if (pens[currentPen].pen && *pens[currentPen].pen == GetPen())
         return true;
-    trackedPen = GetPen();
-    dashes = trackedPen->Dashes();
-    dashPeriod = 0.0;
-    for (double run : dashes.runs)
-        dashPeriod += run;
+    // Objects of two kinds in turn switch between two pens: the other slot may hold the one wanted.
+    currentPen = 1 - currentPen;
+    PenSlot& slot = pens[currentPen];
+    if (!slot.pen || !(*slot.pen == GetPen())) {
+        slot.pen = GetPen();
+        slot.dashes = slot.pen->Dashes();
+        slot.period = 0.0;
+        for (double run : slot.dashes.runs)
+            slot.period += run;
+        slot.painterPen.reset();
+    }
     penApplied = false;
     return false;
 }
 
 void QtDeviceContext::ApplyPen(double dashStart) {
-    const Pen& p = *trackedPen;
-    if (penApplied && (dashes.runs.empty() || appliedDashStart == dashStart))
+    PenSlot& slot = pens[currentPen];
+    const bool dashed = !slot.dashes.runs.empty();
+    if (penApplied && (!dashed || appliedDashStart == dashStart))
         return;
     penApplied = true;
     appliedDashStart = dashStart;
-    if (p.IsNull()) {
-        painter->setPen(Qt::NoPen);
-        return;
+    if (!slot.painterPen || (dashed && slot.painterDashStart != dashStart)) {
+        slot.painterPen = MakeQPen(*slot.pen, slot.dashes, dashStart);
+        slot.painterDashStart = dashStart;
     }
-    const int width = p.GetDeviceWidth();
-    QPen pen(ToQColor(p.GetColour()));
-    pen.setWidth(width);
-    switch (width <= 1 ? Pen::Cap::Flat : p.GetCap()) {
-    case Pen::Cap::Round:
-        pen.setCapStyle(Qt::RoundCap);
-        break;
-    case Pen::Cap::Square:
-        pen.setCapStyle(Qt::SquareCap);
-        break;
-    case Pen::Cap::Flat:
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    }
-    pen.setJoinStyle(p.GetJoin() == Pen::Join::Round   ? Qt::RoundJoin
-                     : p.GetJoin() == Pen::Join::Bevel ? Qt::BevelJoin
-                                                       : Qt::MiterJoin);
-    if (!dashes.runs.empty()) {
-        // Qt counts dashes in pen widths, GDI in device units.
-        QList<qreal> pattern;
-        for (double run : dashes.runs)
-            pattern.append(run / width);
-        pen.setDashPattern(pattern);
-        pen.setDashOffset((dashes.offset + dashStart) / width);
-    }
-    painter->setPen(pen);
+    painter->setPen(*slot.painterPen);
 }
 
 void QtDeviceContext::ApplyBrush() {
@@ -241,8 +263,8 @@ void QtDeviceContext::PaintLine(Point from, Point to) {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, length = std::hypot(dx, dy);
     const QPointF back = length == 0.0 ? QPointF() : QPointF(dx, dy) * (0.5 / length);
     painter->drawLine(QLineF(Centre(a) - back, Centre(b) - back));
-    if (dashPeriod > 0.0)
-        dashRun = std::fmod(dashRun + length, dashPeriod);
+    if (const double period = pens[currentPen].period; period > 0.0)
+        dashRun = std::fmod(dashRun + length, period);
     dashEnd = b;
 }
 
@@ -257,7 +279,7 @@ void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
     for (std::size_t i = 1; i + 1 < n; ++i)
         line[qsizetype(i)] = Centre(LPtoDP(points[i]));
     line[qsizetype(n - 1)] = OpenEnd(LPtoDP(points[n - 2]), LPtoDP(points[n - 1]));
-    if (dashes.runs.empty() && trackedPen->GetDeviceWidth() <= 1) {
+    if (pens[currentPen].dashes.runs.empty() && pens[currentPen].pen->GetDeviceWidth() <= 1) {
         // A thin solid line (flat ends) strokes as the path would, without building one.
         painter->drawPolyline(line.data(), int(n));
     } else {

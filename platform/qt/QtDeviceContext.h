@@ -7,6 +7,7 @@
 #include "platform/gfx/DeviceContext.h"
 
 #include <QImage>
+#include <QPen>
 
 #include <array>
 #include <memory>
@@ -63,8 +64,8 @@ private:
     // Sets the painter's clip, background and transform from the context's state before a primitive; false
     // when the painter is not active (a device that cannot be painted on), and nothing is drawn.
     bool Prepare();
-    // Takes up the selected pen and its dash sequence when it differs from the pen of the last primitive; true
-    // when it is the same.
+    // Takes up the selected pen and its dash sequence when it differs from the pen of the last primitive;
+    // true when it is the same.
     bool TrackPen();
     // The tracked pen as the painter's QPen, its dash sequence started dashStart device units in.
     void ApplyPen(double dashStart);
@@ -79,16 +80,25 @@ private:
     QPainter* painter = nullptr;
     std::optional<bool> printingOverride;
     mutable std::optional<bool> paged; // the device is a printer or PDF writer
-    std::optional<bool> raster;        // the painter's engine is the raster engine
+    mutable std::optional<gfx::Rect> bounds;
+    std::optional<bool> raster; // the painter's engine is the raster engine
 
     // The painter's state as the last primitive left it, so that an unchanged clip, background or pen is not
     // given to the painter again; a paint that changes more of it resets the mark.
     bool painterReady = false;
     std::optional<std::optional<gfx::Rect>> appliedClip;
     std::optional<std::pair<int, gfx::Colour>> appliedBackground;
-    std::optional<gfx::Pen> trackedPen;
-    gfx::DashSequence dashes; // of the tracked pen
-    double dashPeriod = 0.0;
+    // The pens of the last primitives with their dash sequences and QPens; the tracked pen is
+    // pens[currentPen].
+    struct PenSlot {
+        std::optional<gfx::Pen> pen;
+        gfx::DashSequence dashes;
+        double period = 0.0; // of the dash sequence
+        std::optional<QPen> painterPen;
+        double painterDashStart = 0.0;
+    };
+    std::array<PenSlot, 2> pens;
+    int currentPen = 0;
     bool penApplied = false; // the painter holds the tracked pen
     double appliedDashStart = 0.0;
 

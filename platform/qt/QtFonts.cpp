@@ -124,6 +124,19 @@ const QList<QGlyphRun>* Face::GlyphRuns(const QString& text, Qt::LayoutDirection
 std::shared_ptr<Face> MakeFace(const gfx::LogFont& request, QPaintDevice* device) {
     // Finding the size of a cell takes several measurements: a drawing asks for the same few fonts again and
     // again, so the faces made are kept by request and resolution (user-interface thread only).
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    // The face asked for last, before the search: contexts made for one measurement start without a face.
+    static struct {
+        gfx::LogFont request;
+        int dpiX = 0, dpiY = 0;
+        std::shared_ptr<Face> face;
+    } last;
+    const gfx::LogFont& l = last.request;
+    if (last.face && l.height == request.height && l.width == request.width && l.weight == request.weight &&
+        l.italic == request.italic && l.underline == request.underline && l.strikeOut == request.strikeOut &&
+        last.dpiX == dpiX && last.dpiY == dpiY && l.faceName == request.faceName)
+        return last.face;
     using Key = std::tuple<int, int, int, bool, bool, bool, std::wstring, int, int>;
     static std::map<Key, std::shared_ptr<Face>> made;
     const Key key{request.height,
@@ -133,19 +146,18 @@ std::shared_ptr<Face> MakeFace(const gfx::LogFont& request, QPaintDevice* device
                   request.underline,
                   request.strikeOut,
                   request.faceName,
-                  device ? device->logicalDpiX() : 0,
-                  device ? device->logicalDpiY() : 0};
-    // The face asked for last, before the search: contexts made for one measurement start without a face.
-    static std::pair<Key, std::shared_ptr<Face>> last;
-    if (last.second && last.first == key)
-        return last.second;
+                  dpiX,
+                  dpiY};
     auto found = made.find(key);
     if (found == made.end()) {
         if (made.size() >= 512)
             made.clear();
         found = made.emplace(key, std::make_shared<Face>(MakeFontUncached(request, device), device)).first;
     }
-    last = *found;
+    last.request = request;
+    last.dpiX = dpiX;
+    last.dpiY = dpiY;
+    last.face = found->second;
     return found->second;
 }
 

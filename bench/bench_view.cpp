@@ -1,6 +1,6 @@
 // Painting a drawing of 10,000 objects (lines, rectangles, circles, arcs and texts over 100 m x 60 m) through
 // the view into an image context of its client size: at Zoom All, after a pan, and a fine grid at high zoom,
-// whose loop visits only the crosses of the client.
+// whose loop visits only the crosses of the client; and the bundled example (examples/portal.vmd) at Zoom All.
 #include "app/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/DrawArc.h"
@@ -75,14 +75,15 @@ struct Scene {
     }
 
     // One full paint of the client through an image context, as the view paints its window.
-    void Paint() {
-        std::unique_ptr<gfx::DeviceContext> window = view->CreateWindowDC();
-        const QSize client = view->viewport()->size();
+    void Paint() { PaintView(*view); }
+    static void PaintView(CDravView& view) {
+        std::unique_ptr<gfx::DeviceContext> window = view.CreateWindowDC();
+        const QSize client = view.viewport()->size();
         std::unique_ptr<gfx::DeviceContext> image =
             window->CreateImageContext(client.width(), client.height());
-        view->OnPrepareDC(*image);
-        image->FillSolidRect(image->GetClipBox(), view->GetBackgroundColor());
-        view->OnDraw(*image);
+        view.OnPrepareDC(*image);
+        image->FillSolidRect(image->GetClipBox(), view.GetBackgroundColor());
+        view.OnDraw(*image);
         benchmark::DoNotOptimize(image.get());
     }
 
@@ -134,4 +135,24 @@ void BM_PaintFineGridAtHighZoom(benchmark::State& state) {
     scene.view->Settings().gridSpacing = Pt(1, 1, 0);
 }
 BENCHMARK(BM_PaintFineGridAtHighZoom)->Unit(benchmark::kMillisecond);
+
+// The example's structural model, loads and drafting objects in a view of the same client size.
+void BM_PaintExample(benchmark::State& state) {
+    Scene& scene = TheScene();
+    CDravDoc doc;
+    CDravView view;
+    view.SetDocument(&doc);
+    if (!doc.OnOpenDocument(QStringLiteral(VELMORA_SOURCE_DIR "/examples/portal.vmd").toStdWString())) {
+        state.SkipWithError("the example does not open");
+        return;
+    }
+    view.resize(scene.view->size());
+    view.show();
+    QApplication::processEvents();
+    view.OnZoomAll();
+    for (auto _ : state)
+        Scene::PaintView(view);
+    state.counters["objects"] = doc.GetObjectCount();
+}
+BENCHMARK(BM_PaintExample)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -385,8 +385,9 @@ std::pair<double, double> CDravDoc::GetDrawingExtents(bool limits) {
     double maxY = limits ? MinDocSize.y : 0.01;
     double minX = 0.0;
     double minY = 0.0;
+    LayerLookup layers;
     for (DrawObj* object : objects) {
-        const Layer* layer = object->GetLayer();
+        const Layer* layer = layers.Of(*object);
         if (!layer || !layer->visible)
             continue;
         maxX = std::max(maxX, object->GetMaxX());
@@ -412,40 +413,35 @@ std::pair<double, double> CDravDoc::GetDrawingExtents(bool limits) {
 }
 
 Pt CDravDoc::GetExtentsMax() {
-    bool any = false;
-    Pt result(1.0, 1.0, 0.0);
-    LayerLookup layers;
-    for (DrawObj* object : objects) {
-        const Layer* layer = layers.Of(*object);
-        if (!layer || !layer->visible)
-            continue;
-        const double x = object->GetMaxX();
-        const double y = object->GetMaxY();
-        result = any ? Pt(std::max(result.x, x), std::max(result.y, y), 0.0) : Pt(x, y, 0.0);
-        any = true;
-    }
-    return result;
+    return GetExtentsMinMax().second;
 }
 
 Pt CDravDoc::GetExtentsMin() {
+    return GetExtentsMinMax().first;
+}
+
+std::pair<Pt, Pt> CDravDoc::GetExtentsMinMax() {
+    // GetExtentsMin and GetExtentsMax in one pass: each (1, 1) without a visible object.
     bool any = false;
-    Pt result(1.0, 1.0, 0.0);
+    Pt min(1.0, 1.0, 0.0), max(1.0, 1.0, 0.0);
     LayerLookup layers;
     for (DrawObj* object : objects) {
         const Layer* layer = layers.Of(*object);
         if (!layer || !layer->visible)
             continue;
-        const double x = object->GetMinX();
-        const double y = object->GetMinY();
-        result = any ? Pt(std::min(result.x, x), std::min(result.y, y), 0.0) : Pt(x, y, 0.0);
+        const double maxX = object->GetMaxX();
+        const double maxY = object->GetMaxY();
+        const double minX = object->GetMinX();
+        const double minY = object->GetMinY();
+        max = any ? Pt(std::max(max.x, maxX), std::max(max.y, maxY), 0.0) : Pt(maxX, maxY, 0.0);
+        min = any ? Pt(std::min(min.x, minX), std::min(min.y, minY), 0.0) : Pt(minX, minY, 0.0);
         any = true;
     }
-    return result;
+    return {min, max};
 }
 
 Pt CDravDoc::GetExtentsCenter() {
-    const Pt max = GetExtentsMax();
-    const Pt min = GetExtentsMin();
+    const auto [min, max] = GetExtentsMinMax();
     return Pt((max.x + min.x) / 2.0, (max.y + min.y) / 2.0, 0.0);
 }
 
@@ -473,8 +469,9 @@ bool CDravDoc::SavePicture(DrawView& view) {
     if (!windowDC)
         return false;
     view.OnPrepareDC(*windowDC);
-    const gfx::Point max = view.WorldToScreen(GetExtentsMax());
-    const gfx::Point min = view.WorldToScreen(GetExtentsMin());
+    const auto [extentsMin, extentsMax] = GetExtentsMinMax();
+    const gfx::Point max = view.WorldToScreen(extentsMax);
+    const gfx::Point min = view.WorldToScreen(extentsMin);
     const int width = max.x;
     const int height = min.y;
     std::unique_ptr<gfx::DeviceContext> image = windowDC->CreateImageContext(width, height);

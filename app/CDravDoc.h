@@ -168,6 +168,7 @@ public:
     std::pair<double, double> GetDrawingExtents(bool limits) override;
     Pt GetExtentsMax() override;
     Pt GetExtentsMin() override;
+    std::pair<Pt, Pt> GetExtentsMinMax() override;
     Pt GetExtentsCenter();
 
     // Result graphics: the program's result diagrams go, the user's diagrams stay.

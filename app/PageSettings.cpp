@@ -112,8 +112,7 @@ double PageSettings::GetPrintScale() {
         return printScale;
     if (fittedScaleValid)
         return fittedScale;
-    const Pt max = document->GetExtentsMax();
-    const Pt min = document->GetExtentsMin();
+    const auto [min, max] = document->GetExtentsMinMax();
     const double w = max.x - min.x;
     const double h = max.y - min.y;
     double d;

@@ -21,6 +21,8 @@ public:
     virtual ~PageDocument() = default;
     virtual Pt GetExtentsMax() = 0;
     virtual Pt GetExtentsMin() = 0;
+    // GetExtentsMin and GetExtentsMax together, which a document may find in one pass over its objects.
+    virtual std::pair<Pt, Pt> GetExtentsMinMax() { return {GetExtentsMin(), GetExtentsMax()}; }
     // Width and height of the drawing box without limits (each at least 0.3 times the other).
     virtual std::pair<double, double> GetDrawingExtents(bool limits) = 0;
 };

@@ -1,6 +1,7 @@
 // Painting a drawing of 10,000 objects (lines, rectangles, circles, arcs and texts over 100 m x 60 m) through
 // the view into an image context of its client size: at Zoom All, after a pan, and a fine grid at high zoom,
-// whose loop visits only the crosses of the client; and the bundled example (examples/portal.vmd) at Zoom All.
+// whose loop visits only the crosses of the client; and the bundled example (examples/portal.vmd) at Zoom
+// All.
 #include "app/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/DrawArc.h"

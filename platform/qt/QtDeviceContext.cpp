@@ -465,16 +465,16 @@ TextMetrics QtDeviceContext::GetTextMetrics() const {
 
 Size QtDeviceContext::MeasureText(const std::wstring& text) const {
     QtFonts::Face& f = CurrentFace();
-    return {int(std::lround(f.Advance(QString::fromStdWString(text)))), f.Metrics().tmHeight};
+    return {int(std::lround(f.Advance(f.Entry(text)))), f.Metrics().tmHeight};
 }
 
 void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
     if (text.empty())
         return;
-    const QString s = QString::fromStdWString(text);
     QtFonts::Face& f = CurrentFace();
+    QtFonts::Face::Shaped& shaped = f.Entry(text);
     const TextMetrics& t = f.Metrics();
-    const double width = f.Advance(s);
+    const double width = f.Advance(shaped);
     // Offsets of the baseline start from the reference point in the text's own frame (y down).
     const unsigned align = GetTextAlign();
     const unsigned horizontal = align & TA_HORIZONTAL_MASK;
@@ -498,14 +498,14 @@ void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
     penApplied = false;
     // On the raster engine the glyphs shaped once are drawn where drawText puts them, which starts the line
     // at the start point's x cut to 1/64 pixel. Shaping is the better part of drawText's cost.
-    const QList<QGlyphRun>* runs = *raster ? f.GlyphRuns(s, painter->layoutDirection()) : nullptr;
+    const QList<QGlyphRun>* runs = *raster ? f.GlyphRuns(shaped, painter->layoutDirection()) : nullptr;
     if (runs) {
         const QPointF start(std::trunc(dx * 64.0) / 64.0, dy);
         for (const QGlyphRun& run : *runs)
             painter->drawGlyphRun(start, run);
     } else {
         painter->setFont(f.Font());
-        painter->drawText(QPointF(dx, dy), s);
+        painter->drawText(QPointF(dx, dy), shaped.Text());
     }
     painter->resetTransform();
 }

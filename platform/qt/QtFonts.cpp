@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QTextLayout>
 #include <QTextOption>
@@ -70,23 +71,27 @@ const gfx::TextMetrics& Face::Metrics() {
     return *metrics;
 }
 
-Face::Shaped& Face::Entry(const QString& text) {
+Face::Shaped& Face::Entry(const std::wstring& text) {
     // Labels of a drawing repeat from paint to paint; a face that meets ever new strings starts again.
-    constexpr qsizetype MaxStrings = 4096;
-    if (shaped.size() >= MaxStrings && !shaped.contains(text))
+    constexpr std::size_t MaxStrings = 4096;
+    auto found = shaped.find(text);
+    if (found != shaped.end())
+        return found->second;
+    if (shaped.size() >= MaxStrings)
         shaped.clear();
-    return shaped[text];
+    Shaped& entry = shaped[text];
+    entry.text = QString::fromStdWString(text);
+    return entry;
 }
 
-double Face::Advance(const QString& text) {
-    Shaped& entry = Entry(text);
+double Face::Advance(Shaped& entry) {
     if (!entry.advance)
-        entry.advance = QFontMetricsF(deviceFont).horizontalAdvance(text);
+        entry.advance = QFontMetricsF(deviceFont).horizontalAdvance(entry.text);
     return *entry.advance;
 }
 
-const QList<QGlyphRun>* Face::GlyphRuns(const QString& text, Qt::LayoutDirection direction) {
-    Shaped& entry = Entry(text);
+const QList<QGlyphRun>* Face::GlyphRuns(Shaped& entry, Qt::LayoutDirection direction) {
+    const QString& text = entry.text;
     if (!entry.runs || entry.direction != direction) {
         entry.runs.emplace();
         entry.direction = direction;

@@ -10,13 +10,13 @@
 
 #include <QFont>
 #include <QGlyphRun>
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class QPaintDevice;
 
@@ -30,30 +30,39 @@ QString MapFaceName(const std::wstring& faceName);
 // thread only); the strings it keeps are bounded.
 class Face {
 public:
+    // What the face keeps of one string: the string itself for Qt, its advance width and its glyph runs,
+    // each found the first time it is asked for.
+    class Shaped {
+    public:
+        const QString& Text() const { return text; }
+
+    private:
+        friend class Face;
+        QString text;
+        std::optional<double> advance;
+        std::optional<QList<QGlyphRun>> runs;                    // an empty list: drawn by drawText
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto; // of the runs
+    };
+
     Face(const QFont& font, QPaintDevice* device);
 
     const QFont& Font() const { return font; }
     // GetTextMetrics of the font on its device.
     const gfx::TextMetrics& Metrics();
-    // QFontMetricsF::horizontalAdvance of the string.
-    double Advance(const QString& text);
-    // The glyph runs that QPainter::drawText paints for the string as one line in the painter's layout
-    // direction, positions from the start of its baseline; null when drawText must paint it itself
+    // The entry of a string, valid until the next call of Entry.
+    Shaped& Entry(const std::wstring& text);
+    // QFontMetricsF::horizontalAdvance of the entry's string.
+    double Advance(Shaped& entry);
+    // The glyph runs that QPainter::drawText paints for the entry's string as one line in the painter's
+    // layout direction, positions from the start of its baseline; null when drawText must paint it itself
     // (underlined or struck-out fonts, control characters, a layout of more than one line).
-    const QList<QGlyphRun>* GlyphRuns(const QString& text, Qt::LayoutDirection direction);
+    const QList<QGlyphRun>* GlyphRuns(Shaped& entry, Qt::LayoutDirection direction);
 
 private:
-    struct Shaped {
-        std::optional<double> advance;
-        std::optional<QList<QGlyphRun>> runs;                    // an empty list: drawn by drawText
-        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto; // of the runs
-    };
-    Shaped& Entry(const QString& text);
-
     QFont font;       // as made for the request
     QFont deviceFont; // the same at the device's resolution, as a painter on the device holds it
     std::optional<gfx::TextMetrics> metrics;
-    QHash<QString, Shaped> shaped;
+    std::unordered_map<std::wstring, Shaped> shaped;
 };
 
 // The face for a request on a device (null: the screen); the faces made are kept for later requests.

@@ -3,9 +3,9 @@
 // writer switches to.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/CDravDoc.h"
 #include "core/LanguageText.h"
@@ -19,10 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder whose language files and catalogues are the shipped ones.
+// A new program folder whose language files and catalogues are the shipped ones of this tree (a folder named
+// by the process number could be one an earlier process left, linking another tree).
 fs::path ShippedProgramFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("velmora-language-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    std::string pattern = (fs::temp_directory_path() / "velmora-language-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    const fs::path folder(pattern);
     for (const char* data : {"language", "material", "section", "design"}) {
         std::error_code error;
         fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "resources" / data, folder / data, error);
@@ -34,16 +37,21 @@ class LanguageLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedFolder = GetProgramPaths().GetProgramFolder();
-        GetProgramPaths().SetProgramFolder(FromUtf8(ShippedProgramFolder().string() + "/"));
+        folder = ShippedProgramFolder();
+        ASSERT_FALSE(folder.empty());
+        GetProgramPaths().SetProgramFolder(FromUtf8(folder.string() + "/"));
     }
     void TearDown() override {
         GetProgramPaths().SetProgramFolder(savedFolder);
+        std::error_code error;
+        fs::remove_all(folder, error);
         SetTextLanguage(0);
         OutputLanguage = 0;
     }
 
     ScriptedPrompt prompt;
     std::wstring savedFolder;
+    fs::path folder;
 };
 
 // Under each GUI language the set-up reads all six GUI and report files without a message and makes the

@@ -19,16 +19,14 @@
 CDravPropertySheet::CDravPropertySheet(const QString& caption, QWidget* parent, int firstPage, DrawView* view)
     : caption(caption), parent(parent), firstPage(firstPage), view(view) {}
 
-CDravPropertySheet::~CDravPropertySheet() {
-    delete window.data();
-}
+CDravPropertySheet::~CDravPropertySheet() = default;
 
 CDravDoc* CDravPropertySheet::GetDocument() const {
     return view ? dynamic_cast<CDravDoc*>(view->GetDocument()) : nullptr;
 }
 
 bool CDravPropertySheet::IsOpen() const {
-    return window && window->isVisible();
+    return window.IsOpen();
 }
 
 QWidget* CDravPropertySheet::Form() {
@@ -36,29 +34,24 @@ QWidget* CDravPropertySheet::Form() {
 }
 
 PropertySheet* CDravPropertySheet::Window() const {
-    return window.data();
+    return window.Get();
 }
 
-namespace {
-template <class Page> Page* PageAt(const PropertySheet* sheet, int index) {
-    return sheet ? dynamic_cast<Page*>(sheet->GetPage(index)) : nullptr;
-}
-} // namespace
 
 BeamPropDlg* CDravPropertySheet::GetElementPage() const {
-    return PageAt<BeamPropDlg>(window, ElementPageIndex);
+    return PageAt<BeamPropDlg>(window.Get(), ElementPageIndex);
 }
 MaterialDlg* CDravPropertySheet::GetMaterialPage() const {
-    return PageAt<MaterialDlg>(window, MaterialPageIndex);
+    return PageAt<MaterialDlg>(window.Get(), MaterialPageIndex);
 }
 SectionDlg* CDravPropertySheet::GetSectionPage() const {
-    return PageAt<SectionDlg>(window, SectionPageIndex);
+    return PageAt<SectionDlg>(window.Get(), SectionPageIndex);
 }
 StabilityPage* CDravPropertySheet::GetStabilityPage() const {
-    return PageAt<StabilityPage>(window, StabilityPageIndex);
+    return PageAt<StabilityPage>(window.Get(), StabilityPageIndex);
 }
 VelmoraDrawSetting* CDravPropertySheet::GetDrawingPage() const {
-    return PageAt<VelmoraDrawSetting>(window, DrawingPageIndex);
+    return PageAt<VelmoraDrawSetting>(window.Get(), DrawingPageIndex);
 }
 
 void CDravPropertySheet::OnInitDialog() {
@@ -72,8 +65,7 @@ void CDravPropertySheet::Show() {
     if (IsOpen())
         return;
     OnInitDialog();
-    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
-    window = sheet;
+    ModelessSheetWindow* sheet = window.Make(caption, parent, [this] { OnClose(); });
     auto* element = new BeamPropDlg;
     element->SetValues(entry.element);
     auto* material = new MaterialDlg;
@@ -120,22 +112,16 @@ void CDravPropertySheet::OnClose() {
     if (!window)
         return;
     StoreValues();
-    PropertySheet* closing = window;
-    window = nullptr;
-    closing->hide();
-    closing->deleteLater();
+    window.Destroy();
 }
 
 void CDravPropertySheet::Focus() {
-    if (!window)
-        return;
-    window->raise();
-    window->activateWindow();
+    window.Focus();
 }
 
 FrameElementResult CDravPropertySheet::OnApply() {
     CDravDoc* doc = GetDocument();
-    PropertySheet* sheet = window.data();
+    PropertySheet* sheet = window.Get();
     if (!doc || !view || !sheet)
         return {};
     // Every page gets its window and gives up the focus, page 0 ending up active; a refused value stops here.

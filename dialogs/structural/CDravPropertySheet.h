@@ -7,10 +7,10 @@
 #pragma once
 
 #include "dialogs/structural/FrameElementApply.h"
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "view/ToolWindow.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class BeamPropDlg;
@@ -75,7 +75,7 @@ private:
     int firstPage;
     DrawView* view;                   // not owned
     DrawDragLine* dragLine = nullptr; // not owned
-    QPointer<PropertySheet> window;   // owned while open
+    ModelessSheetHold window;   // owned while open
     FrameElementEntry entry;
     bool firstPointPending = false;
 };

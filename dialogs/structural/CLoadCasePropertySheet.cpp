@@ -8,16 +8,14 @@
 CLoadCasePropertySheet::CLoadCasePropertySheet(const QString& caption, QWidget* parent, DrawView* view)
     : caption(caption), parent(parent), view(view) {}
 
-CLoadCasePropertySheet::~CLoadCasePropertySheet() {
-    delete window.data();
-}
+CLoadCasePropertySheet::~CLoadCasePropertySheet() = default;
 
 bool CLoadCasePropertySheet::IsOpen() const {
-    return window && window->isVisible();
+    return window.IsOpen();
 }
 
 PropertySheet* CLoadCasePropertySheet::Window() const {
-    return window.data();
+    return window.Get();
 }
 
 LoadCaseDlg* CLoadCasePropertySheet::GetPage() const {
@@ -31,8 +29,7 @@ QWidget* CLoadCasePropertySheet::Form() {
 void CLoadCasePropertySheet::Show() {
     if (IsOpen())
         return;
-    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
-    window = sheet;
+    ModelessSheetWindow* sheet = window.Make(caption, parent, [this] { OnClose(); });
     auto* page = new LoadCaseDlg;
     page->SetView(view);
     page->SetCurrentCaseListener([this] {
@@ -44,17 +41,9 @@ void CLoadCasePropertySheet::Show() {
 }
 
 void CLoadCasePropertySheet::Focus() {
-    if (!window)
-        return;
-    window->raise();
-    window->activateWindow();
+    window.Focus();
 }
 
 void CLoadCasePropertySheet::OnClose() {
-    if (!window)
-        return;
-    PropertySheet* closing = window;
-    window = nullptr;
-    closing->hide();
-    closing->deleteLater();
+    window.Destroy();
 }

@@ -3,10 +3,10 @@
 // model at once, so the sheet has no buttons of its own and the page hides its "&Apply".
 #pragma once
 
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "view/ToolWindow.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -43,6 +43,6 @@ private:
     QString caption;
     QWidget* parent; // not owned
     DrawView* view;  // not owned
-    QPointer<PropertySheet> window;
+    ModelessSheetHold window;
     std::function<void()> currentCaseChanged;
 };

@@ -10,11 +10,6 @@
 #include "graphics/LoadSymbol.h"
 #include "platform/ui/PropertySheet.h"
 
-namespace {
-template <class Page> Page* PageAt(const PropertySheet* sheet, int index) {
-    return sheet ? dynamic_cast<Page*>(sheet->GetPage(index)) : nullptr;
-}
-} // namespace
 
 CLoadPropertySheet::CLoadPropertySheet(const QString& caption, QWidget* parent, int firstPage, DrawView* view)
     : LoadSheet(caption, parent, firstPage, view) {}

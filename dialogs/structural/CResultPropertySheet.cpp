@@ -10,20 +10,18 @@
 CResultPropertySheet::CResultPropertySheet(const QString& caption, DrawView* view, QWidget* parent)
     : caption(caption), view(view), parent(parent) {}
 
-CResultPropertySheet::~CResultPropertySheet() {
-    delete window.data();
-}
+CResultPropertySheet::~CResultPropertySheet() = default;
 
 CDravDoc* CResultPropertySheet::GetDocument() const {
     return view ? dynamic_cast<CDravDoc*>(view->GetDocument()) : nullptr;
 }
 
 bool CResultPropertySheet::IsOpen() const {
-    return window && window->isVisible();
+    return window.IsOpen();
 }
 
 PropertySheet* CResultPropertySheet::Window() const {
-    return window.data();
+    return window.Get();
 }
 
 LoadCaseResultPage* CResultPropertySheet::GetResultPage() const {
@@ -37,8 +35,7 @@ QWidget* CResultPropertySheet::Form() {
 void CResultPropertySheet::Show() {
     if (IsOpen())
         return;
-    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
-    window = sheet;
+    ModelessSheetWindow* sheet = window.Make(caption, parent, [this] { OnClose(); });
     sheet->AddPage(new LoadCaseResultPage(this));
     if (makeDrawingPage)
         if (PropertyPage* drawing = makeDrawingPage(*sheet))
@@ -52,17 +49,9 @@ void CResultPropertySheet::Apply() {
 }
 
 void CResultPropertySheet::Focus() {
-    if (!window)
-        return;
-    window->raise();
-    window->activateWindow();
+    window.Focus();
 }
 
 void CResultPropertySheet::OnClose() {
-    if (!window)
-        return;
-    PropertySheet* closing = window;
-    window = nullptr;
-    closing->hide();
-    closing->deleteLater();
+    window.Destroy();
 }

@@ -5,10 +5,10 @@
 // own: each choice is shown at once.
 #pragma once
 
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "view/ToolWindow.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -55,5 +55,5 @@ private:
     QString caption;
     DrawView* view;  // not owned
     QWidget* parent; // not owned
-    QPointer<PropertySheet> window;
+    ModelessSheetHold window;
 };

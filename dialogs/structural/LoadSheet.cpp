@@ -29,20 +29,18 @@ int NearestNodeIndex(const FrameModel& model, const Pt& world) {
 LoadSheet::LoadSheet(const QString& caption, QWidget* parent, int firstPage, DrawView* view)
     : caption(caption), parent(parent), firstPage(firstPage), view(view) {}
 
-LoadSheet::~LoadSheet() {
-    delete window.data();
-}
+LoadSheet::~LoadSheet() = default;
 
 CDravDoc* LoadSheet::GetDocument() const {
     return view ? dynamic_cast<CDravDoc*>(view->GetDocument()) : nullptr;
 }
 
 bool LoadSheet::IsOpen() const {
-    return window && window->isVisible();
+    return window.IsOpen();
 }
 
 PropertySheet* LoadSheet::Window() const {
-    return window.data();
+    return window.Get();
 }
 
 QWidget* LoadSheet::Form() {
@@ -56,8 +54,7 @@ LoadCaseDlg* LoadSheet::GetLoadCasePage() const {
 void LoadSheet::Show() {
     if (IsOpen())
         return;
-    auto* sheet = new ModelessSheetWindow(caption, parent, [this] { OnClose(); });
-    window = sheet;
+    ModelessSheetWindow* sheet = window.Make(caption, parent, [this] { OnClose(); });
     std::vector<PropertyPage*> pages = MakePages();
     auto* cases = new LoadCaseDlg;
     cases->SetDocument(GetDocument());
@@ -75,22 +72,16 @@ void LoadSheet::OnClose() {
     if (!window)
         return;
     StoreValues();
-    PropertySheet* closing = window;
-    window = nullptr;
     loadCasePage = nullptr;
-    closing->hide();
-    closing->deleteLater();
+    window.Destroy();
 }
 
 void LoadSheet::Focus() {
-    if (!window)
-        return;
-    window->raise();
-    window->activateWindow();
+    window.Focus();
 }
 
 bool LoadSheet::ActivateAll() {
-    PropertySheet* sheet = window.data();
+    PropertySheet* sheet = window.Get();
     if (!sheet)
         return false;
     for (int i = sheet->GetPageCount() - 1; i >= 0; --i)

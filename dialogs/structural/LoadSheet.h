@@ -6,6 +6,7 @@
 // current load case.
 #pragma once
 
+#include "dialogs/structural/ModelessSheetWindow.h"
 #include "view/ToolWindow.h"
 
 #include <QObject>
@@ -69,6 +70,6 @@ private:
     QWidget* parent; // not owned
     int firstPage;
     DrawView* view;                 // not owned
-    QPointer<PropertySheet> window; // owned while open
+    ModelessSheetHold window; // owned while open
     QPointer<LoadCaseDlg> loadCasePage;
 };

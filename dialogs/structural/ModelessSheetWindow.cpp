@@ -15,3 +15,26 @@ void ModelessSheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     onClose();
 }
+
+ModelessSheetWindow* ModelessSheetHold::Make(const QString& caption, QWidget* parent,
+                                             std::function<void()> onClose) {
+    auto* made = new ModelessSheetWindow(caption, parent, std::move(onClose));
+    window = made;
+    return made;
+}
+
+void ModelessSheetHold::Destroy() {
+    if (!window)
+        return;
+    ModelessSheetWindow* closing = window;
+    window = nullptr;
+    closing->hide();
+    closing->deleteLater();
+}
+
+void ModelessSheetHold::Focus() const {
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}

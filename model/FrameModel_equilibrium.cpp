@@ -1,6 +1,5 @@
 // FrameModel: the sums of the applied loads and of the support reactions of a result row in global x and z,
 // for the equilibrium check of the report.
-#include <cmath>
 
 #include "element/VexaBeam_analysis.h"
 #include "model/FrameModel.h"
@@ -58,15 +57,7 @@ double SumReactions(const FrameModel& model, int row, bool z) {
         if (!support || support->Reactions.rows <= row || support->Reactions.cols < 3)
             continue;
         const double* R = support->Reactions[row];
-        const double a = support->Angle;
-        if (support->StiffnessX < -1e-9 && std::fabs(a) >= 1e-9)
-            sum += z ? 0.0 : R[0];
-        else if (support->StiffnessX != 0.0)
-            sum += (z ? std::sin(a) : std::cos(a)) * R[0];
-        if (support->StiffnessZ < -1e-9 && std::fabs(a) >= 1e-9)
-            sum += z ? R[1] : 0.0;
-        else if (support->StiffnessZ != 0.0)
-            sum += (z ? std::cos(a) : -std::sin(a)) * R[1];
+        sum += support->GetGlobalReaction(R[0], R[1])[z ? 1 : 0];
     }
     return sum;
 }

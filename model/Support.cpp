@@ -28,6 +28,25 @@ Support& Support::operator=(const Support& other) {
     return *this;
 }
 
+std::array<double, 2> Support::GetGlobalReaction(double x, double z) const {
+    const double a = Angle;
+    const bool turned = std::fabs(a) >= 1e-9;
+    std::array<double, 2> global{0.0, 0.0};
+    if (StiffnessX < -1e-9 && turned) {
+        global[0] += x;
+    } else if (StiffnessX != 0.0) {
+        global[0] += std::cos(a) * x;
+        global[1] += std::sin(a) * x;
+    }
+    if (StiffnessZ < -1e-9 && turned) {
+        global[1] += z;
+    } else if (StiffnessZ != 0.0) {
+        global[0] -= std::sin(a) * z;
+        global[1] += std::cos(a) * z;
+    }
+    return global;
+}
+
 void Support::UpdateRotation() {
     if (Rotation.rows != 3 || Rotation.cols != 3)
         Rotation.Resize(3, 3);

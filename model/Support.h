@@ -4,6 +4,7 @@
 // triples.
 #pragma once
 
+#include <array>
 #include <string>
 #include <iosfwd>
 
@@ -18,6 +19,9 @@ public:
     Support& operator=(const Support& other);
 
     double GetAngle() const { return Angle; }
+    // A reaction (x, z) of this support in global axes: rigid components of a turned support are stored in
+    // global axes (the numbering does not turn them), springs in the support's turned axes.
+    std::array<double, 2> GetGlobalReaction(double x, double z) const;
     void UpdateRotation();
     // The envelope rows of Reactions and ReactionEnvelope from the combinations, or from the load cases.
     void UpdateEnvelope();

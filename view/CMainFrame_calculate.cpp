@@ -204,24 +204,10 @@ struct ReactionAxes {
 };
 ReactionAxes ReactionInSymbolAxes(const Support& support, double rx, double rz) {
     const double a = support.GetAngle();
-    const bool rigidX = support.StiffnessX < -1e-9;
-    const bool rigidZ = support.StiffnessZ < -1e-9;
-    if (std::fabs(a) < 1e-9 || (!rigidX && !rigidZ))
+    if (std::fabs(a) < 1e-9 || (support.StiffnessX >= -1e-9 && support.StiffnessZ >= -1e-9))
         return {a, rx, rz};
-    ReactionAxes global{0.0, 0.0, 0.0};
-    if (rigidX)
-        global.x += rx;
-    else if (support.StiffnessX != 0.0) {
-        global.x += std::cos(a) * rx;
-        global.z += std::sin(a) * rx;
-    }
-    if (rigidZ)
-        global.z += rz;
-    else if (support.StiffnessZ != 0.0) {
-        global.x -= std::sin(a) * rz;
-        global.z += std::cos(a) * rz;
-    }
-    return global;
+    const std::array<double, 2> global = support.GetGlobalReaction(rx, rz);
+    return {0.0, global[0], global[1]};
 }
 
 void AddReaction(CDravDoc& doc, const Node& node, const Support& support, const std::wstring& caseName,

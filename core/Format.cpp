@@ -2,10 +2,12 @@
 #include "core/Format.h"
 
 #include <algorithm>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cwchar>
 #include <iterator>
+#include <system_error>
 
 std::wstring ForceUnitLabel(bool kN) {
     return kN ? L"[kN]" : L"[N]";
@@ -20,12 +22,22 @@ std::wstring LineLoadUnitLabel(bool kN) {
 }
 
 std::wstring FormatNumber(double value, int decimals) {
-    const wchar_t format[] = {L' ', L'%', L'.', static_cast<wchar_t>(L'0' + std::clamp(decimals, 0, 9)),
-                              L'f', 0};
     // The largest double has 309 integer digits; with blank, sign, point and nine decimals 321 suffice.
-    wchar_t buffer[400];
-    const int n = std::swprintf(buffer, std::size(buffer), format, value);
-    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<std::size_t>(n));
+    char buffer[400];
+    buffer[0] = ' ';
+    const auto [end, error] = std::to_chars(buffer + 1, std::end(buffer), value, std::chars_format::fixed,
+                                            std::clamp(decimals, 0, 9));
+    return error == std::errc() ? std::wstring(buffer, end) : std::wstring();
+}
+
+std::wstring FormatScreenNumber(double value, int decimals) {
+    std::wstring text = FormatNumber(value, decimals);
+    // A separator of more than one byte (none of the user-interface locales has one) keeps the point.
+    const char* const separator = std::localeconv()->decimal_point;
+    if (separator && separator[0] != '\0' && separator[1] == '\0')
+        std::replace(text.begin(), text.end(), L'.',
+                     static_cast<wchar_t>(static_cast<unsigned char>(separator[0])));
+    return text;
 }
 
 float RoundToHundredths(float value) {

@@ -10,9 +10,15 @@ std::wstring ForceUnitLabel(bool kN = Globals.kN);
 std::wstring MomentUnitLabel(bool kN = Globals.kN);
 std::wstring LineLoadUnitLabel(bool kN = Globals.kN);
 
-// " %.<decimals>f": a leading blank, then the value in fixed notation with the decimal separator of the
-// current numeric locale. decimals is held to 0..9, the range a one-digit precision can name.
+// " %.<decimals>f" of the C locale: a leading blank, then the value in fixed notation with the decimal point,
+// whatever the process locale. decimals is held to 0..9, the range a one-digit precision can name. For the
+// report, the model's texts and files.
 std::wstring FormatNumber(double value, int decimals);
+
+// FormatNumber with the decimal separator of the current numeric locale, which follows the user-interface
+// language: for numbers shown in the dialogs, the bars and the drawing, which the dialogs read back in that
+// locale.
+std::wstring FormatScreenNumber(double value, int decimals);
 
 // Rounds an entered value to hundredths in single precision, deciding by the third decimal alone (1.2349
 // gives 1.23, 1.235 gives 1.24); a magnitude below 0.005 gives 0. Negative values round like their magnitude.

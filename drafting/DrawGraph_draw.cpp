@@ -217,7 +217,7 @@ void DrawGraph::DrawValueLabel(DrawView& view, gfx::DeviceContext& dc, gfx::Poin
     const unsigned oldAlign = dc.SetTextAlign(align);
     const int oldMode = dc.SetBkMode(gfx::TRANSPARENT);
     const gfx::Colour oldColour = dc.SetTextColor(colour);
-    dc.TextOut(at, FormatNumber(value, precision));
+    dc.TextOut(at, FormatScreenNumber(value, precision));
     dc.SetBkMode(oldMode);
     dc.SetTextAlign(oldAlign);
     dc.SetTextColor(oldColour);

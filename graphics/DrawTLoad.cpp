@@ -91,8 +91,8 @@ void DrawTLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
         const double top = load->T_top * f, bottom = load->T_bottom * f;
         const int precision = LabelPrecision();
         // The top fibre's value stands above the element, 1 mm off it; the bottom one hangs below.
-        pass.Draw(topLabel, p, FormatNumber(top, precision) + L" K", degrees, 1, 2, 0.001, top < 0);
-        pass.Draw(bottomLabel, p, FormatNumber(bottom, precision) + L" K", degrees, 1, 0, 0.0, bottom < 0);
+        pass.Draw(topLabel, p, FormatScreenNumber(top, precision) + L" K", degrees, 1, 2, 0.001, top < 0);
+        pass.Draw(bottomLabel, p, FormatScreenNumber(bottom, precision) + L" K", degrees, 1, 0, 0.0, bottom < 0);
         drawn = true;
     }
     if (WantsGrips(view))

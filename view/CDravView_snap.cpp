@@ -122,7 +122,7 @@ void CDravView::UpdateStatusPanes() {
     SetStatusText(2, text ? QString::fromStdWString(text->GetName()) : QString());
     const DimensionStyle* dimension = document->GetDimensionStyle(document->currentDimensionStyle);
     SetStatusText(3, dimension ? QString::fromStdWString(dimension->GetName()) : QString());
-    SetStatusText(9, QString::fromStdWString(FormatNumber(document->model.ElapsedSeconds, 1) + L" s"));
+    SetStatusText(9, QString::fromStdWString(FormatScreenNumber(document->model.ElapsedSeconds, 1) + L" s"));
 }
 
 void CDravView::OnObjectSnap(int mode) {

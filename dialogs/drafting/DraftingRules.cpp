@@ -119,7 +119,7 @@ std::wstring ToCrLf(const std::wstring& lineFeeds) {
 }
 
 std::wstring FixedNumber(double value, int decimals) {
-    const std::wstring text = FormatNumber(value, decimals);
+    const std::wstring text = FormatScreenNumber(value, decimals);
     return text.empty() ? text : text.substr(1);
 }
 

@@ -28,7 +28,7 @@ int NextTickType(int tickType) {
 }
 
 std::wstring FixedText(double value, int decimals) {
-    return FormatNumber(value, decimals).substr(1);
+    return FormatScreenNumber(value, decimals).substr(1);
 }
 
 int CurrentAfterDelete(int current, int count) {

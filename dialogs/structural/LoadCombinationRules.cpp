@@ -40,7 +40,7 @@ std::unique_ptr<LoadCombination> MakeNewLoadCombination(FrameModel& model) {
 }
 
 std::wstring FormatFactor(double value) {
-    return FormatNumber(value, 3).substr(1);
+    return FormatScreenNumber(value, 3).substr(1);
 }
 
 std::wstring CombinationEntryLine(const CDravDoc& doc, const std::wstring& loadCase, double factor) {

@@ -59,13 +59,18 @@ TEST(Format, FormatNumberOfTheLargestMagnitudesIsComplete) {
     EXPECT_EQ(FormatNumber(-1e308, 9).size(), 321u);
 }
 
-TEST(Format, FormatNumberUsesTheNumericLocale) {
+// The report and the files take FormatNumber under a decimal-comma locale as under the C locale; only the
+// screen's numbers take the locale's separator.
+TEST(Format, FormatNumberKeepsThePointUnderADecimalCommaLocale) {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "German locale not installed";
-    const std::wstring german = FormatNumber(2.5, 1);
+    const std::wstring report = FormatNumber(1.35, 3), negative = FormatNumber(-2.5, 1);
+    const std::wstring screen = FormatScreenNumber(1.35, 3);
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(german, L" 2,5");
-    EXPECT_EQ(FormatNumber(2.5, 1), L" 2.5");
+    EXPECT_EQ(report, L" 1.350");
+    EXPECT_EQ(negative, L" -2.5");
+    EXPECT_EQ(screen, L" 1,350");
+    EXPECT_EQ(FormatScreenNumber(1.35, 3), L" 1.350");
 }
 
 TEST(Format, RoundToHundredthsDecidesByTheThirdDecimal) {

@@ -152,7 +152,8 @@ TEST_F(LanguageTextTest, GermanScreenNumbersUseTheCommaWhileFilesKeepThePoint) {
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
     SetTextLanguage(1);
     SetNumericLocale();
-    EXPECT_EQ(FormatNumber(1234.5, 2), L" 1234,50");
+    EXPECT_EQ(FormatScreenNumber(1234.5, 2), L" 1234,50");
+    EXPECT_EQ(FormatNumber(1234.5, 2), L" 1234.50");
 
     char pattern[] = "/tmp/velmora-locale-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);

@@ -4,6 +4,7 @@
 // beam's reinforcement tables, the model-column text, and the link targets of the table sets.
 #include "tests/report/ReportTestSupport.h"
 
+#include <clocale>
 #include <cmath>
 #include <numbers>
 #include <regex>
@@ -279,6 +280,24 @@ TEST_F(ResultChapterTest, EnvelopesOverTwoCombinations) {
     EXPECT_TRUE(
         Holds(factors, L"<p>T109 - T71\r\n: \u03C8<sub>0</sub> = 1 , \u03B3<sub>G</sub> =  1.350\r\n"));
     EXPECT_TRUE(Holds(factors, L", \u03B3<sub>S</sub> = \r\n 1.500"));
+}
+
+// Under a decimal-comma numeric locale (what a German, Serbian or Italian GUI sets) the combination's formula
+// in its heading and the partial factors of the envelope chapter keep the decimal point of every other cell.
+TEST_F(ResultChapterTest, FormulaAndPartialFactorsKeepThePointUnderADecimalCommaLocale) {
+    BuildSimpleBeam(6.0, -10.0);
+    AddCombination(L"LCB01", 1.35);
+    ASSERT_TRUE(model.Analyse(true));
+    model.Report.SetCombinationResponses(true);
+    Globals.Factors.LCEnvelopes = true;
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const std::wstring heading = Chapter([](Protocol& p) { p.WriteCombinationResponses(); });
+    const std::wstring factors = Chapter([](Protocol& p) { p.WriteEnvelopeResponses(); });
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_TRUE(Holds(heading, L"T108 - LCB01 <sub>d</sub> = LC01 *  1.350</h4>")) << ToUtf8(heading);
+    EXPECT_TRUE(Holds(factors, L"\u03B3<sub>G</sub> =  1.350\r\n")) << ToUtf8(factors);
+    EXPECT_FALSE(std::regex_search(ToUtf8(heading + factors), std::regex(R"(\d,\d)")));
 }
 
 class SteelBeamTest : public ResultChapterTest {

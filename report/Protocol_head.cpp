@@ -81,8 +81,10 @@ void Protocol::BuildFramesetPage() {
     out << L"<frameset cols=\"25%,75%\">" << HtmlNewLine;
     out << L"<frame src=\"" << FileUrl(paths.GetReportNavigationFile()) << L"\" name=\"menu\" scrolling=yes>"
         << HtmlNewLine;
-    out << L"<frame src=\"" << report << L"\" name=\"doc\"></frameset>" << HtmlNewLine;
-    out << L"<body>Your browser does not know 'frames'.Try this:<a href=\"" << report << L"\">"
-        << EscapeMarkup(paths.GetReportFile()) << L"</a></body></html>" << HtmlNewLine;
+    out << L"<frame src=\"" << report << L"\" name=\"doc\">" << HtmlNewLine;
+    // What a browser without frames shows instead.
+    out << L"<noframes><body>Your browser does not know 'frames'.Try this:<a href=\"" << report << L"\">"
+        << EscapeMarkup(paths.GetReportFile()) << L"</a></body></noframes>" << HtmlNewLine;
+    out << L"</frameset></html>" << HtmlNewLine;
     Settings.FramesetText += out.str();
 }

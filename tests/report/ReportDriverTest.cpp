@@ -207,9 +207,10 @@ TEST_F(ReportTest, FramesetPageShowsTheMenuAndTheReportByTheirFileUrls) {
         L"\uFEFF<html>\r\n<head>\r\n<meta http-equiv=\"content-type\" content=\"text/html; "
         L"charset=UNICODE-1-1\">\r\n<title>Velmora</title>\r\n</head>\r\n<frameset cols=\"25%,75%\">\r\n"
         L"<frame src=\"file:///home/anna/Hall%20%232.mnu.htm\" name=\"menu\" scrolling=yes>\r\n"
-        L"<frame src=\"file:///home/anna/Hall%20%232.htm\" name=\"doc\"></frameset>\r\n"
-        L"<body>Your browser does not know 'frames'.Try this:<a "
-        L"href=\"file:///home/anna/Hall%20%232.htm\">/home/anna/Hall #2.htm</a></body></html>\r\n");
+        L"<frame src=\"file:///home/anna/Hall%20%232.htm\" name=\"doc\">\r\n"
+        L"<noframes><body>Your browser does not know 'frames'.Try this:<a "
+        L"href=\"file:///home/anna/Hall%20%232.htm\">/home/anna/Hall #2.htm</a></body></noframes>\r\n"
+        L"</frameset></html>\r\n");
 }
 
 // The style sheet follows the text-format settings; a word-processor viewer gets no borders.

@@ -2,7 +2,8 @@
 """Checks the three report files as a browser would read them.
 
 Every file: starts with the byte-order mark FF FE, decodes as UTF-16LE, ends every line with CR LF, holds no
-"file://file://", and parses with html5lib without errors beyond those listed as expected for its kind. The
+"file://file://", and parses with html5lib without errors beyond the missing document type line. The frameset
+page: the frames "menu" and "doc" (the report page), and the text for browsers without frames in noframes. The
 report page: every table is closed and each of its rows has the column count given (in table order), or
 with --uniform-rows every row of a table fills as many columns as its other rows (cells that span rows
 counted in the rows they cover), no anchor name is written twice, no script element, and the given texts
@@ -26,13 +27,11 @@ import html5lib
 NS = "{http://www.w3.org/1999/xhtml}"
 faults = []
 
-# Parse errors that our pages give by design: no document type line, and the frameset page's fallback text
-# for browsers without frames, which a browser with frames ignores after the frameset.
+# The one parse error that our pages give by design: no document type line.
 EXPECTED_ERRORS = {
     "page": {"expected-doctype-but-got-start-tag"},
     "navigation": {"expected-doctype-but-got-start-tag"},
-    "frameset": {"expected-doctype-but-got-start-tag", "unexpected-start-tag-after-frameset",
-                 "unexpected-char-after-frameset", "unexpected-end-tag-after-frameset"},
+    "frameset": {"expected-doctype-but-got-start-tag"},
 }
 
 
@@ -133,6 +132,23 @@ def check_page(path, columns, texts, uniform=False):
     return set(names)
 
 
+def check_frameset(path, report_path):
+    """The frameset page: the menu frame and the report frame, and the text for browsers without frames in
+    its noframes element."""
+    _, tree = read_page(path, "frameset")
+    if tree is None:
+        return
+    frames = list(tree.iter(NS + "frame"))
+    if [frame.get("name") for frame in frames] != ["menu", "doc"]:
+        fault(f"{path}: frames {[frame.get('name') for frame in frames]}, expected ['menu', 'doc']")
+    elif report_path and urllib.parse.unquote(urllib.parse.urlsplit(frames[1].get("src", "")).path) \
+            != report_path:
+        fault(f"{path}: the frame doc shows {frames[1].get('src')!r}, not the report page {report_path!r}")
+    fallback = [text_of(element) for element in tree.iter(NS + "noframes")]
+    if len(fallback) != 1 or "Your browser does not know 'frames'." not in fallback[0]:
+        fault(f"{path}: no noframes element with the text for browsers without frames")
+
+
 def script_array(script, name):
     """The string entries of one array of the navigation script, in index order."""
     entries = {}
@@ -187,7 +203,7 @@ def main():
     args = parser.parse_args()
     anchors = check_page(args.page, [int(n) for n in args.columns.split(",") if n], args.text, args.uniform_rows)
     if args.frameset:
-        read_page(args.frameset, "frameset")
+        check_frameset(args.frameset, args.report_path)
     if args.navigation:
         check_navigation(args.navigation, args.report_path, anchors, args.menu_text, args.unwritten)
     for text in faults:

@@ -72,12 +72,10 @@ void Protocol::WriteInternalForceEnvelope(bool minimum) {
             out << HtmlRowBegin;
             HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
             const std::wstring lead = label + HtmlBreak;
-            HeadCell(out, HtmlHeadCellCenter, q == 0 ? lead : L"", GetText(116), HtmlBreak, GetText(117),
-                     HtmlBreak, L"N<sub>x</sub>");
-            HeadCell(out, HtmlHeadCellCenter, q == 1 ? lead : L"", GetText(118), HtmlBreak, GetText(119),
-                     HtmlBreak, L"V<sub>z</sub>");
-            HeadCell(out, HtmlHeadCellCenter, q == 2 ? lead : L"", GetText(120), HtmlBreak, GetText(121),
-                     HtmlBreak, L"M<sub>yy</sub>");
+            HeadCell(out, HtmlHeadCellCenter, q == 0 ? lead : L"", GetText(400), HtmlBreak, L"N<sub>x</sub>");
+            HeadCell(out, HtmlHeadCellCenter, q == 1 ? lead : L"", GetText(401), HtmlBreak, L"V<sub>z</sub>");
+            HeadCell(out, HtmlHeadCellCenter, q == 2 ? lead : L"", GetText(402), HtmlBreak,
+                     L"M<sub>yy</sub>");
             out << HtmlRowEnd << HtmlRowBegin;
             for (const std::wstring& unit :
                  {std::wstring(L"[m]"), ForceUnitLabel(), ForceUnitLabel(), MomentUnitLabel()})
@@ -142,23 +140,21 @@ void Protocol::WriteStressEnvelope() {
         const std::wstring sum = L"\u03C3<sub>Nx</sub>+\u03C3<sub>Myy</sub>";
         out << HtmlRowBegin;
         HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
-        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(28), HtmlBreak, GetText(125), HtmlBreak,
-                 L"\u03C4<sub>Vz</sub>");
+        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(299), HtmlBreak, L"\u03C4<sub>Vz</sub>");
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(128), L"+", HtmlBreak, GetText(120), L" ",
-                 GetText(125), HtmlBreak, sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(297), L" +", HtmlBreak, GetText(298), HtmlBreak,
+                 sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(128), L"+", HtmlBreak, GetText(129), L" ",
-                 GetText(125), HtmlBreak, sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Min ", GetText(297), L" +", HtmlBreak, GetText(298), HtmlBreak,
+                 sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(28), HtmlBreak, GetText(125), HtmlBreak,
-                 L"\u03C4<sub>Vz</sub>");
+        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(299), HtmlBreak, L"\u03C4<sub>Vz</sub>");
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(128), L"+", HtmlBreak, GetText(129), L" ",
-                 GetText(125), HtmlBreak, sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(297), L" +", HtmlBreak, GetText(298), HtmlBreak,
+                 sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
-        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(128), L"+", HtmlBreak, GetText(129), L" ",
-                 GetText(125), L"<br>", sum);
+        HeadCell(out, HtmlHeadCellCenter, L"Max ", GetText(297), L" +", HtmlBreak, GetText(298), L"<br>",
+                 sum);
         HeadCell(out, HtmlHeadCellCenter, ratio);
         out << HtmlEmptyHeadCell << HtmlRowEnd;
         const std::wstring bottom = GetText(102) + L" [N/mm<sup>2</sup>]",
@@ -242,10 +238,8 @@ void Protocol::WriteReinforcementEnvelope() {
             << EscapeMarkup(beam->Name) << HtmlHeadCellEnd << HtmlRowEnd;
         out << HtmlRowBegin;
         HeadCell(out, HtmlHeadCellCenter, GetText(87), HtmlBreak, GetText(16));
-        HeadCell(out, L"<th align=center colspan=4>", GetText(122), HtmlBreak, GetText(130), L" ",
-                 Model.DesignCodeLabel());
-        HeadCell(out, HtmlHeadCellCenter, GetText(124), HtmlBreak, GetText(130), HtmlBreak, L"(",
-                 GetText(322), L")");
+        HeadCell(out, L"<th align=center colspan=4>", GetText(403), L" ", Model.DesignCodeLabel());
+        HeadCell(out, HtmlHeadCellCenter, GetText(404), HtmlBreak, L"(", GetText(322), L")");
         out << HtmlRowEnd << HtmlRowBegin;
         HeadCell(out, HtmlHeadCellCenter, L"[m]");
         HeadCell(out, HtmlHeadCellCenter, L"A<sub>sl</sub> [cm<sup>2</sup>] (", GetText(102), L")");

@@ -36,10 +36,9 @@ TableKind KindOfTable(const Section& section) {
 // The heads of the position and force columns, in their two heading rows.
 void WriteForceHeads(std::wostream& out, const Protocol& p) {
     HeadCell(out, HtmlHeadCellCenter, p.GetText(87), HtmlBreak, p.GetText(16));
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(116), HtmlBreak, p.GetText(117), HtmlBreak, L"N<sub>x</sub>");
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(118), HtmlBreak, p.GetText(119), HtmlBreak, L"V<sub>z</sub>");
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(121), HtmlBreak,
-             L"M<sub>yy</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(400), HtmlBreak, L"N<sub>x</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(401), HtmlBreak, L"V<sub>z</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(402), HtmlBreak, L"M<sub>yy</sub>");
 }
 
 void WriteForceUnits(std::wostream& out) {
@@ -55,17 +54,16 @@ void WriteStressHeads(std::wostream& out, const Protocol& p, bool allPlaces) {
     const std::wstring tau = allPlaces ? L"\u03C4 <sub>Vz</sub>" : L"\u03C4<sub>Vz</sub>";
     const std::wstring sigmaM = allPlaces ? L"\u03C3 <sub>Myy</sub>" : L"\u03C3<sub>Myy</sub>";
     const std::wstring sum = L"\u03C3<sub>Nx</sub>+\u03C3<sub>Myy</sub>";
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), HtmlBreak, p.GetText(125), HtmlBreak, sigmaN);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(28), HtmlBreak, p.GetText(125), HtmlBreak, tau);
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(297), HtmlBreak, sigmaN);
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(299), HtmlBreak, tau);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(126), HtmlBreak, p.GetText(127), HtmlBreak, SdRd);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(125), HtmlBreak, p.GetText(102),
-             HtmlBreak, sigmaM);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(125), HtmlBreak, p.GetText(101),
-             HtmlBreak, allPlaces ? L"<br>" + sigmaM : sigmaM);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), L"+", HtmlBreak, p.GetText(120), HtmlBreak,
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(298), HtmlBreak, p.GetText(102), HtmlBreak, sigmaM);
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(298), HtmlBreak, p.GetText(101), HtmlBreak,
+             allPlaces ? L"<br>" + sigmaM : sigmaM);
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(297), L" +", HtmlBreak, p.GetText(298), HtmlBreak,
              p.GetText(102), HtmlBreak, sum);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(126), HtmlBreak, p.GetText(127), HtmlBreak, SdRd);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(128), L"+", HtmlBreak, p.GetText(120), HtmlBreak,
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(297), L" +", HtmlBreak, p.GetText(298), HtmlBreak,
              p.GetText(101), HtmlBreak, sum);
     HeadCell(out, HtmlHeadCellCenter, p.GetText(126), HtmlBreak, p.GetText(127), HtmlBreak, SdRd);
 }
@@ -87,8 +85,8 @@ void WriteStressValues(std::wostream& out, const VexaBeam& b, int r, int i) {
 // the ω column.
 void WriteConcreteGroupHeads(std::wostream& out, const Protocol& p, const FrameModel& model, VexaBeam& beam,
                              ConcreteSection& section, int row, bool allPlaces) {
-    out << L"<th colspan=" << (allPlaces ? 6 : 5) << L" align=center>" << p.GetText(122) << HtmlBreak
-        << p.GetText(130) << L" " << model.DesignCodeLabel();
+    out << L"<th colspan=" << (allPlaces ? 6 : 5) << L" align=center>" << p.GetText(403) << L" "
+        << model.DesignCodeLabel();
     if (allPlaces) {
         std::wstring layout;
         if (!section.IsColumn())
@@ -102,8 +100,7 @@ void WriteConcreteGroupHeads(std::wostream& out, const Protocol& p, const FrameM
     }
     out << HtmlHeadCellEnd;
     out << L"<th align=center colspan = 4>" << p.GetText(123) << HtmlHeadCellEnd;
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(124), HtmlBreak, p.GetText(130), HtmlBreak, L"(",
-             p.GetText(322), L")");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(404), HtmlBreak, L"(", p.GetText(322), L")");
 }
 
 void WriteConcreteSubHeads(std::wostream& out, const Protocol& p, bool allPlaces) {

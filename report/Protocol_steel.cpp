@@ -33,17 +33,14 @@ void WriteSteelUtilisationTable(Protocol& p, std::wostream& out, int row, VexaBe
 
     out << HtmlRowBegin;
     HeadCell(out, HtmlHeadCellCenter, p.GetText(87), HtmlBreak, p.GetText(16));
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(116), HtmlBreak, p.GetText(117), HtmlBreak,
-             L"N<sub>x.Sd</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(400), HtmlBreak, L"N<sub>x.Sd</sub>");
     HeadCell(out, HtmlHeadCellCenter, L"N<sub>V.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, AxialRatioHead, HtmlBreak, L" N<sub>x.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, L"(1-n) /<br> (1-0.5*a)");
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(118), HtmlBreak, p.GetText(119), HtmlBreak,
-             L"V<sub>z.Sd</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(401), HtmlBreak, L"V<sub>z.Sd</sub>");
     HeadCell(out, HtmlHeadCellCenter, ShearRatioHead, HtmlBreak, L" V<sub>pl.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, HtmlRho);
-    HeadCell(out, HtmlHeadCellCenter, p.GetText(120), HtmlBreak, p.GetText(121), HtmlBreak,
-             L"M<sub>yy.Sd</sub>");
+    HeadCell(out, HtmlHeadCellCenter, p.GetText(402), HtmlBreak, L"M<sub>yy.Sd</sub>");
     HeadCell(out, HtmlHeadCellCenter, L"M<sub>V.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, L"M<sub>NV.Rd</sub>");
     HeadCell(out, HtmlHeadCellCenter, BendingRatioHead, HtmlBreak, L" M<sub>yy.Rd</sub>");

@@ -3820,7 +3820,7 @@ stressing):</source>
         <translation>Traslaciones
 y giros
 (líneas de influencia;
-tensión de pretensado):</translation>
+pretensado):</translation>
     </message>
     <message>
         <source>x [m]:</source>
@@ -5311,7 +5311,7 @@ de acero estándar:</translation>
     </message>
     <message>
         <source>RC Design File:</source>
-        <translation>Archivo de dimensionamiento de HA:</translation>
+        <translation>Archivo de dimensionamiento de hormigón armado:</translation>
     </message>
     <message>
         <source>Image Files:</source>

@@ -2315,7 +2315,7 @@ Riquadro successivo</translation>
     </message>
     <message>
         <source>Reinforced Concrete</source>
-        <translation>Cemento armato</translation>
+        <translation>Calcestruzzo armato</translation>
     </message>
     <message>
         <source>support and partial fixity reinforcement</source>
@@ -3820,7 +3820,7 @@ stressing):</source>
         <translation>Traslazioni
 e rotazioni
 (linee di influenza;
-tensione di precompressione):</translation>
+precompressione):</translation>
     </message>
     <message>
         <source>x [m]:</source>
@@ -4580,7 +4580,7 @@ di linea:</translation>
     </message>
     <message>
         <source>&amp;Buckling Design</source>
-        <translation>&amp;Progetto a instabilità</translation>
+        <translation>&amp;Verifica di stabilità</translation>
     </message>
     <message>
         <source>β&amp;y = ly/L =</source>
@@ -5322,7 +5322,7 @@ in acciaio standard:</translation>
     </message>
     <message>
         <source>RC Design File:</source>
-        <translation>File di progetto del c.a.:</translation>
+        <translation>File di progetto del calcestruzzo armato:</translation>
     </message>
     <message>
         <source>Image Files:</source>

@@ -3820,7 +3820,7 @@ stressing):</source>
         <translation>Pomeranja
 i obrtanja
 (uticajne linije;
-napon prednaprezanja):</translation>
+prednaprezanje):</translation>
     </message>
     <message>
         <source>x [m]:</source>
@@ -7402,7 +7402,7 @@ Section File:</source>
     </message>
     <message>
         <source>RC Design File:</source>
-        <translation>Datoteka za dimenzionisanje AB:</translation>
+        <translation>Datoteka za dimenzionisanje armiranog betona:</translation>
     </message>
     <message>
         <source>Image Files:</source>

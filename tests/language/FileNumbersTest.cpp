@@ -19,6 +19,7 @@
 #include "platform/sys/Prompt.h"
 #include "platform/sys/Utf8.h"
 #include "report/Protocol.h"
+#include "tests/language/LanguageFileReader.h"
 #include "tests/support/ProgramSettingsGuard.h"
 
 namespace {
@@ -46,12 +47,10 @@ protected:
     void SetUp() override {
         savedFolder = GetProgramPaths().GetProgramFolder();
         savedDocument = GetProgramPaths().GetDocumentPath();
-        std::string pattern = (fs::temp_directory_path() / "velmora-numbers-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        for (const char* data : {"language", "material", "section"})
-            fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "resources" / data, folder / data);
-        // The design defaults are written: a copy of its own.
+        folder = ShippedProgramFolder();
+        ASSERT_FALSE(folder.empty());
+        // The design defaults are written: a copy of their own.
+        fs::remove(folder / "design");
         fs::create_directory(folder / "design");
         fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "resources" / "design" / "design.txt",
                       folder / "design" / "design.txt");

@@ -1,6 +1,7 @@
 // The language files and the required list, read as the program reads them.
 #include "tests/language/LanguageFileReader.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -57,4 +58,17 @@ LanguageFile ReadLanguageFile(const std::string& name) {
 std::string LanguageFileBytes(const std::string& name) {
     std::ifstream in(kLanguageDir + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path ShippedProgramFolder() {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "velmora-language-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    const fs::path folder(pattern);
+    for (const char* data : {"language", "material", "section", "design"}) {
+        std::error_code error;
+        fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "resources" / data, folder / data, error);
+    }
+    return folder;
 }

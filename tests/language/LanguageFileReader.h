@@ -1,7 +1,9 @@
-// The language files of the program folder read the way the program reads them, and the list of the text
-// numbers the program looks up: shared by the file checks and the document loading tests.
+// The language files of the program folder read the way the program reads them, the list of the text
+// numbers the program looks up, and a program folder of the shipped data: shared by the file checks and the
+// document tests.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,3 +34,8 @@ LanguageFile ReadLanguageFile(const std::string& name);
 
 // The raw bytes of a file in resources/language/.
 std::string LanguageFileBytes(const std::string& name);
+
+// A new program folder whose language files and catalogues are links to the shipped ones of this tree (a
+// folder named by the process number could be one an earlier process left, linking another tree); empty
+// when it cannot be made. The caller removes it.
+std::filesystem::path ShippedProgramFolder();

@@ -19,20 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A new program folder whose language files and catalogues are the shipped ones of this tree (a folder named
-// by the process number could be one an earlier process left, linking another tree).
-fs::path ShippedProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "velmora-language-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return {};
-    const fs::path folder(pattern);
-    for (const char* data : {"language", "material", "section", "design"}) {
-        std::error_code error;
-        fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "resources" / data, folder / data, error);
-    }
-    return folder;
-}
-
 class LanguageLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {

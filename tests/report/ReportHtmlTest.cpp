@@ -8,43 +8,12 @@
 #include <vector>
 
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/sys/Utf8.h"
+#include "tests/report/ReportHtmlChecker.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-// Runs the checker with arguments (no shell); its output and whether it succeeded.
-bool RunChecker(const std::vector<std::string>& arguments, std::string& output) {
-    std::vector<std::string> command = {VELMORA_PYTHON3, std::string(VELMORA_SOURCE_DIR) +
-                                                             "/tests/report/check_report_html.py"};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return false;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], 1);
-        ::dup2(pipeEnds[1], 2);
-        ::close(pipeEnds[0]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 class ReportHtmlTest : public ReportTest {
 protected:
@@ -87,9 +56,10 @@ TEST_F(ReportHtmlTest, TwoBayFrameFilesParseWithWholeTablesAndLinksThatHitTheirA
         EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE")) << ending;
     }
     std::string output;
-    EXPECT_TRUE(RunChecker({"--page", File("htm"), "--columns", TwoBayColumns, "--frameset", File("frm.htm"),
-                            "--navigation", File("mnu.htm"), "--report-path", File("htm")},
-                           output))
+    EXPECT_TRUE(
+        RunReportChecker({"--page", File("htm"), "--columns", TwoBayColumns, "--frameset", File("frm.htm"),
+                          "--navigation", File("mnu.htm"), "--report-path", File("htm")},
+                         output))
         << output;
 }
 
@@ -130,7 +100,7 @@ TEST_F(ReportHtmlTest, HostileNamesAreShownAsText) {
         arguments.push_back("--unwritten");
         arguments.push_back(prefix + std::string("A&B \"#1\""));
     }
-    EXPECT_TRUE(RunChecker(arguments, output)) << output;
+    EXPECT_TRUE(RunReportChecker(arguments, output)) << output;
 }
 
 // A load case named "minmax" keeps its response target apart from the envelope chapter's: no anchor is
@@ -144,9 +114,9 @@ TEST_F(ReportHtmlTest, LoadCaseNamedLikeTheEnvelopesKeepsItsOwnTarget) {
     ASSERT_TRUE(model.Analyse(false));
     WriteFor("Envelopes.vmd", true);
     std::string output;
-    EXPECT_TRUE(RunChecker({"--page", File("htm"), "--uniform-rows", "--navigation", File("mnu.htm"),
-                            "--report-path", File("htm")},
-                           output))
+    EXPECT_TRUE(RunReportChecker({"--page", File("htm"), "--uniform-rows", "--navigation", File("mnu.htm"),
+                                  "--report-path", File("htm")},
+                                 output))
         << output;
 }
 
@@ -196,7 +166,7 @@ TEST_F(ReportHtmlTest, DesignedFrameWithEveryChapterParsesWithWholeTablesAndOneT
                 arguments.push_back("--text");
                 arguments.push_back(text);
             }
-        EXPECT_TRUE(RunChecker(arguments, output)) << output;
+        EXPECT_TRUE(RunReportChecker(arguments, output)) << output;
     }
 }
 } // namespace

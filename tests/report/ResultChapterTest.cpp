@@ -249,8 +249,8 @@ TEST_F(ResultChapterTest, EnvelopesOverTwoCombinations) {
     EXPECT_TRUE(Holds(text, L"<p>T109 - T83</p>"));
 
     // The moment tables: the label stands in the moment column; midspan is place 5 of 10 tiles.
-    const std::wstring minimumM = Between(text, L"\r\nMin\r\n<br>\r\nT120", L"</table>");
-    const std::wstring maximumM = Between(text, L"\r\nMax\r\n<br>\r\nT120", L"</table>");
+    const std::wstring minimumM = Between(text, L"\r\nMin\r\n<br>\r\nT402", L"</table>");
+    const std::wstring maximumM = Between(text, L"\r\nMax\r\n<br>\r\nT402", L"</table>");
     const std::vector<double> minRow =
         CellNumbers(Between(minimumM, L"<td align=center>3.00</td>", L"</tr>"));
     const std::vector<double> maxRow =
@@ -471,7 +471,7 @@ TEST_F(ResultChapterTest, ConcreteBeamRequiredReinforcement) {
     ASSERT_EQ(mid.size(), 15u);
     EXPECT_NEAR(mid[3], 90.0, 0.006);
     EXPECT_NEAR(mid[4], hand, 0.05 * hand);
-    EXPECT_TRUE(Holds(forces, L"T130 (EC2)\r\n<br>\r\nT362\r\n</th>"));
+    EXPECT_TRUE(Holds(forces, L">T403 (EC2)\r\n<br>\r\nT362\r\n</th>"));
 
     for (const bool minimum : {true, false}) {
         Globals.RC.MinAs = minimum;

@@ -6,8 +6,8 @@ Every file: starts with the byte-order mark FF FE, decodes as UTF-16LE, ends eve
 page: the frames "menu" and "doc" (the report page), and the text for browsers without frames in noframes. The
 report page: every table is closed and each of its rows has the column count given (in table order), or
 with --uniform-rows every row of a table fills as many columns as its other rows (cells that span rows
-counted in the rows they cover), no anchor name is written twice, no script element, and the given texts
-appear as text. The navigation page:
+counted in the rows they cover), no anchor name is written twice, no script element, the given texts
+appear as text, and each given heading is a whole line of some header cell. The navigation page:
 one script; each entry of its linksource array is a file URL of the report page whose fragment names
 exactly one anchor there, except the anchors given as unwritten (of chapters not written), each of which
 some link must name; each given text appears in its text or in the text of its links.
@@ -99,7 +99,19 @@ def row_widths(table):
     return widths
 
 
-def check_page(path, columns, texts, uniform=False):
+def heading_lines(cell):
+    """The lines of a header cell, split where it breaks the line, blanks around each taken off."""
+    lines = [cell.text or ""]
+    for child in cell:
+        if child.tag == NS + "br":
+            lines.append("")
+        else:
+            lines[-1] += text_of(child)
+        lines[-1] += child.tail or ""
+    return [" ".join(line.split()) for line in lines]
+
+
+def check_page(path, columns, texts, uniform=False, headings=()):
     source, tree = read_page(path, "page")
     if tree is None:
         return set()
@@ -129,6 +141,10 @@ def check_page(path, columns, texts, uniform=False):
     for text in texts:
         if text not in body:
             fault(f"{path}: text {text!r} not shown")
+    shown = {line for cell in tree.iter(NS + "th") for line in heading_lines(cell)}
+    for heading in headings:
+        if heading not in shown:
+            fault(f"{path}: no header cell has the line {heading!r}")
     return set(names)
 
 
@@ -197,11 +213,14 @@ def main():
     parser.add_argument("--navigation")
     parser.add_argument("--report-path", help="the report page's path as the links must name it")
     parser.add_argument("--text", action="append", default=[], help="a text the pages must show")
+    parser.add_argument("--heading", action="append", default=[],
+                        help="a line that some header cell of the report page holds whole")
     parser.add_argument("--menu-text", action="append", default=[], help="a text the navigation page must show")
     parser.add_argument("--unwritten", action="append", default=[],
                         help="an anchor of a chapter not written, which a link names")
     args = parser.parse_args()
-    anchors = check_page(args.page, [int(n) for n in args.columns.split(",") if n], args.text, args.uniform_rows)
+    anchors = check_page(args.page, [int(n) for n in args.columns.split(",") if n], args.text, args.uniform_rows,
+                         args.heading)
     if args.frameset:
         check_frameset(args.frameset, args.report_path)
     if args.navigation:

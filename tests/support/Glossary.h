@@ -69,9 +69,19 @@ inline std::vector<Term> Read() {
     return terms;
 }
 
-inline bool HoldsAny(const std::wstring& lowered, const std::vector<std::wstring>& stems) {
+// Whether one of the stems stands in the lower-cased text. A stem written "!word" is no stem: where word
+// stands, the others are not looked for ("stress|!stressing" finds the stress of "normal stress" but not of
+// "prestressing").
+inline bool HoldsAny(std::wstring lowered, const std::vector<std::wstring>& stems) {
+    for (const std::wstring& stem : stems) {
+        if (stem.size() < 2 || stem[0] != L'!')
+            continue;
+        const std::wstring word = stem.substr(1);
+        for (std::size_t at = lowered.find(word); at != std::wstring::npos; at = lowered.find(word, at))
+            lowered.replace(at, word.size(), L"\n");
+    }
     return std::any_of(stems.begin(), stems.end(), [&](const std::wstring& stem) {
-        return !stem.empty() && lowered.find(stem) != std::wstring::npos;
+        return !stem.empty() && stem[0] != L'!' && lowered.find(stem) != std::wstring::npos;
     });
 }
 

@@ -1,0 +1,76 @@
+// The bundled example's report, every chapter on, written in each of the six report languages and read as a
+// browser reads it (tests/report/check_report_html.py, html5lib): the three files parse without errors, the
+// frameset included; every table is whole and every link of the navigation page hits its one anchor; and the
+// force and stress columns are headed by the whole phrases of the language, not by single words stacked in
+// English order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/LanguageText.h"
+#include "platform/sys/Prompt.h"
+#include "platform/sys/Utf8.h"
+#include "tests/language/ExampleReport.h"
+#include "tests/language/LanguageFileReader.h"
+#include "tests/report/ReportHtmlChecker.h"
+#include "tests/support/ProgramSettingsGuard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExampleReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedFolder = GetProgramPaths().GetProgramFolder();
+        savedDocument = GetProgramPaths().GetDocumentPath();
+        folder = ShippedProgramFolder();
+        ASSERT_FALSE(folder.empty());
+        GetProgramPaths().SetProgramFolder(FromUtf8(folder.string() + "/"));
+    }
+    void TearDown() override {
+        GetProgramPaths().SetProgramFolder(savedFolder);
+        GetProgramPaths().SetDocumentPath(savedDocument);
+        SetTextLanguage(0);
+        OutputLanguage = 0;
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    ProgramSettingsGuard settings;
+    ScriptedPrompt prompt;
+    std::wstring savedFolder, savedDocument;
+    fs::path folder;
+};
+
+TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
+    // The bending-moment heading as an engineer of each language writes it.
+    const char* const bendingMoment[] = {"Bending moment", "Biegemoment",       "Moment savijanja",
+                                         "\u5F2F\u77E9",   "Momento flettente", "Momento flector"};
+    for (int language = 0; language < TextLanguageCount; ++language) {
+        const std::string suffix = kLanguageSuffixes[language];
+        SCOPED_TRACE(suffix);
+        const std::string stem = (folder / ("portal " + suffix + ".")).string();
+        CDravDoc doc;
+        ASSERT_TRUE(WriteExampleReport(doc, FromUtf8(stem + "vmd"), language, true));
+        EXPECT_TRUE(prompt.Texts().empty()) << ToUtf8(prompt.Texts().front());
+
+        // Normal, shear and bending-moment columns, then the normal, bending and shear stress columns.
+        const LanguageFile texts = ReadLanguageFile("language." + suffix + ".txt");
+        ASSERT_GT(texts.texts.size(), 402u);
+        EXPECT_EQ(ToUtf8(texts.texts[402]), bendingMoment[language]);
+        std::vector<std::string> arguments = {"--page",         stem + "htm",     "--uniform-rows",
+                                              "--frameset",     stem + "frm.htm", "--navigation",
+                                              stem + "mnu.htm", "--report-path",  stem + "htm"};
+        for (const int n : {400, 401, 402, 297, 298, 299}) {
+            arguments.push_back("--heading");
+            arguments.push_back(ToUtf8(texts.texts[n]));
+        }
+        std::string output;
+        EXPECT_TRUE(RunReportChecker(arguments, output)) << output;
+    }
+}
+
+} // namespace

@@ -33,7 +33,8 @@ TableKind KindOfTable(const Section& section) {
     return section.IsConcrete() ? TableKind::Concrete : TableKind::Forces;
 }
 
-// The heads of the position and force columns, in their two heading rows.
+// The heads of the position and force columns, in their two heading rows; each force is named by its
+// whole phrase (texts 400 to 402).
 void WriteForceHeads(std::wostream& out, const Protocol& p) {
     HeadCell(out, HtmlHeadCellCenter, p.GetText(87), HtmlBreak, p.GetText(16));
     HeadCell(out, HtmlHeadCellCenter, p.GetText(400), HtmlBreak, L"N<sub>x</sub>");
@@ -47,8 +48,9 @@ void WriteForceUnits(std::wostream& out) {
         HeadCell(out, HtmlHeadCellCenter, unit);
 }
 
-// The nine stress heads; the table at all places writes its symbols with a blank after sigma and tau and
-// the top bending stress one line lower.
+// The nine stress heads, named by the whole phrases normal, bending and shear stress (texts 297 to 299); the
+// table at all places writes its symbols with a blank after sigma and tau and the top bending stress one line
+// lower.
 void WriteStressHeads(std::wostream& out, const Protocol& p, bool allPlaces) {
     const std::wstring sigmaN = allPlaces ? L"\u03C3 <sub>Nx</sub>" : L"\u03C3<sub>Nx</sub>";
     const std::wstring tau = allPlaces ? L"\u03C4 <sub>Vz</sub>" : L"\u03C4<sub>Vz</sub>";
@@ -81,8 +83,8 @@ void WriteStressValues(std::wostream& out, const VexaBeam& b, int r, int i) {
         DataCell(out, HtmlCellCenter, m->Get(r, i));
 }
 
-// The group heads of a concrete table; the table at all places names the reinforcement layout and has
-// the ω column.
+// The group heads of a concrete table, the reinforcements named by their whole phrases (texts 403 and 404);
+// the table at all places names the reinforcement layout and has the ω column.
 void WriteConcreteGroupHeads(std::wostream& out, const Protocol& p, const FrameModel& model, VexaBeam& beam,
                              ConcreteSection& section, int row, bool allPlaces) {
     out << L"<th colspan=" << (allPlaces ? 6 : 5) << L" align=center>" << p.GetText(403) << L" "

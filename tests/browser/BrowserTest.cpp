@@ -1,12 +1,20 @@
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +36,7 @@
 #include "core/ProgramPaths.h"
 #include "model/FrameModel.h"
 #include "report/Protocol.h"
+#include "tests/language/ExampleReport.h"
 
 namespace {
 
@@ -538,6 +547,115 @@ TEST_F(BrowserEngineTest, AnalysedReportShowsItsResultChaptersAndEveryLinkHasOne
     EXPECT_TRUE(answer.startsWith("|")) << answer.toStdString();
     EXPECT_GT(answer.mid(1).toInt(), 20) << answer.toStdString();
     EXPECT_TRUE(page->errors.isEmpty()) << page->errors.join("\n").toStdString();
+}
+
+// The pages of a PDF file as poppler's pdfinfo counts them; 0 when it cannot read the file.
+int PdfPageCount(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(30000))
+        return 0;
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+// The pages of a PDF file as poppler's pdftoppm rasterises them, coarse and grey; empty when it cannot.
+QList<QByteArray> PdfPageImages(const QString& pdf) {
+    const QString stem = pdf + QStringLiteral(".page");
+    QList<QByteArray> pages;
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "24", "-gray", pdf, stem}) != 0)
+        return pages;
+    const QFileInfo info(stem);
+    for (const QFileInfo& page :
+         QDir(info.path()).entryInfoList({info.fileName() + "*.pgm"}, QDir::Files, QDir::Name)) {
+        QFile file(page.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            pages << file.readAll();
+    }
+    return pages;
+}
+
+// Prints what app shows as the user does: the Print button of the toolbar, then in the print dialog the
+// file pdf and OK. False when no print dialog comes.
+bool PrintThroughTheDialog(CBrowserApp& app, const QString& pdf) {
+    bool dialog = false;
+    WhenModal<QPrintDialog>([&](QPrintDialog* print) {
+        dialog = true;
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = print->findChild<QDialogButtonBox*>();
+        if (!printers || !file || !buttons) {
+            ADD_FAILURE() << "the print dialog has no printer list, file field or buttons";
+            print->reject();
+            return;
+        }
+        // Qt's own printer that writes PDF files, the last entry of the list.
+        printers->setCurrentIndex(printers->count() - 1);
+        file->setText(pdf);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QToolBar* toolBar = app.MainFrame()->ToolBar();
+    if (!QTest::qWaitFor([&] { return toolBar->actions()[0]->isEnabled(); }, 10000))
+        return false;
+    QTest::mouseClick(toolBar->widgetForAction(toolBar->actions()[0]), Qt::LeftButton);
+    return dialog;
+}
+
+// The bundled example's report as the Report command writes it, shown by its frameset: Print prints the
+// report frame with all its pages, the same pages as the report page alone, not one page of both frames.
+TEST_F(BrowserEngineTest, PrintOfTheFramesetPrintsTheWholeReportFrame) {
+    ProgramPaths& paths = GetProgramPaths();
+    const std::wstring savedFolder = paths.GetProgramFolder(), savedDocument = paths.GetDocumentPath();
+    paths.SetProgramFolder(QString(VELMORA_PROGRAM_DIR).toStdWString());
+    ScriptedPrompt prompt;
+    CDravDoc doc;
+    const bool written = WriteExampleReport(doc, (folder + "/portal.vmd").toStdWString(), 0, false);
+    paths.SetProgramFolder(savedFolder);
+    paths.SetDocumentPath(savedDocument);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(prompt.Texts().empty()) << prompt.Texts().front();
+
+    const QString alone = dir.filePath("alone.pdf"), framed = dir.filePath("framed.pdf");
+    {
+        CBrowserApp app;
+        ASSERT_TRUE(app.InitInstance({"browser", folder + "/portal.htm"}));
+        ASSERT_TRUE(WaitForLoad(app.View()));
+        ASSERT_TRUE(PrintThroughTheDialog(app, alone)) << "no print dialog";
+    }
+    CBrowserApp app;
+    ASSERT_TRUE(app.InitInstance({"browser", folder + "/portal.frm.htm"}));
+    ASSERT_TRUE(WaitForLoad(app.View()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return RunJs(app.View()->page(), "window.frames.length == 2 && window.frames[1].document.body && "
+                                             "window.frames[1].document.readyState == 'complete'")
+                .toBool();
+        },
+        kLoadTimeoutMs));
+    ASSERT_TRUE(PrintThroughTheDialog(app, framed)) << "no print dialog";
+
+    const int pages = PdfPageCount(alone);
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(PdfPageCount(framed), pages);
+    // Page by page the same picture as the report page printed alone.
+    const QList<QByteArray> alonePages = PdfPageImages(alone);
+    EXPECT_EQ(alonePages.size(), pages);
+    EXPECT_TRUE(PdfPageImages(framed) == alonePages);
+
+    // The print preview, from its toolbar button, shows what Print prints.
+    int previewed = -1;
+    WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+            previewed = widget->pageCount();
+        preview->reject();
+    });
+    QToolBar* toolBar = app.MainFrame()->ToolBar();
+    // The buttons are enabled again once the printing is over and the window is idle.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toolBar->actions()[1]->isEnabled(); }, 10000));
+    QTest::mouseClick(toolBar->widgetForAction(toolBar->actions()[1]), Qt::LeftButton);
+    EXPECT_EQ(previewed, pages);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// Under a GUI language with the decimal comma the numeric locale of the C library writes "1,35": the files
-// the program writes (the document, the three report pages, the XML, DXF and VRML exports, the design
-// defaults) still hold every number with the decimal point, as under the C locale.
+// Under a GUI language with the decimal comma (German, Serbian, Italian) the numeric locale of the C library
+// writes "1,35": the files the program writes (the document, the three report pages, the XML, DXF and VRML
+// exports, the design defaults) still hold every number with the decimal point, as under the C locale.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -72,11 +72,13 @@ protected:
     fs::path folder;
 };
 
-TEST_F(FileNumbersTest, EveryFileKeepsTheDecimalPointUnderAGermanGui) {
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    SetTextLanguage(1);
+class FileNumbersUnderGuiTest : public FileNumbersTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FileNumbersUnderGuiTest, EveryFileKeepsTheDecimalPoint) {
+    SetTextLanguage(GetParam());
     SetNumericLocale();
+    if (std::string(std::localeconv()->decimal_point) != ",")
+        GTEST_SKIP() << "no decimal-comma locale of GUI language " << GetParam() << " is installed";
     CDravDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     ASSERT_EQ(doc.ReadDocument(FromUtf8((fs::path(VELMORA_SOURCE_DIR) / "examples" / "portal.vmd").string())),
@@ -126,5 +128,8 @@ TEST_F(FileNumbersTest, EveryFileKeepsTheDecimalPointUnderAGermanGui) {
             << "\"" << text.substr(std::max<std::ptrdiff_t>(0, match.position() - 40), 80) << "\"";
     }
 }
+
+// German, Serbian, Italian.
+INSTANTIATE_TEST_SUITE_P(DecimalCommaLanguages, FileNumbersUnderGuiTest, ::testing::Values(1, 2, 4));
 
 } // namespace

@@ -71,8 +71,8 @@ void Protocol::WriteSteelSectionTable(std::wostream& out) {
     StackHead(out, {T(25), T(41), T(38) + L"/" + T(285), T(286)});
     StackHead(out, {T(287), L"", T(290), T(291)});
     StackHead(out, {T(26), T(27), L"", T(28), T(29)});
-    StackHead(out, {T(33), T(34), T(381), T(382), T(383)});
-    StackHead(out, {T(30), T(31), T(384), T(382), T(383)});
+    StackHead(out, {T(33), T(34), T(405)});
+    StackHead(out, {T(30), T(31), T(406)});
     StackHead(out, {T(288), T(289), T(379), T(380)});
     StackHead(out, {T(385), T(386), T(387), T(388)});
     StackHead(out, {HtmlNbsp});

@@ -591,10 +591,6 @@ REPORT_TEXTS = {
     378: "Cross-section class",
     379: "Buckling",
     380: "curve",
-    381: "Plastic",
-    382: "section",
-    383: "modulus",
-    384: "Elastic",
     385: "Web slenderness",
     386: "Flange slenderness",
     387: "Torsion constant",
@@ -616,6 +612,8 @@ REPORT_TEXTS = {
     402: "Bending moment",
     403: "Longitudinal reinforcement",
     404: "Shear reinforcement",
+    405: "Plastic section modulus",
+    406: "Elastic section modulus",
 }
 
 # Report texts that also stand outside the HTML report (message boxes, dialogs, the result bar, the title

@@ -1,8 +1,8 @@
 // The bundled example's report, every chapter on, written in each of the six report languages and read as a
 // browser reads it (tests/report/check_report_html.py, html5lib): the three files parse without errors, the
 // frameset included; every table is whole and every link of the navigation page hits its one anchor; and the
-// force and stress columns are headed by the whole phrases of the language, not by single words stacked in
-// English order.
+// force, stress and section-modulus columns are headed by the whole phrases of the language, not by single
+// words stacked in English order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,9 +46,20 @@ protected:
 };
 
 TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
-    // The bending-moment heading as an engineer of each language writes it.
-    const char* const bendingMoment[] = {"Bending moment", "Biegemoment",       "Moment savijanja",
-                                         "\u5F2F\u77E9",   "Momento flettente", "Momento flector"};
+    // Headings as an engineer of each language writes them: the bending-moment column, and the plastic
+    // section modulus of the steel section table.
+    const struct {
+        int number;
+        const char* text[TextLanguageCount];
+    } phrases[] = {
+        {402,
+         {"Bending moment", "Biegemoment", "Moment savijanja", "\u5F2F\u77E9", "Momento flettente",
+          "Momento flector"}},
+        {405,
+         {"Plastic section modulus", "Plastisches Widerstandsmoment", "Plasti\u010Dni otporni moment",
+          "\u5851\u6027\u622A\u9762\u6A21\u91CF", "Modulo plastico di resistenza",
+          "M\u00F3dulo resistente pl\u00E1stico"}},
+    };
     for (int language = 0; language < TextLanguageCount; ++language) {
         const std::string suffix = kLanguageSuffixes[language];
         SCOPED_TRACE(suffix);
@@ -57,14 +68,16 @@ TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
         ASSERT_TRUE(WriteExampleReport(doc, FromUtf8(stem + "vmd"), language, true));
         EXPECT_TRUE(prompt.Texts().empty()) << ToUtf8(prompt.Texts().front());
 
-        // Normal, shear and bending-moment columns, then the normal, bending and shear stress columns.
+        // Normal, shear and bending-moment columns, the normal, bending and shear stress columns, the plastic
+        // and elastic section moduli.
         const LanguageFile texts = ReadLanguageFile("language." + suffix + ".txt");
-        ASSERT_GT(texts.texts.size(), 402u);
-        EXPECT_EQ(ToUtf8(texts.texts[402]), bendingMoment[language]);
+        ASSERT_GT(texts.texts.size(), 406u);
+        for (const auto& phrase : phrases)
+            EXPECT_EQ(ToUtf8(texts.texts[phrase.number]), phrase.text[language]);
         std::vector<std::string> arguments = {"--page",         stem + "htm",     "--uniform-rows",
                                               "--frameset",     stem + "frm.htm", "--navigation",
                                               stem + "mnu.htm", "--report-path",  stem + "htm"};
-        for (const int n : {400, 401, 402, 297, 298, 299}) {
+        for (const int n : {400, 401, 402, 297, 298, 299, 405, 406}) {
             arguments.push_back("--heading");
             arguments.push_back(ToUtf8(texts.texts[n]));
         }

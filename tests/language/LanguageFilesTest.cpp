@@ -139,9 +139,9 @@ std::vector<GlossaryTerm> ReadGlossary() {
 // The report headings written as two or three stacked texts ("26<br>27"): read together, since a
 // language may put a term on the other line.
 const std::vector<std::vector<int>> kStackedHeadings = {
-    {26, 27},   {28, 29},   {30, 31},   {33, 34},   {44, 45},        {46, 47},        {48, 49},   {60, 61},
-    {62, 63},   {64, 65},   {66, 67},   {79, 80},   {126, 127},      {221, 222},      {246, 247}, {288, 289},
-    {290, 291}, {319, 320}, {345, 346}, {379, 380}, {381, 382, 383}, {384, 382, 383}, {389, 390},
+    {26, 27},   {28, 29},   {30, 31},   {33, 34},   {44, 45},   {46, 47},   {48, 49},   {60, 61},
+    {62, 63},   {64, 65},   {66, 67},   {79, 80},   {126, 127}, {221, 222}, {246, 247}, {288, 289},
+    {290, 291}, {319, 320}, {345, 346}, {379, 380}, {389, 390},
 };
 
 // Texts allowed to equal their English text (tests/language/same_as_english.txt): language, kind, number.

@@ -1,12 +1,13 @@
 // FrameModel::Analyse on regular plane frames of bays x storeys (bay 6 m, storey 3.5 m), HEB 300 columns and
-// IPE 400 beams of steel, fixed bases, default settings (the free stiffness is inverted and checked). Two load
-// sets: one load case (dead and imposed load on the beams, 10 and 5 kN/m, wind of 12 kN at the floors) and six
-// rows (the same as three load cases, and three combinations); first order and second order with three passes.
-// Wall time, since the solver spreads its work over threads. Counters: free unknowns, elements, the first
-// analysis of the new model, the time spent in the solver (inverse, factors and their solve, and the product
-// with the inverse; the link wraps them, see CMakeLists.txt), the time per free unknown and per element
-// outside it, the peak of the resident memory of model and analysis (from /proc/self/status) and the size of
-// the dense system matrices (stiffness, free and constrained parts, inverse) that the analysis keeps.
+// IPE 400 beams of steel, fixed bases, default settings (the free stiffness is inverted and checked; two
+// frames also with the check off, where it is factored). Two load sets: one load case (dead and imposed load
+// on the beams, 10 and 5 kN/m, wind of 12 kN at the floors) and six rows (the same as three load cases, and
+// three combinations); first order and second order with three passes. Wall time, since the solver spreads
+// its work over threads. Counters: free unknowns, elements, the first analysis of the new model, the time
+// spent in the solver (inverse, factors and their solve, and the product with the inverse; the link wraps
+// them, see CMakeLists.txt), the time per free unknown and per element outside it, the peak of the resident
+// memory of model and analysis (from /proc/self/status) and the size of the dense system matrices (stiffness,
+// free and constrained parts, inverse) that the analysis keeps.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -116,7 +117,7 @@ double DenseMatrixBytes(const FrameModel& model) {
 
 // The model is built and analysed once before the timing (that first analysis is reported on its own); the
 // timed runs analyse it again, as a recalculation after an edit does.
-void BM_Analyse(benchmark::State& state) {
+void Analyse(benchmark::State& state, bool checkDiagonal) {
     const int bays = static_cast<int>(state.range(0));
     const int storeys = static_cast<int>(state.range(1));
     const int numIt = static_cast<int>(state.range(2));
@@ -125,6 +126,7 @@ void BM_Analyse(benchmark::State& state) {
     ResetPeakResident();
     const long long before = StatusBytes("VmRSS:");
     auto model = RegularFrame::Build(bays, storeys, numIt, sixRows);
+    model->CheckDiagonal = checkDiagonal;
     auto started = std::chrono::steady_clock::now();
     bool ok = model->Analyse(true);
     const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -150,6 +152,15 @@ void BM_Analyse(benchmark::State& state) {
     if (!ok || !mallocSettings)
         state.SkipWithError("analysis failed");
 }
+
+void BM_Analyse(benchmark::State& state) {
+    Analyse(state, true);
+}
+
+// The same with the diagonal check off: the free stiffness is factored, not inverted.
+void BM_AnalyseCheckOff(benchmark::State& state) {
+    Analyse(state, false);
+}
 } // namespace
 
 BENCHMARK(BM_Analyse)
@@ -159,6 +170,14 @@ BENCHMARK(BM_Analyse)
     ->ArgsProduct({{10}, {20}, {1, 3}, {1, 6}})
     ->ArgsProduct({{10}, {50}, {1, 3}, {1, 6}})
     ->ArgsProduct({{20}, {100}, {1, 3}, {1, 6}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(0.5);
+BENCHMARK(BM_AnalyseCheckOff)
+    ->ArgNames({"bays", "storeys", "NumIt", "rows"})
+    ->ArgsProduct({{10}, {50}, {1}, {1, 6}})
+    ->ArgsProduct({{20}, {100}, {1}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

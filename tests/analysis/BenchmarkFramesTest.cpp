@@ -1,9 +1,9 @@
-// The regular frames of the analysis benchmark (bench/RegularFrame.h) against the results that the analysis
-// gave for them before its dense kernels moved to LAPACK: the reference values below were computed by the
-// program at commit 643cbf5 (the plain exchange-step inverse, the default settings) and printed with 17
-// digits. Today's results must agree within 1e-9 of the largest magnitude of each quantity over the rows
-// listed for the frame, with and without the diagonal check, and come out the same bit for bit when the
-// analysis runs again.
+// The regular frames of the analysis benchmark (bench/RegularFrame.h) as a regression table. The reference
+// values below come from the former hand-written solver (the exchange-step inverse and the elimination
+// without pivot search, at commit 643cbf5, default settings), whose results had been checked against two
+// other frame solvers; they were printed once with 17 digits. Today's results must agree within 1e-9 of the
+// largest magnitude of each quantity over the rows listed for the frame, with and without the diagonal
+// check, and come out the same bit for bit when the analysis runs again.
 #include <gtest/gtest.h>
 
 #include <array>

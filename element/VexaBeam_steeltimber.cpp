@@ -3,6 +3,7 @@
 // row.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/Globals.h"
 #include "element/VexaBeam_design.h"
@@ -45,6 +46,9 @@ void VexaBeam::CheckSteelCrossSection() {
     const double a = section->GetWebAreaRatio();
     const double rw = section->GetWebPlasticRatio();
     const double rA = section->IsRotated() ? section->GetAvyRatio() : section->GetAvzRatio();
+    // The class rule at every place reads the section's area and second moments: a copy holds them.
+    const std::unique_ptr<Section> classSection(section->Clone());
+    classSection->HoldValues();
     for (int row = 0; row < rows; ++row) {
         const ElementDesign::RowFactors f = ElementDesign::GetRowFactors(*Model, *material, row, false);
         const double fyd = f.Design(fy), fvd = f.Design(fv);
@@ -55,8 +59,8 @@ void VexaBeam::CheckSteelCrossSection() {
         for (int j = 0; j < places; ++j) {
             const double N = ResultN[row][j], V = ResultV[row][j], M = ResultM[row][j];
             DesignCheck[row][j] = 1.0;
-            const int cls = section->IsRotated() ? section->GetSectionClass(eps, N, 0.0, M, fyd)
-                                                 : section->GetSectionClass(eps, N, M, 0.0, fyd);
+            const int cls = section->IsRotated() ? classSection->GetSectionClass(eps, N, 0.0, M, fyd)
+                                                 : classSection->GetSectionClass(eps, N, M, 0.0, fyd);
             DesignClass[row][j] = cls;
             DesignMNRd[row][j] = DesignMplV[row][j] = DesignMNVRd[row][j] = DesignMRd[row][j] = MplRd;
             DesignNplV[row][j] = DesignNRd[row][j] = NplRd;

@@ -195,36 +195,50 @@ public:
 
     // Stiffness, loads and prescribed displacements of row r, partitioned; true when the system (free and
     // constrained stiffness, and the copy that the reactions of prescribed displacements read) came out other
-    // than that of the row assembled before.
+    // than that of the row assembled before. When every element finds its matrices as they were, and nothing
+    // else has changed them since the last assembly, the system stands as it is and only the loads are new.
     bool Assemble(int r) {
-        // FreeStiffness and ConstrainedStiffness are written whole over the profile by the partition.
-        ClearStiffness(m.SystemStiffness, profile);
         for (int d = 0; d < m.DofCount; ++d)
             m.SystemLoads[r][d] = 0.0;
-        m.AddSpringSupports();
         for (Node* node : m.Nodes) {
             node->SetDisplacedPosition(r);
             node->ComputeLoadTotals(r);
         }
+        bool reused = systemStands && !prescribed;
         for (VexaBeam* beam : m.Beams) {
             beam->ComputeGlobalStiffness(r);
             beam->ComputeLoadVector(r);
-            m.Assemble(*beam);
+            reused = reused && beam->StiffnessReused();
         }
+        lastReused = reused;
         m.StoreNodeResults(r);
-        bool copyChanged = false;
-        if (prescribed) {
-            copyChanged = CopyStiffness(m.SystemStiffness, m.StiffnessCopy, profile);
-            ApplyPrescribedDisplacements(m, r);
+        bool changed = false;
+        if (!reused) {
+            // FreeStiffness and ConstrainedStiffness are written whole over the profile by the partition.
+            ClearStiffness(m.SystemStiffness, profile);
+            m.AddSpringSupports();
+            for (VexaBeam* beam : m.Beams)
+                m.Assemble(*beam);
+            bool copyChanged = false;
+            if (prescribed) {
+                copyChanged = CopyStiffness(m.SystemStiffness, m.StiffnessCopy, profile);
+                ApplyPrescribedDisplacements(m, r);
+            }
+            m.NumberDofs();
+            const FrameModel::PartitionChanges changes =
+                m.PartitionStiffnessColumns(&profile.first, &profile.last);
+            if (changes.free)
+                factorsCurrent = false;
+            changed = changes.free || changes.constrained || copyChanged;
         }
-        m.NumberDofs();
-        const FrameModel::PartitionChanges changes = m.PartitionStiffnessColumns(&profile.first, &profile.last);
-        if (changes.free)
-            factorsCurrent = false;
+        systemStands = true;
         m.AssembleNodeLoads(r);
         m.PartitionLoads(r);
-        return changes.free || changes.constrained || copyChanged;
+        return changed;
     }
+
+    // Whether the last Assemble left the system as it stood: every element kept its matrices.
+    bool SystemReused() const { return lastReused; }
 
     // FreeDisplacements and ConstrainedForces of the rows, all assembled with the system that stands; false
     // when the diagonal check fails or a solution is not that of the system (a mechanism that the count
@@ -266,11 +280,14 @@ public:
     // internal forces. restore: the elements take the stiffness of row r again, since other rows were
     // assembled after it.
     void StoreResults(int r, bool restore) {
-        if (restore)
+        if (restore) {
             for (VexaBeam* beam : m.Beams) {
                 beam->InitTiles(r);
                 beam->ComputeGlobalStiffness(r);
             }
+            // The elements may now hold matrices other than those the system was assembled from.
+            systemStands = false;
+        }
         m.StoreRowResults(r);
         for (VexaBeam* beam : m.Beams) {
             beam->ComputeSecondOrderParameters(r);
@@ -284,6 +301,8 @@ private:
     const int halfBand;
     const bool prescribed;
     bool factorsCurrent = false; // the factors or FreeStiffnessInverse belong to FreeStiffness as it stands
+    bool systemStands = false;   // SystemStiffness and its parts are those of the elements' matrices
+    bool lastReused = false;
     MatrixFactors factors;
     Matrix b, u, forces;
 };
@@ -429,22 +448,30 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
         // First order: every row is assembled, and the rows that come out with the same system as the row
         // before form a batch, factored once and solved together. Only the system of the last row stands
         // afterwards: with more than one batch each is assembled again.
-        std::vector<std::vector<int>> batches;
+        // A batch whose later rows all found every element's matrices as they were (uniform) leaves the
+        // elements as every row of it needs them; the others restore each row's element matrices.
+        struct Batch {
+            std::vector<int> rows;
+            bool uniform = true;
+        };
+        std::vector<Batch> batches;
         for (const int r : rows) {
             solver.StartRow(r);
             if (solver.Assemble(r) || batches.empty())
                 batches.emplace_back();
-            batches.back().push_back(r);
+            else
+                batches.back().uniform = batches.back().uniform && solver.SystemReused();
+            batches.back().rows.push_back(r);
         }
-        for (const std::vector<int>& batch : batches) {
+        for (const Batch& batch : batches) {
             if (batches.size() > 1) {
-                solver.StartRow(batch.front());
-                solver.Assemble(batch.front());
+                solver.StartRow(batch.rows.front());
+                solver.Assemble(batch.rows.front());
             }
-            if (!solver.Solve(batch))
+            if (!solver.Solve(batch.rows))
                 return false;
-            for (const int r : batch)
-                solver.StoreResults(r, true);
+            for (const int r : batch.rows)
+                solver.StoreResults(r, !batch.uniform);
         }
     } else {
         // Second order: each pass of a row on the geometry and the compression of the pass before.

@@ -1,7 +1,8 @@
-// Matrix::Solve and Matrix::Inverse on the stiffness matrix of a plane frame: a regular multi-storey frame of
-// nine bays (ten columns), fixed at the base, three unknowns (x, z, rotation) per node numbered storey by
-// storey, which gives a symmetric positive-definite band of half-width 32. The argument is the number of
-// unknowns.
+// The solver and the inverse on the stiffness matrix of a plane frame: a regular multi-storey frame of nine
+// bays (ten columns), fixed at the base, three unknowns (x, z, rotation) per node numbered storey by storey,
+// which gives a symmetric positive-definite band of half-width 32. The argument is the number of unknowns.
+// Matrix::Solve and Matrix::Inverse take the matrix as a general one (LU factors); the analysis takes it as
+// symmetric: MatrixFactors (band Cholesky factors, then the solve) and Matrix::SymmetricInverseInto.
 #include "core/Matrix.h"
 
 #include <benchmark/benchmark.h>
@@ -85,7 +86,43 @@ void BM_Inverse(benchmark::State& state) {
     }
 }
 
+void BM_SymmetricFactorsSolve(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const Matrix& k = FrameStiffness(n);
+    const Matrix b = HorizontalLoads(n);
+    Matrix x;
+    for (auto _ : state) {
+        MatrixFactors(k, MatrixFactors::Symmetric).Solve(b, x);
+        benchmark::DoNotOptimize(x[0][0]);
+    }
+}
+
+void BM_SymmetricInverse(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const Matrix& k = FrameStiffness(n);
+    Matrix inverse;
+    for (auto _ : state) {
+        k.SymmetricInverseInto(inverse);
+        benchmark::DoNotOptimize(inverse[0][0]);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Solve)->Arg(300)->Arg(750)->Arg(1500)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inverse)->Arg(300)->Arg(750)->Arg(1500)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymmetricFactorsSolve)
+    ->Arg(300)
+    ->Arg(750)
+    ->Arg(1500)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymmetricInverse)
+    ->Arg(300)
+    ->Arg(750)
+    ->Arg(1500)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -1,5 +1,8 @@
 // Matrix: storage, element access, products, extremes and reading the text form.
 #include "core/Matrix.h"
+#include "core/Matrix_blas.h"
+
+#include <cblas.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/WorkerPool.h"
 
 Matrix::Matrix(int rows_, int cols_) {
     Resize(rows_, cols_);
@@ -114,6 +116,9 @@ Matrix Matrix::Multiply(const Matrix& other) const {
 }
 
 namespace {
+// From this many multiplications a product pays for the call into BLAS.
+constexpr long long BlasProduct = 1 << 14;
+
 // result := a b for the fixed sizes of the element computations, in the loop order of MultiplyInto.
 template <int N, int K, int M> void SmallProduct(const double* a, const double* b, double* result) {
     for (int i = 0; i < N; ++i) {
@@ -140,21 +145,24 @@ void Matrix::MultiplyInto(const Matrix& other, Matrix& result) const {
         return;
     }
     result.Resize(rows, other.cols);
-    if (cols != other.rows)
+    if (cols != other.rows || rows == 0 || other.cols == 0)
         return;
-    // k in the middle keeps every element's sum in k order while the inner loop runs along rows. Rows are
-    // independent: a large product shares them out among threads.
-    ForRanges(rows, 16, static_cast<long long>(rows) * cols * other.cols, [&](int i0, int i1) {
-        for (int i = i0; i < i1; ++i) {
-            double* r = result[i];
-            for (int k = 0; k < cols; ++k) {
-                const double a = (*this)[i][k];
-                const double* b = other[k];
-                for (int j = 0; j < other.cols; ++j)
-                    r[j] += a * b[j];
-            }
+    if (static_cast<long long>(rows) * cols * other.cols >= BlasProduct) {
+        UseFixedBlasThreads();
+        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, rows, other.cols, cols, 1.0, (*this)[0], cols,
+                    other[0], other.cols, 0.0, result[0], other.cols);
+        return;
+    }
+    // k in the middle keeps every element's sum in k order while the inner loop runs along rows.
+    for (int i = 0; i < rows; ++i) {
+        double* r = result[i];
+        for (int k = 0; k < cols; ++k) {
+            const double a = (*this)[i][k];
+            const double* b = other[k];
+            for (int j = 0; j < other.cols; ++j)
+                r[j] += a * b[j];
         }
-    });
+    }
 }
 
 Matrix Matrix::Transpose() const {

@@ -1,7 +1,6 @@
 // The program's dense matrix of doubles: stiffness matrices, transforms and every result and design table.
 // A value class with public counts and row access m[i][j] without bounds checks; the elements are one
-// contiguous block in row order. Inverse and Solve follow their exchange and elimination steps exactly,
-// without pivot search.
+// contiguous block in row order. The inverse, the solver and large products are LAPACK's and BLAS's.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +9,6 @@
 #include <vector>
 
 #include "core/Pt.h"
-
-class MatrixElimination;
 
 class Matrix {
 public:
@@ -42,28 +39,32 @@ public:
     Matrix operator*(const Matrix& other) const { return Multiply(other); }
     // This minus other, of this matrix's size; other's elements outside its bounds count as 0.
     Matrix Subtract(const Matrix& other) const;
-    // rows x other.cols; all zero when cols differs from other.rows.
+    // rows x other.cols; all zero when cols differs from other.rows. Large products are BLAS's dgemm; the
+    // small ones (the element's 3 x 3 and 6 x 6 work) sum every element over k in order.
     Matrix Multiply(const Matrix& other) const;
     Matrix Transpose() const;
     // The same into result, whose storage is kept when its element count fits: for small matrices used over
     // and over. result must be neither this matrix nor other.
     void MultiplyInto(const Matrix& other, Matrix& result) const;
     void TransposeInto(Matrix& result) const;
-    void InverseInto(Matrix& result) const;
     // The upper-left 3 x 3 block times (p.x, p.y, p.z); p itself when either count is 2 or less.
     Pt Transform(const Pt& p) const;
 
-    // Inverse of the square n x n matrix (n the row count) by Gauss-Jordan exchange steps on the diagonal,
-    // without pivot search: a zero pivot gives non-finite values. With fewer columns than rows every element
-    // is NaN.
+    // Inverse of the left n x n block (n the row count) by LU factors with partial pivoting (dgetrf,
+    // dgetri). A singular block (a zero pivot), an element that is not finite, or fewer columns than rows
+    // give NaN in every element.
     Matrix Inverse() const;
-    // Solves this x = (first column of b) by elimination from the last row up and forward substitution,
-    // without pivoting or singularity test; x receives the worked right-hand side, of b's size (may be b
-    // itself). With fewer columns than rows, or b shorter than n or without a column, x is b's size filled
-    // with NaN.
+    void InverseInto(Matrix& result) const;
+    // The same for a block known to be symmetric, of which only the lower triangle is read: Cholesky factors
+    // (dpotrf, dpotri, the upper triangle then filled in) while it is positive definite, else the LU inverse
+    // of the whole block; singular also when a Cholesky pivot is taken for zero (see MatrixFactors). A block whose entries other than zero lie in a narrow band around the diagonal is
+    // inverted from its band factors (see MatrixFactors). halfBand, when not negative, is the caller's bound
+    // of |i - j| for those entries, which spares the search for the band.
+    void SymmetricInverseInto(Matrix& result, int halfBand = -1) const;
+    // Solves this x = (first column of b) by LU factors with partial pivoting (dgetrf, dgetrs); x receives b
+    // with that column replaced by the solution (x may be b itself). A singular block, fewer columns than
+    // rows, or b shorter than n or without a column, give x of b's size filled with NaN.
     void Solve(const Matrix& b, Matrix& x) const;
-    // The elimination of Solve, made once for solving with several right-hand sides.
-    MatrixElimination Eliminate() const;
 
     // Largest or smallest element, from element (0, 0); 0.0 when the matrix is empty.
     double Max() const;
@@ -84,11 +85,9 @@ public:
     static constexpr long long MaxReadElements = 1LL << 24;
 
 private:
-    friend class MatrixElimination;
+    friend class MatrixFactors;
 
-    // Solve with every update of the plain loops made on the whole square: the way for matrices and
-    // right-hand sides whose zero pivots, -0 or non-finite values the kept elimination cannot take.
-    void SolveDense(const Matrix& b, Matrix& x) const;
+    void InvertInto(Matrix& result, bool symmetric, int halfBand) const;
 
     // Gives the matrix the counts (not negative, not both 0) with storage of unspecified contents (zero when
     // zeroed is set); the storage of a matrix of as many elements is kept, unless it is very large and to be
@@ -105,30 +104,50 @@ public:
     int cols = 0;
 };
 
-// The elimination step of Matrix::Solve made once and kept for any number of right-hand sides: Solve(b, x)
-// gives what the matrix's own Solve(b, x) gives, bit for bit, while the matrix it was made from stays
-// unchanged (it must outlive the elimination). The extents of the rows' non-zero entries are kept with their
-// fill-in; a matrix whose elimination meets a zero pivot, -0 or a value that is not finite keeps nothing and
-// is solved afresh for every right-hand side.
-class MatrixElimination {
+// The factors of the left n x n block of a matrix (n its row count), made once for solving with any number
+// of right-hand sides: Cholesky factors of a block known to be symmetric (its lower triangle read) while it is
+// positive definite, else LU factors with partial pivoting of the whole block. A Cholesky pivot that keeps
+// less than 1e-12 of its diagonal entry is taken for zero: the block is singular. A block whose entries other
+// than zero lie in a narrow band around the diagonal is factored in LAPACK's band storage (dpbtrf, dgbtrf),
+// which keeps only the band and the fill-in of its factors. The matrix is not kept.
+class MatrixFactors {
 public:
+    enum Shape { General, Symmetric };
+
+    MatrixFactors() = default;
+    // halfBand, when not negative, is the caller's bound of |i - j| for the entries other than zero.
+    MatrixFactors(const Matrix& m, Shape shape, int halfBand = -1);
+
+    // False when a pivot of the LU factors is zero, an entry is not finite, or the matrix has fewer columns
+    // than rows.
+    bool IsRegular() const { return kind != Kind::Singular; }
+    // x := the solution for every column of b (x may be b); rows of b beyond n are kept as they are. A
+    // singular block, or b with fewer than n rows or without a column, give x of b's size filled with NaN.
     void Solve(const Matrix& b, Matrix& x) const;
-    // Whether the elimination was kept.
-    bool IsKept() const { return kept; }
+    // The inverse of the block, n x n; NaN in every element when it is singular. From band Cholesky factors
+    // it is worked out in blocks of columns of the identity, whose band solves need a small part of the
+    // work of a dense inverse.
+    void InverseInto(Matrix& result) const;
 
 private:
     friend class Matrix;
 
-    // Solve on the kept rows; false (x untouched) when they cannot give Solve's values for this b.
-    bool SolveKept(const Matrix& b, Matrix& x) const;
-    void Release();
-    // Element (i, j) of the worked rows, j inside row i's kept extent.
-    double* At(int i, int j) { return rowsStore.data() + offset[i] + (j - lo[i]); }
-    const double* At(int i, int j) const { return rowsStore.data() + offset[i] + (j - lo[i]); }
+    enum class Kind { Empty, Singular, DenseCholesky, BandCholesky, DenseLU, BandLU };
 
-    const Matrix* source = nullptr;
-    bool kept = false;
-    std::vector<int> lo, hi, top;
-    std::vector<std::size_t> offset;
-    std::vector<double> rowsStore;
+    // Of the n x n block m with the band widths below and above its diagonal.
+    MatrixFactors(const Matrix& m, Shape shape, int lower, int upper);
+    void Factor(const Matrix& m, Shape shape, int lower, int upper);
+    // False when the block is not positive definite; a singular one is factored no further.
+    bool FactorCholesky(const Matrix& m, int lower);
+    void FactorLU(const Matrix& m, int lower, int upper);
+    // The solution for the m columns of the column-major n x m array c, in place, or for the transpose of
+    // the block; LAPACK's result (0 when solved).
+    int SolveColumns(double* c, int m, bool transposed) const;
+    void InvertBandCholesky(double* result) const;
+
+    Kind kind = Kind::Empty;
+    int n = 0;
+    int below = 0, above = 0; // band widths of the factored matrix (the transpose for LU factors)
+    std::vector<double> factors;
+    std::vector<int> pivots;
 };

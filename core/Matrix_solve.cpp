@@ -1,222 +1,163 @@
-// Matrix: the exchange-step inverse and the elimination solver.
-// Both give exactly the values of their plain loops, element by element: every product, quotient and sum is
-// formed from the same operands in the same order (this file is built without fused multiply-add). The speed
-// comes from leaving out updates that provably change no bit (a zero multiplier or a zero pivot-row entry
-// meeting a finite value that is not -0), from working in blocks of pivots that stay in cache, from vector
-// arithmetic and from spreading independent rows or columns of one step over a small pool of threads.
+// Matrix: the inverse, the solver and the kept factors, on LAPACK and BLAS (OpenBLAS).
+// The rows of a Matrix lie one after the other, which LAPACK's column-major routines read as the transpose:
+// the lower triangle of a symmetric matrix is their upper one, and the LU factors are those of the transpose,
+// used with the transposed operations. Rows i to i + m of a square matrix read as such are the columns i to
+// i + m of the transpose; the inverse is worked out in such blocks of columns, from the identity, each block
+// on one of the worker threads and each call into OpenBLAS on the calling thread: the blocks are cut the same
+// whatever the number of threads, so the results are the same from run to run.
 #include "core/Matrix.h"
+#include "core/Matrix_blas.h"
+
+#include <cblas.h>
+#include <lapacke.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
+#include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "core/WorkerPool.h"
 
+static_assert(std::is_same_v<lapack_int, int>, "the pivots are kept as int");
+
+void UseFixedBlasThreads() {
+    static std::once_flag once;
+    // OpenBLAS's own threads wait for each other at every step, which a busy machine turns into long stalls;
+    // the matrix operations share their work out in independent pieces instead (see above).
+    std::call_once(once, [] { openblas_set_num_threads(1); });
+}
+
 namespace {
 
-// fn(first, last) for the parts of the index range [t0, t1) of a sequence that leaves out [gap, gap +
-// gapSize).
-template <class Fn> void OutsideGap(int t0, int t1, int gap, int gapSize, Fn fn) {
-    if (t0 < gap)
-        fn(t0, std::min(t1, gap));
-    if (t1 > gap)
-        fn(std::max(t0, gap) + gapSize, t1 + gapSize);
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+// Columns of the identity solved together for the inverse.
+constexpr int InverseColumns = 128;
+
+std::size_t Index(int i, int j, int ld) {
+    return static_cast<std::size_t>(j) * ld + i;
 }
 
-bool IsNegativeZero(double v) {
-    return v == 0.0 && std::signbit(v);
-}
-bool IsPositiveZero(double v) {
-    return v == 0.0 && !std::signbit(v);
-}
-
-// Eight doubles from a all +0 (every bit clear).
-bool AllPositiveZero8(const double* a) {
-    std::uint64_t bits[8];
-    std::memcpy(bits, a, sizeof bits);
-    std::uint64_t any = 0;
-    for (std::uint64_t word : bits)
-        any |= word;
-    return any == 0;
+// The row-major n x n block of m (n its row count) copied into a contiguous array with n columns.
+void CopyBlock(const Matrix& m, int n, double* to) {
+    for (int i = 0; i < n; ++i)
+        std::copy_n(m[i], n, to + static_cast<std::size_t>(i) * n);
 }
 
-// The first index in [from, to) whose entry is not +0, or to.
-int FirstNotPositiveZero(const double* a, int from, int to) {
-    int j = from;
-    while (j + 8 <= to && AllPositiveZero8(a + j))
-        j += 8;
-    while (j < to && IsPositiveZero(a[j]))
-        ++j;
-    return j;
+// One triangle of the contiguous n x n array copied into the other: a[j][i] := a[i][j] for every i < j when
+// fromUpper, else a[i][j] := a[j][i]. In tiles that stay in cache, rows of tiles on the worker threads.
+void Mirror(double* a, int n, bool fromUpper) {
+    constexpr int T = 64;
+    const int tiles = (n + T - 1) / T;
+    ForRanges(tiles, 1, static_cast<long long>(n) * n / 2, [&](int t0, int t1) {
+        for (int t = t0; t < t1; ++t)
+            for (int u = t; u < tiles; ++u)
+                for (int i = t * T; i < std::min((t + 1) * T, n); ++i)
+                    for (int j = std::max(u * T, i + 1); j < std::min((u + 1) * T, n); ++j) {
+                        double& upper = a[static_cast<std::size_t>(i) * n + j];
+                        double& lower = a[static_cast<std::size_t>(j) * n + i];
+                        if (fromUpper)
+                            lower = upper;
+                        else
+                            upper = lower;
+                    }
+    });
 }
 
-// The last index in [from, to) whose entry is not +0, or from - 1.
-int LastNotPositiveZero(const double* a, int from, int to) {
-    int j = to;
-    while (j - 8 >= from && AllPositiveZero8(a + j - 8))
-        j -= 8;
-    while (j > from && IsPositiveZero(a[j - 1]))
-        --j;
-    return j - 1;
+// The extent of the block's entries that are not zero: lower = the largest i - j, upper = the largest j - i,
+// at most halfBand each when that is not negative (the caller's bound; the entries beyond it are not read);
+// false when an entry is not finite.
+bool BandWidths(const Matrix& m, int n, int halfBand, int& lower, int& upper) {
+    lower = upper = 0;
+    double check = 0.0; // stays 0 while every entry is finite
+    for (int i = 0; i < n; ++i) {
+        const double* a = m[i];
+        int first = halfBand < 0 ? 0 : std::max(0, i - halfBand);
+        while (first < i && a[first] == 0.0)
+            ++first;
+        int last = halfBand < 0 ? n - 1 : std::min(n - 1, i + halfBand);
+        while (last > i && a[last] == 0.0)
+            --last;
+        lower = std::max(lower, i - first);
+        upper = std::max(upper, last - i);
+        for (int j = first; j <= last; ++j)
+            check += a[j] * 0.0;
+    }
+    return check == 0.0;
 }
 
-// Values that an added or subtracted zero may change: -0 (may become +0) and NaN (a signalling NaN is
-// quieted).
-bool ZeroSensitive(double v) {
-    return IsNegativeZero(v) || std::isnan(v);
+// Cholesky factors whose pivot keeps less than this part of its diagonal entry hold only the rounding
+// remainder of a zero pivot: the matrix is singular (a stiffness matrix: a mechanism), not merely not
+// positive definite. The ratio does not change when rows and columns are scaled.
+constexpr double LostPivot = 1e-12;
+
+enum class CholeskyOutcome { Factored, Indefinite, Singular };
+
+// What a Cholesky factorisation of LAPACK's result info found: factor(j, k) is the factor's entry (j, k) for
+// k <= j (of the columns before a failed one), diagonal(j) the matrix's own diagonal entry.
+template <class Factor, class Diagonal>
+CholeskyOutcome JudgeCholesky(int info, int n, int band, Factor factor, Diagonal diagonal) {
+    if (info == 0) {
+        for (int j = 0; j < n; ++j)
+            if (factor(j, j) * factor(j, j) < LostPivot * diagonal(j))
+                return CholeskyOutcome::Singular;
+        return CholeskyOutcome::Factored;
+    }
+    if (info < 0)
+        return CholeskyOutcome::Indefinite;
+    // The pivot that was not positive: the diagonal entry less the squares of the factor's row before it.
+    const int j = info - 1;
+    double pivot = diagonal(j);
+    for (int k = std::max(0, j - band); k < j; ++k)
+        pivot -= factor(j, k) * factor(j, k);
+    return std::fabs(pivot) < LostPivot * diagonal(j) ? CholeskyOutcome::Singular : CholeskyOutcome::Indefinite;
 }
 
-typedef double Vec __attribute__((vector_size(32), aligned(8), may_alias));
-
-// Four consecutive doubles at p as one vector (no alignment needed).
-Vec* At(double* p) {
-    return reinterpret_cast<Vec*>(p);
-}
-const Vec* At(const double* p) {
-    return reinterpret_cast<const Vec*>(p);
+// Band storage pays when the band (with the fill-in of the LU factors) is a small part of the rows.
+bool BandPays(int storedRows, int n) {
+    return 4 * storedRows <= n;
 }
 
-// a[c] := v[c] x f + a[c] for c in [c0, c1).
-__attribute__((target_clones("avx2", "default"))) void
-AddScaledRow(double* __restrict a, const double* __restrict v, double f, int c0, int c1) {
-    int c = c0;
-    const Vec fv = {f, f, f, f};
-    for (; c + 4 <= c1; c += 4)
-        *At(a + c) = *At(v + c) * fv + *At(a + c);
-    for (; c < c1; ++c)
-        a[c] = v[c] * f + a[c];
+// The contiguous n x n array of LU factors (dgetrf) replaced by the inverse of what they factor (dgetri).
+bool InverseFromLU(double* a, int n, const lapack_int* pivots) {
+    double size = 0.0;
+    if (LAPACKE_dgetri_work(LAPACK_COL_MAJOR, n, a, n, pivots, &size, -1) != 0)
+        return false;
+    std::vector<double> scratch(static_cast<std::size_t>(std::max(size, 1.0)));
+    return LAPACKE_dgetri_work(LAPACK_COL_MAJOR, n, a, n, pivots, scratch.data(),
+                               static_cast<lapack_int>(scratch.size())) == 0;
 }
 
-// a[c] := v[t][c] x f[t] + a[c] for t = 0 .. count - 1 in turn, c in [c0, c1): the pivot steps of one block
-// applied to one row, each element kept in a register across the steps.
-__attribute__((target_clones("avx2", "default"))) void
-AddScaledRows(double* __restrict a, const double* const* v, const double* f, int count, int c0, int c1) {
-    int c = c0;
-    for (; c + 32 <= c1; c += 32) {
-        Vec a0 = *At(a + c), a1 = *At(a + c + 4), a2 = *At(a + c + 8), a3 = *At(a + c + 12);
-        Vec a4 = *At(a + c + 16), a5 = *At(a + c + 20), a6 = *At(a + c + 24), a7 = *At(a + c + 28);
-        for (int t = 0; t < count; ++t) {
-            const double* vt = v[t] + c;
-            const Vec ft = {f[t], f[t], f[t], f[t]};
-            a0 = *At(vt) * ft + a0;
-            a1 = *At(vt + 4) * ft + a1;
-            a2 = *At(vt + 8) * ft + a2;
-            a3 = *At(vt + 12) * ft + a3;
-            a4 = *At(vt + 16) * ft + a4;
-            a5 = *At(vt + 20) * ft + a5;
-            a6 = *At(vt + 24) * ft + a6;
-            a7 = *At(vt + 28) * ft + a7;
+// The inverse of the transposed view of the contiguous n x n array in place by LU factors: the inverse of the
+// array read by rows; false when a pivot is zero.
+bool InvertByLU(double* a, int n) {
+    std::vector<lapack_int> pivots(static_cast<std::size_t>(n));
+    return LAPACKE_dgetrf_work(LAPACK_COL_MAJOR, n, n, a, n, pivots.data()) == 0 &&
+           InverseFromLU(a, n, pivots.data());
+}
+
+// x := b with every element NaN.
+void FailedResult(const Matrix& b, Matrix& x) {
+    Matrix failed(b.rows, b.cols);
+    for (int i = 0; i < failed.rows; ++i)
+        std::fill_n(failed[i], failed.cols, NaN);
+    x = std::move(failed);
+}
+
+// fn(first, count, columns) for the blocks of columns of the identity, the larger ones first, on the worker
+// threads; columns is column first of the n x n column-major array a, set to the identity's columns.
+template <class Fn> void ForIdentityBlocks(double* a, int n, long long work, Fn fn) {
+    const int blocks = (n + InverseColumns - 1) / InverseColumns;
+    ForRanges(blocks, 1, work, [&](int b0, int b1) {
+        for (int block = b0; block < b1; ++block) {
+            const int first = block * InverseColumns, count = std::min(InverseColumns, n - first);
+            double* columns = a + Index(0, first, n);
+            fn(first, count, columns);
         }
-        *At(a + c) = a0;
-        *At(a + c + 4) = a1;
-        *At(a + c + 8) = a2;
-        *At(a + c + 12) = a3;
-        *At(a + c + 16) = a4;
-        *At(a + c + 20) = a5;
-        *At(a + c + 24) = a6;
-        *At(a + c + 28) = a7;
-    }
-    for (; c + 4 <= c1; c += 4) {
-        Vec a0 = *At(a + c);
-        for (int t = 0; t < count; ++t)
-            a0 = *At(v[t] + c) * Vec{f[t], f[t], f[t], f[t]} + a0;
-        *At(a + c) = a0;
-    }
-    for (; c < c1; ++c) {
-        double e = a[c];
-        for (int t = 0; t < count; ++t)
-            e = v[t][c] * f[t] + e;
-        a[c] = e;
-    }
+    });
 }
 
-// Columns per chunk of the packed copy of the block's scaled rows: within a chunk the values of every step
-// lie next to each other, so that a row taking all of the block's steps reads them as one sequential stream.
-constexpr int Chunk = 32;
-
-// AddScaledRows over chunks of Chunk columns from a, taking all count steps, with v packed chunk by chunk as
-// count runs of Chunk values.
-__attribute__((target_clones("avx2", "default"))) void
-AddPackedRows(double* __restrict a, const double* __restrict v, const double* f, int count, int chunks) {
-    for (int m = 0; m < chunks; ++m, a += Chunk) {
-        Vec a0 = *At(a), a1 = *At(a + 4), a2 = *At(a + 8), a3 = *At(a + 12);
-        Vec a4 = *At(a + 16), a5 = *At(a + 20), a6 = *At(a + 24), a7 = *At(a + 28);
-        for (int t = 0; t < count; ++t, v += Chunk) {
-            const Vec ft = {f[t], f[t], f[t], f[t]};
-            a0 = *At(v) * ft + a0;
-            a1 = *At(v + 4) * ft + a1;
-            a2 = *At(v + 8) * ft + a2;
-            a3 = *At(v + 12) * ft + a3;
-            a4 = *At(v + 16) * ft + a4;
-            a5 = *At(v + 20) * ft + a5;
-            a6 = *At(v + 24) * ft + a6;
-            a7 = *At(v + 28) * ft + a7;
-        }
-        *At(a) = a0;
-        *At(a + 4) = a1;
-        *At(a + 8) = a2;
-        *At(a + 12) = a3;
-        *At(a + 16) = a4;
-        *At(a + 20) = a5;
-        *At(a + 24) = a6;
-        *At(a + 28) = a7;
-    }
-}
-
-// a[j] := a[j] - f x p[j] / pivot for j in [0, count); true when every new value is finite.
-__attribute__((target_clones("avx2", "default"))) bool
-EliminateRow(double* __restrict a, const double* __restrict p, double f, double pivot, int count) {
-    int j = 0;
-    const int j1 = count;
-    const Vec fv = {f, f, f, f}, dv = {pivot, pivot, pivot, pivot};
-    Vec check = {0.0, 0.0, 0.0, 0.0};
-    for (; j + 4 <= j1; j += 4) {
-        const Vec r = *At(a + j) - fv * *At(p + j) / dv;
-        *At(a + j) = r;
-        check += r * 0.0;
-    }
-    bool finite = check[0] == 0.0 && check[1] == 0.0 && check[2] == 0.0 && check[3] == 0.0;
-    for (; j < j1; ++j) {
-        a[j] = a[j] - f * p[j] / pivot;
-        finite = finite && std::isfinite(a[j]);
-    }
-    return finite;
-}
-
-// Pivots per block of the inverse: the block's scaled pivot rows (Block x n) stay in cache while every other
-// row takes all of the block's steps at once.
-constexpr int Block = 64;
-// Columns per tile when the block's steps are applied to the other rows.
-constexpr int Tile = 512;
-
-} // namespace
-
-namespace {
-// Up to this size the plain exchange steps are the quickest and need no working storage.
-constexpr int SmallInverse = 8;
-
-void PlainInverse(Matrix& P) {
-    const int n = P.rows;
-    for (int s = 0; s < n; ++s) {
-        for (int r = 0; r < n; ++r) {
-            if (r == s)
-                continue;
-            P[s][r] = -P[s][r] / P[s][s];
-            for (int q = 0; q < n; ++q)
-                if (q != s)
-                    P[q][r] = P[s][r] * P[q][s] + P[q][r];
-        }
-        P[s][s] = 1 / P[s][s];
-        for (int q = 0; q < n; ++q)
-            if (q != s)
-                P[q][s] = P[q][s] * P[s][s];
-    }
-}
 } // namespace
 
 Matrix Matrix::Inverse() const {
@@ -226,313 +167,57 @@ Matrix Matrix::Inverse() const {
 }
 
 void Matrix::InverseInto(Matrix& P) const {
+    InvertInto(P, false, -1);
+}
+
+void Matrix::SymmetricInverseInto(Matrix& P, int halfBand) const {
+    InvertInto(P, true, halfBand);
+}
+
+void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand) const {
     const int n = std::max(rows, 0);
+    int lower = 0, upper = 0;
     if (n == 0) {
         P.Resize(0, 0);
         return;
     }
+    if (cols < n || !BandWidths(*this, n, halfBand, lower, upper)) {
+        P.Allocate(n, n, false);
+        std::fill_n(P.elements.get(), static_cast<std::size_t>(n) * n, NaN);
+        return;
+    }
+    if (symmetric ? BandPays(lower + 1, n) : BandPays(2 * upper + lower + 1, n)) {
+        MatrixFactors(*this, symmetric ? MatrixFactors::Symmetric : MatrixFactors::General, lower, upper)
+            .InverseInto(P);
+        return;
+    }
+    // Dense: factored and inverted in the result's storage.
+    UseFixedBlasThreads();
     P.Allocate(n, n, false);
-    if (cols < n) {
-        // Not square from the left: there is no n x n block to invert.
-        std::fill_n(P.elements.get(), static_cast<std::size_t>(n) * n,
-                    std::numeric_limits<double>::quiet_NaN());
-        return;
-    }
-    if (n <= SmallInverse) {
-        for (int i = 0; i < n; ++i)
-            std::memcpy(P[i], (*this)[i], sizeof(double) * n);
-        PlainInverse(P);
-        return;
-    }
-    // Rows that may be left out when their multiplier is zero: no -0 and no NaN anywhere in the row. Rows
-    // keep the flag while they take no pivot step, since adding a product to a value that is not -0 never
-    // gives -0.
-    std::vector<char> clean(n);
-    for (int q = 0; q < n; ++q) {
-        std::memcpy(P[q], (*this)[q], sizeof(double) * n);
-        clean[q] = std::none_of(P[q], P[q] + n, ZeroSensitive);
-    }
-    std::vector<double> scaledRows(static_cast<std::size_t>(Block) *
-                                   n); // pivot row s right after its scaling
-    std::vector<double*> scaled(Block);
-    std::vector<double> packed(static_cast<std::size_t>(Block) * n); // the same, packed by chunks of columns
-    for (int j = 0; j < Block; ++j)
-        scaled[j] = scaledRows.data() + static_cast<std::size_t>(j) * n;
-    double pivot[Block], reciprocal[Block], stripFactor[Block][Block];
-    bool scaledFinite[Block];
-
-    for (int s0 = 0; s0 < n; s0 += Block) {
-        const int k = std::min(Block, n - s0), s1 = s0 + k;
-        double* strip[Block];
-        for (int j = 0; j < k; ++j)
-            strip[j] = P[s0 + j];
-        auto stripRowsExcept = [&](int j, auto fn) {
-            for (int i = 0; i < k; ++i)
-                if (i != j)
-                    fn(i);
-        };
-
-        // 1. The block's pivot rows on the block's columns, step by step as the plain loops do.
-        for (int j = 0; j < k; ++j) {
-            const int s = s0 + j;
-            double* ps = strip[j];
-            double* vs = scaled[j];
-            pivot[j] = ps[s];
-            for (int c = s0; c < s1; ++c)
-                if (c != s) {
-                    ps[c] = -ps[c] / pivot[j];
-                    vs[c] = ps[c];
-                }
-            stripRowsExcept(j, [&](int i) {
-                stripFactor[i][j] = strip[i][s];
-                for (int c = s0; c < s1; ++c)
-                    if (c != s)
-                        strip[i][c] = ps[c] * stripFactor[i][j] + strip[i][c];
-            });
-            ps[s] = 1 / pivot[j];
-            reciprocal[j] = ps[s];
-            stripRowsExcept(j, [&](int i) { strip[i][s] = strip[i][s] * reciprocal[j]; });
+    double* a = P.elements.get();
+    CopyBlock(*this, n, a);
+    if (symmetric) {
+        // The factor's row j lies in row j of the result, left of the diagonal.
+        const int info = LAPACKE_dpotrf_work(LAPACK_COL_MAJOR, 'U', n, a, n);
+        const CholeskyOutcome outcome = JudgeCholesky(
+            info, n, n, [&](int j, int k) { return a[static_cast<std::size_t>(j) * n + k]; },
+            [&](int j) { return (*this)[j][j]; });
+        if (outcome == CholeskyOutcome::Factored && LAPACKE_dpotri_work(LAPACK_COL_MAJOR, 'U', n, a, n) == 0) {
+            Mirror(a, n, false);
+            return;
         }
-
-        // 2. The block's pivot rows on all other columns: column pieces are independent.
-        ForRanges(n - k, Tile, static_cast<long long>(k) * k * (n - k), [&](int t0, int t1) {
-            OutsideGap(t0, t1, s0, k, [&](int c0, int c1) {
-                for (int j = 0; j < k; ++j) {
-                    double* ps = strip[j];
-                    double* vs = scaled[j];
-                    for (int c = c0; c < c1; ++c) {
-                        ps[c] = -ps[c] / pivot[j];
-                        vs[c] = ps[c];
-                    }
-                    stripRowsExcept(j, [&](int i) { AddScaledRow(strip[i], vs, stripFactor[i][j], c0, c1); });
-                }
-            });
-        });
-        for (int j = 0; j < k; ++j) {
-            const double* vs = scaled[j];
-            scaledFinite[j] = std::all_of(vs, vs + s0 + j, [](double v) { return std::isfinite(v); }) &&
-                              std::all_of(vs + s0 + j + 1, vs + n, [](double v) { return std::isfinite(v); });
-            clean[s0 + j] = std::none_of(strip[j], strip[j] + n, ZeroSensitive);
+        if (outcome == CholeskyOutcome::Singular) {
+            std::fill_n(a, static_cast<std::size_t>(n) * n, NaN);
+            return;
         }
-
-        // The scaled rows again, packed chunk by chunk for the rows that take every step of the block.
-        for (auto [r0, r1, offset] : {std::array{0, s0, 0}, std::array{s1, n, s0 / Chunk * Chunk}})
-            for (int c = r0; c + Chunk <= r1; c += Chunk)
-                for (int j = 0; j < k; ++j)
-                    std::memcpy(packed.data() + static_cast<std::size_t>(offset + c - r0) * k + j * Chunk,
-                                scaled[j] + c, sizeof(double) * Chunk);
-
-        // 3. Every other row takes the block's steps: first on the block's columns, which give its multiplier
-        // of each step, then on the other columns with all of its multipliers at once.
-        const long long work = static_cast<long long>(n - k) * k * n;
-        ForRanges(n - k, 16, work, [&](int t0, int t1) {
-            const int count = t1 - t0;
-            std::vector<double*> rowOf(count);
-            std::vector<double> factors(static_cast<std::size_t>(count) * Block);
-            std::vector<const double*> sources(static_cast<std::size_t>(count) * Block);
-            std::vector<int> terms(count);
-            int u = 0;
-            OutsideGap(t0, t1, s0, k, [&](int q0, int q1) {
-                for (int q = q0; q < q1; ++q, ++u) {
-                    double* pq = P[q];
-                    rowOf[u] = pq;
-                    // A zero multiplier changes nothing where the row holds no -0 or NaN and the pivot row is
-                    // finite; the block's own columns lose that guarantee once a scaled entry comes out -0.
-                    bool blockColumnsClean = clean[q];
-                    int m = 0;
-                    for (int j = 0; j < k; ++j) {
-                        const int s = s0 + j;
-                        const double f = pq[s];
-                        const bool noEffect = f == 0.0 && scaledFinite[j];
-                        if (!(noEffect && blockColumnsClean)) {
-                            AddScaledRow(pq, scaled[j], f, s0, s);
-                            AddScaledRow(pq, scaled[j], f, s + 1, s1);
-                        }
-                        pq[s] = f * reciprocal[j];
-                        if (ZeroSensitive(pq[s]))
-                            blockColumnsClean = false;
-                        if (!(noEffect && clean[q])) {
-                            factors[u * Block + m] = f;
-                            sources[u * Block + m] = scaled[j];
-                            ++m;
-                        }
-                    }
-                    terms[u] = m;
-                    if (!blockColumnsClean)
-                        clean[q] = false;
-                }
-            });
-            // The columns left and right of the block, each in tiles whose packed steps stay in cache.
-            auto applyToRange = [&](int r0, int r1, const double* packedRange) {
-                const int packedEnd = r0 + (r1 - r0) / Chunk * Chunk;
-                for (int c0 = r0; c0 < r1; c0 += Tile) {
-                    const int c1 = std::min(c0 + Tile, r1), p1 = std::min(c1, packedEnd);
-                    for (int r = 0; r < count; ++r) {
-                        if (terms[r] == k) {
-                            if (p1 > c0)
-                                AddPackedRows(rowOf[r] + c0,
-                                              packedRange + static_cast<std::size_t>(c0 - r0) * k,
-                                              &factors[r * Block], k, (p1 - c0) / Chunk);
-                            AddScaledRows(rowOf[r], &sources[r * Block], &factors[r * Block], k,
-                                          std::max(c0, p1), c1);
-                        } else if (terms[r] > 0) {
-                            AddScaledRows(rowOf[r], &sources[r * Block], &factors[r * Block], terms[r], c0,
-                                          c1);
-                        }
-                    }
-                }
-            };
-            applyToRange(0, s0, packed.data());
-            applyToRange(s1, n, packed.data() + static_cast<std::size_t>(s0 / Chunk * Chunk) * k);
-        });
+        // Not positive definite: the LU inverse of the whole block.
+        CopyBlock(*this, n, a);
     }
+    if (!InvertByLU(a, n))
+        std::fill_n(a, static_cast<std::size_t>(n) * n, NaN);
 }
 
 void Matrix::Solve(const Matrix& b, Matrix& x) const {
-    if (!Eliminate().SolveKept(b, x))
-        SolveDense(b, x);
-}
-
-void MatrixElimination::Solve(const Matrix& b, Matrix& x) const {
-    if (!SolveKept(b, x) && source)
-        source->SolveDense(b, x);
-}
-
-// The extent lo..hi of every row's entries that are not +0 (the diagonal always inside). With every entry
-// finite and no -0 anywhere, an update whose multiplier or pivot-row entry is +0 leaves its target as it is,
-// and subtraction never makes a -0: the work then stays inside the rows' extents, widened by the fill-in of
-// the elimination. Any other matrix is left to SolveDense.
-MatrixElimination Matrix::Eliminate() const {
-    MatrixElimination e;
-    e.source = this;
-    const int n = std::max(rows, 0);
-    if (n == 0 || cols < n)
-        return e;
-    std::vector<int>& lo = e.lo;
-    std::vector<int>& hi = e.hi;
-    lo.resize(n);
-    hi.resize(n);
-    std::vector<char> ordinary(n);
-    ForRanges(n, 64, static_cast<long long>(n) * n / 8, [&](int i0, int i1) {
-        for (int i = i0; i < i1; ++i) {
-            const double* a = (*this)[i];
-            const int first = FirstNotPositiveZero(a, 0, n);
-            lo[i] = std::min(first, i);
-            hi[i] = first < n ? std::max(LastNotPositiveZero(a, first, n), i) : i;
-            bool ok = true;
-            for (int j = lo[i]; j <= hi[i] && ok; ++j)
-                ok = std::isfinite(a[j]) && !IsNegativeZero(a[j]);
-            ordinary[i] = ok;
-        }
-    });
-    if (!std::all_of(ordinary.begin(), ordinary.end(), [](char ok) { return ok != 0; }))
-        return e;
-    // top[p]: the first row whose extent reaches column p; rows above it hold +0 in column p.
-    std::vector<int>& top = e.top;
-    top.assign(n, n);
-    for (int i = 0, reach = -1; i < n; ++i)
-        for (; reach < hi[i]; ++reach)
-            top[reach + 1] = i;
-    for (int p = 0; p < n; ++p)
-        top[p] = std::min(top[p], p);
-    // Only each row's extent is stored, its lower end moved left by the fill-in of the elimination.
-    for (int p = n - 1; p >= 1; --p)
-        for (int i = top[p]; i < p; ++i)
-            if (hi[i] >= p)
-                lo[i] = std::min(lo[i], lo[p]);
-    e.offset.resize(n + 1);
-    e.offset[0] = 0;
-    for (int i = 0; i < n; ++i)
-        e.offset[i + 1] = e.offset[i] + static_cast<std::size_t>(hi[i] - lo[i] + 1);
-    e.rowsStore.resize(e.offset[n]);
-    for (int i = 0; i < n; ++i)
-        std::memcpy(e.rowsStore.data() + e.offset[i], (*this)[i] + lo[i],
-                    sizeof(double) * (hi[i] - lo[i] + 1));
-
-    // 1. Elimination from the last row up. A zero pivot or a value that is not finite would need the updates
-    // left out here: the elimination is then not kept.
-    for (int p = n - 1; p >= 1; --p) {
-        const double pivot = *e.At(p, p);
-        if (pivot == 0.0) {
-            e.Release();
-            return e;
-        }
-        const int firstRow = top[p];
-        const int from = lo[p];
-        const double* ap = e.At(p, from);
-        std::atomic<bool> finite{true};
-        ForRanges(p - firstRow, 8, static_cast<long long>(p - firstRow) * (p - from), [&](int r0, int r1) {
-            bool ok = true;
-            for (int i = firstRow + r0; i < firstRow + r1; ++i) {
-                if (hi[i] < p)
-                    continue;
-                const double f = *e.At(i, p);
-                if (f == 0.0)
-                    continue;
-                ok = EliminateRow(e.At(i, from), ap, f, pivot, p - from) && ok;
-            }
-            if (!ok)
-                finite = false;
-        });
-        if (!finite) {
-            e.Release();
-            return e;
-        }
-    }
-    e.kept = true;
-    return e;
-}
-
-void MatrixElimination::Release() {
-    kept = false;
-    lo.clear();
-    hi.clear();
-    top.clear();
-    offset.clear();
-    rowsStore.clear();
-}
-
-bool MatrixElimination::SolveKept(const Matrix& b, Matrix& x) const {
-    const int n = static_cast<int>(lo.size());
-    if (!kept || b.rows < n || b.cols < 1)
-        return false;
-    std::vector<double> c(n);
-    for (int i = 0; i < n; ++i) {
-        c[i] = b[i][0];
-        if (!std::isfinite(c[i]) || IsNegativeZero(c[i]))
-            return false;
-    }
-    // 1. The right-hand side's part of the elimination: the eliminated entries and the pivots are those of
-    // the step that used them, since no later step changes them.
-    for (int p = n - 1; p >= 1; --p) {
-        const double pivot = *At(p, p), cp = c[p];
-        for (int i = top[p]; i < p; ++i) {
-            if (hi[i] < p)
-                continue;
-            c[i] = c[i] - cp * *At(i, p) / pivot;
-            if (!std::isfinite(c[i]))
-                return false;
-        }
-    }
-    // 2. Forward substitution, each row's terms subtracted one by one in column order. Terms left of a row's
-    // extent are +0 times a finite value and change nothing.
-    for (int s = 0; s < n; ++s) {
-        const double* a = At(s, lo[s]);
-        double v = c[s];
-        for (int j = lo[s]; j < s; ++j)
-            v = v - c[j] * a[j - lo[s]];
-        c[s] = v / a[s - lo[s]];
-        if (!std::isfinite(c[s]))
-            return false;
-    }
-    Matrix worked(b);
-    for (int i = 0; i < n; ++i)
-        worked[i][0] = c[i];
-    x = std::move(worked);
-    return true;
-}
-
-void Matrix::SolveDense(const Matrix& b, Matrix& x) const {
     const int n = std::max(rows, 0);
     if (n == 0) {
         x = b;
@@ -540,44 +225,235 @@ void Matrix::SolveDense(const Matrix& b, Matrix& x) const {
     }
     if (cols < n || b.rows < n || b.cols < 1) {
         // No n x n system or no right-hand side of n values: nothing is solved, and the result says so.
-        Matrix failed(b.rows, b.cols);
-        if (failed.elements)
-            std::fill_n(failed.elements.get(), static_cast<std::size_t>(b.rows) * b.cols,
-                        std::numeric_limits<double>::quiet_NaN());
-        x = std::move(failed);
+        FailedResult(b, x);
         return;
     }
-    std::vector<double> c(n);
+    Matrix column(n, 1), solution;
     for (int i = 0; i < n; ++i)
-        c[i] = b[i][0];
-    Matrix A(n, n);
-    for (int i = 0; i < n; ++i)
-        std::memcpy(A[i], (*this)[i], sizeof(double) * n);
-
-    // 1. Elimination from the last row up, every update made.
-    for (int p = n - 1; p >= 1; --p) {
-        const double pivot = A[p][p], cp = c[p];
-        const double* ap = A[p];
-        ForRanges(p, 8, static_cast<long long>(p) * p, [&](int r0, int r1) {
-            for (int i = r0; i < r1; ++i) {
-                const double f = A[i][p];
-                c[i] = c[i] - cp * f / pivot;
-                EliminateRow(A[i], ap, f, pivot, p);
-            }
-        });
-    }
-
-    // 2. Forward substitution, each row's terms subtracted one by one in column order.
-    for (int s = 0; s < n; ++s) {
-        const double* a = A[s];
-        double v = c[s];
-        for (int j = 0; j < s; ++j)
-            v = v - c[j] * a[j];
-        c[s] = v / a[s];
-    }
-
+        column[i][0] = b[i][0];
+    MatrixFactors(*this, MatrixFactors::General).Solve(column, solution);
     Matrix worked(b);
     for (int i = 0; i < n; ++i)
-        worked[i][0] = c[i];
+        worked[i][0] = solution[i][0];
     x = std::move(worked);
+}
+
+MatrixFactors::MatrixFactors(const Matrix& m, Shape shape, int halfBand) {
+    n = std::max(m.rows, 0);
+    if (n == 0)
+        return;
+    int lower = 0, upper = 0;
+    if (m.cols < n || !BandWidths(m, n, halfBand, lower, upper)) {
+        kind = Kind::Singular;
+        return;
+    }
+    Factor(m, shape, lower, upper);
+}
+
+MatrixFactors::MatrixFactors(const Matrix& m, Shape shape, int lower, int upper) {
+    n = m.rows;
+    Factor(m, shape, lower, upper);
+}
+
+void MatrixFactors::Factor(const Matrix& m, Shape shape, int lower, int upper) {
+    UseFixedBlasThreads();
+    if (shape == Symmetric && FactorCholesky(m, lower))
+        return;
+    FactorLU(m, lower, upper);
+}
+
+bool MatrixFactors::FactorCholesky(const Matrix& m, int lower) {
+    auto diagonal = [&](int j) { return m[j][j]; };
+    CholeskyOutcome outcome;
+    if (BandPays(lower + 1, n)) {
+        // Band storage of the lower triangle: row i - j of column j holds (i, j).
+        const int ld = lower + 1;
+        factors.assign(static_cast<std::size_t>(ld) * n, 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = std::max(0, i - lower); j <= i; ++j)
+                factors[Index(i - j, j, ld)] = m[i][j];
+        const int info = LAPACKE_dpbtrf_work(LAPACK_COL_MAJOR, 'L', n, lower, factors.data(), ld);
+        outcome = JudgeCholesky(
+            info, n, lower, [&](int j, int k) { return factors[Index(j - k, k, ld)]; }, diagonal);
+        kind = Kind::BandCholesky;
+        below = lower;
+    } else {
+        factors.resize(static_cast<std::size_t>(n) * n);
+        CopyBlock(m, n, factors.data());
+        // The factor's row j lies in row j, left of the diagonal.
+        const int info = LAPACKE_dpotrf_work(LAPACK_COL_MAJOR, 'U', n, factors.data(), n);
+        outcome = JudgeCholesky(
+            info, n, n, [&](int j, int k) { return factors[static_cast<std::size_t>(j) * n + k]; }, diagonal);
+        kind = Kind::DenseCholesky;
+    }
+    if (outcome == CholeskyOutcome::Singular) {
+        kind = Kind::Singular;
+        factors.clear();
+    }
+    return outcome != CholeskyOutcome::Indefinite;
+}
+
+void MatrixFactors::FactorLU(const Matrix& m, int lower, int upper) {
+    pivots.resize(static_cast<std::size_t>(n));
+    // The factors are those of the transpose, whose band is the other way round.
+    below = upper;
+    above = lower;
+    const int ld = 2 * below + above + 1;
+    if (BandPays(ld, n)) {
+        // Band storage with room for the fill-in: row below + above + r - c of column c holds (r, c).
+        factors.assign(static_cast<std::size_t>(ld) * n, 0.0);
+        for (int c = 0; c < n; ++c)
+            for (int r = std::max(0, c - lower); r <= std::min(n - 1, c + upper); ++r)
+                factors[Index(below + above + r - c, c, ld)] = m[c][r];
+        kind = LAPACKE_dgbtrf_work(LAPACK_COL_MAJOR, n, n, below, above, factors.data(), ld, pivots.data()) == 0
+                   ? Kind::BandLU
+                   : Kind::Singular;
+        return;
+    }
+    factors.resize(static_cast<std::size_t>(n) * n);
+    CopyBlock(m, n, factors.data());
+    kind = LAPACKE_dgetrf_work(LAPACK_COL_MAJOR, n, n, factors.data(), n, pivots.data()) == 0 ? Kind::DenseLU
+                                                                                             : Kind::Singular;
+}
+
+void MatrixFactors::Solve(const Matrix& b, Matrix& x) const {
+    if (n == 0) {
+        x = b;
+        return;
+    }
+    if (kind == Kind::Singular || b.rows < n || b.cols < 1) {
+        FailedResult(b, x);
+        return;
+    }
+    // The right-hand sides column by column, as LAPACK takes them.
+    const int m = b.cols;
+    std::vector<double> c(static_cast<std::size_t>(n) * m);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j)
+            c[Index(i, j, n)] = b[i][j];
+    if (SolveColumns(c.data(), m, false) != 0) {
+        FailedResult(b, x);
+        return;
+    }
+    Matrix solution(b.rows, m);
+    for (int i = 0; i < b.rows; ++i)
+        for (int j = 0; j < m; ++j)
+            solution[i][j] = i < n ? c[Index(i, j, n)] : b[i][j];
+    x = std::move(solution);
+}
+
+int MatrixFactors::SolveColumns(double* c, int m, bool transposed) const {
+    const double* f = factors.data();
+    // The LU factors are those of the transpose.
+    const char lu = transposed ? 'N' : 'T';
+    switch (kind) {
+    case Kind::DenseCholesky:
+        return LAPACKE_dpotrs_work(LAPACK_COL_MAJOR, 'U', n, m, f, n, c, n);
+    case Kind::BandCholesky:
+        return LAPACKE_dpbtrs_work(LAPACK_COL_MAJOR, 'L', n, below, m, f, below + 1, c, n);
+    case Kind::DenseLU:
+        return LAPACKE_dgetrs_work(LAPACK_COL_MAJOR, lu, n, m, f, n, pivots.data(), c, n);
+    case Kind::BandLU:
+        return LAPACKE_dgbtrs_work(LAPACK_COL_MAJOR, lu, n, below, above, m, f, 2 * below + above + 1,
+                                   pivots.data(), c, n);
+    case Kind::Empty:
+    case Kind::Singular:
+        break;
+    }
+    return -1;
+}
+
+void MatrixFactors::InverseInto(Matrix& P) const {
+    if (n == 0) {
+        P.Resize(0, 0);
+        return;
+    }
+    P.Allocate(n, n, false);
+    double* a = P.elements.get();
+    const long long work = static_cast<long long>(n) * n * std::max(below + above + 1, 1);
+    switch (kind) {
+    case Kind::DenseCholesky:
+        std::copy(factors.begin(), factors.end(), a);
+        if (LAPACKE_dpotri_work(LAPACK_COL_MAJOR, 'U', n, a, n) != 0)
+            break;
+        Mirror(a, n, false);
+        return;
+    case Kind::DenseLU:
+        // The inverse of the transpose, read by rows: the inverse.
+        std::copy(factors.begin(), factors.end(), a);
+        if (!InverseFromLU(a, n, pivots.data()))
+            break;
+        return;
+    case Kind::BandCholesky:
+        InvertBandCholesky(a);
+        return;
+    case Kind::BandLU:
+        // Every block of columns of the identity solved with the transpose: its inverse read by rows is the
+        // inverse.
+        ForIdentityBlocks(a, n, work, [&](int first, int count, double* columns) {
+            std::fill_n(columns, static_cast<std::size_t>(count) * n, 0.0);
+            for (int c = 0; c < count; ++c)
+                columns[Index(first + c, c, n)] = 1.0;
+            SolveColumns(columns, count, true);
+        });
+        return;
+    case Kind::Empty:
+    case Kind::Singular:
+        break;
+    }
+    std::fill_n(a, static_cast<std::size_t>(n) * n, NaN);
+}
+
+// The inverse X of L L^T from the band factor L: for each block of columns of the identity, L Z = E and then
+// L^T X = Z, block row by block row. With blocks of rows at least as high as the band, L is block
+// bidiagonal: a lower triangle on the diagonal and the corner of the band below it. Only the rows from the
+// block's own block row on are worked (X is symmetric), which leaves the upper triangle of the row-major
+// result; the lower one is copied from it.
+void MatrixFactors::InvertBandCholesky(double* a) const {
+    const int h = std::max(below, 32); // rows per block row
+    const int rowBlocks = (n + h - 1) / h;
+    auto height = [&](int k) { return std::min(h, n - k * h); };
+    // Dense copies of the blocks of L: diagonal block k, and the block of rows k + 1 and columns k.
+    std::vector<double> diagonal(static_cast<std::size_t>(h) * h * rowBlocks, 0.0);
+    std::vector<double> corner(static_cast<std::size_t>(h) * h * rowBlocks, 0.0);
+    const double* f = factors.data();
+    const int ld = below + 1;
+    for (int j = 0; j < n; ++j) {
+        const int k = j / h;
+        for (int i = j; i <= std::min(n - 1, j + below); ++i) {
+            const double v = f[Index(i - j, j, ld)];
+            if (i / h == k)
+                diagonal[static_cast<std::size_t>(k) * h * h + Index(i - k * h, j - k * h, h)] = v;
+            else
+                corner[static_cast<std::size_t>(k) * h * h + Index(i - (k + 1) * h, j - k * h, h)] = v;
+        }
+    }
+    auto D = [&](int k) { return diagonal.data() + static_cast<std::size_t>(k) * h * h; };
+    auto C = [&](int k) { return corner.data() + static_cast<std::size_t>(k) * h * h; };
+
+    const long long work = 3LL * h * n * n;
+    ForIdentityBlocks(a, n, work, [&](int first, int count, double* x) {
+        const int k0 = first / h, r0 = k0 * h;
+        for (int c = 0; c < count; ++c) {
+            std::fill(x + Index(r0, c, n), x + Index(n, c, n), 0.0);
+            x[Index(first + c, c, n)] = 1.0;
+        }
+        for (int k = k0; k < rowBlocks; ++k) {
+            double* xk = x + k * h;
+            if (k > k0)
+                cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, height(k), count, h, -1.0, C(k - 1), h,
+                            xk - h, n, 1.0, xk, n);
+            cblas_dtrsm(CblasColMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, height(k), count, 1.0,
+                        D(k), h, xk, n);
+        }
+        for (int k = rowBlocks - 1; k >= k0; --k) {
+            double* xk = x + k * h;
+            if (k + 1 < rowBlocks)
+                cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, h, count, height(k + 1), -1.0, C(k), h,
+                            xk + h, n, 1.0, xk, n);
+            cblas_dtrsm(CblasColMajor, CblasLeft, CblasLower, CblasTrans, CblasNonUnit, height(k), count, 1.0,
+                        D(k), h, xk, n);
+        }
+    });
+    Mirror(a, n, true);
 }

@@ -139,6 +139,8 @@ public:
 
     // Analysis of one result row: stiffness, load vector, second-order parameters, internal forces.
     void ComputeGlobalStiffness(int row);
+    // Whether the last ComputeGlobalStiffness found its matrices made already (the same inputs, bit for bit).
+    bool StiffnessReused() const { return stiffnessReused; }
     void ComputeLoadVector(int row);
     void ComputeSecondOrderParameters(int row);
     void ComputeInternalForces(int row);
@@ -339,6 +341,7 @@ private:
     // that scope a call with the same inputs, bit for bit, finds its matrices made already.
     std::array<double, 23> stiffnessInputs{};
     std::uint64_t stiffnessScope = 0;
+    bool stiffnessReused = false;
     // Tiles taken out of Tiles, reused by InsertTile so that building the tiles anew allocates nothing.
     std::vector<std::unique_ptr<TiledVexaBeam>> spareTiles;
     CachedReference<Node> startNodeReference;

@@ -247,6 +247,9 @@ void VexaBeam::BuildStressEnvelopes() {
     Section* section = GetSection();
     if (!section || !section->IsStressDesignType())
         return;
+    // The stresses are linear in the forces: the section's values enter once, as the stresses of unit forces.
+    const double A = section->GetA();
+    const double unitTau = section->GetShearStressZ(1.0), unitM = section->GetCornerStress(1.0, 0.0, 0);
     const int nLC = Model->GetLoadCaseCount();
     const int c0 = nLC + 2;
     const int last = c0 + Model->GetLoadCombinationCount();
@@ -315,9 +318,8 @@ void VexaBeam::BuildStressEnvelopes() {
             Record& rec = records[q];
             for (int half = 0; half < 2; ++half) {
                 const int row = half == 0 ? minRow[q] : maxRow[q];
-                const double stresses[3] = {section->GetAxialStress(ResultN[row][j]),
-                                            section->GetShearStressZ(ResultV[row][j]),
-                                            section->GetCornerStress(ResultM[row][j], 0.0, 0)};
+                const double stresses[3] = {A == 0.0 ? 0.0 : 0.001 * ResultN[row][j] / A,
+                                            ResultV[row][j] * unitTau, ResultM[row][j] * unitM};
                 for (int k = 0; k < 3; ++k)
                     if (k != rec.slot)
                         (*rec.envelope)[3 * half + k][j] = stresses[k];

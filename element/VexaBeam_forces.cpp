@@ -44,8 +44,8 @@ void VexaBeam::ComputeInternalForces(int row) {
     Section* section = GetSection();
     const Material* material = GetMaterial();
     if (!ComputeRowValues(*this, row, v) || v.EI == 0.0 || v.EA == 0.0 || v.GAv == 0.0 || v.L == 0.0 ||
-        Block12Inverse.rows != 3 || Block11.rows != 3 || EndConnection.rows != 3 || RowLoadVector.rows != 6 ||
-        LocalEndDisplacements.rows < 6)
+        Block12Inverse.rows != 3 || Block11.rows != 3 || EndConnection.rows != 3 || RowLoadVectors.rows < 6 ||
+        RowLoadVectors.cols <= row || LocalEndDisplacements.rows < 6)
         return;
     const double EI = v.EI, GAv = v.GAv, s = v.s, kap = v.kappa, Q = v.Q, P = v.P, k = v.k, L = v.L;
     SecondOrderTerm = -Q / EI;
@@ -162,9 +162,12 @@ void VexaBeam::ComputeInternalForces(int row) {
         }
     }
 
-    // The state at the start from the end displacements and the load vector.
-    thread_local Matrix z, ds, de, zz, endPart, startPart, r;
-    EndConnectionTransfer.MultiplyInto(RowLoadVector, z);
+    // The state at the start from the end displacements and the load vector of the row.
+    thread_local Matrix load, z, ds, de, zz, endPart, startPart, r;
+    load.Resize(6, 1);
+    for (int i = 0; i < 6; ++i)
+        load[i][0] = RowLoadVectors[i][row];
+    EndConnectionTransfer.MultiplyInto(load, z);
     for (Matrix* m : {&ds, &de, &zz})
         m->Resize(3, 1);
     for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 // row.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/Globals.h"
 #include "element/VexaBeam_design.h"
@@ -45,6 +46,9 @@ void VexaBeam::CheckSteelCrossSection() {
     const double a = section->GetWebAreaRatio();
     const double rw = section->GetWebPlasticRatio();
     const double rA = section->IsRotated() ? section->GetAvyRatio() : section->GetAvzRatio();
+    // The class rule at every place reads the section's area and second moments: a copy holds them.
+    const std::unique_ptr<Section> classSection(section->Clone());
+    classSection->HoldValues();
     for (int row = 0; row < rows; ++row) {
         const ElementDesign::RowFactors f = ElementDesign::GetRowFactors(*Model, *material, row, false);
         const double fyd = f.Design(fy), fvd = f.Design(fv);
@@ -55,8 +59,8 @@ void VexaBeam::CheckSteelCrossSection() {
         for (int j = 0; j < places; ++j) {
             const double N = ResultN[row][j], V = ResultV[row][j], M = ResultM[row][j];
             DesignCheck[row][j] = 1.0;
-            const int cls = section->IsRotated() ? section->GetSectionClass(eps, N, 0.0, M, fyd)
-                                                 : section->GetSectionClass(eps, N, M, 0.0, fyd);
+            const int cls = section->IsRotated() ? classSection->GetSectionClass(eps, N, 0.0, M, fyd)
+                                                 : classSection->GetSectionClass(eps, N, M, 0.0, fyd);
             DesignClass[row][j] = cls;
             DesignMNRd[row][j] = DesignMplV[row][j] = DesignMNVRd[row][j] = DesignMRd[row][j] = MplRd;
             DesignNplV[row][j] = DesignNRd[row][j] = NplRd;
@@ -170,6 +174,11 @@ void VexaBeam::ComputeSteelTimberDesign() {
     const int topCorner = circular ? 2 : 3;
     const int bottomCorner = circular ? 0 : 1;
     const bool elastic = (steel && Globals.EE) || section->GetType() == Section::TypeGeneric;
+    // The stresses are linear in the forces: the section's values enter once, as the stresses of unit forces.
+    const double A = section->GetA();
+    const double unitM1 = section->GetCornerStress(1.0, 0.0, topCorner);
+    const double unitM2 = section->GetCornerStress(1.0, 0.0, bottomCorner);
+    const double unitTau = section->GetShearStressZ(1.0);
     for (int row = 0; row < rows; ++row) {
         const ElementDesign::RowFactors f = ElementDesign::GetRowFactors(*Model, *material, row, false);
         const double fyd = f.Design(fy), fvd = f.Design(fv), ftd = f.Design(ft), fcd = f.Design(fc);
@@ -177,11 +186,11 @@ void VexaBeam::ComputeSteelTimberDesign() {
         const double VplRd = steel && !elastic ? section->GetVplz(fvd * 1000.0) : 0.0;
         for (int j = 0; j < places; ++j) {
             const double N = ResultN[row][j], V = ResultV[row][j], M = ResultM[row][j];
-            const double sigmaN = section->GetAxialStress(N);
-            const double sigmaM1 = section->GetCornerStress(M, 0.0, topCorner);
-            const double sigmaM2 = section->GetCornerStress(M, 0.0, bottomCorner);
+            const double sigmaN = A == 0.0 ? 0.0 : 0.001 * N / A;
+            const double sigmaM1 = M * unitM1;
+            const double sigmaM2 = M * unitM2;
             const double sigmaNM1 = sigmaN + sigmaM1, sigmaNM2 = sigmaN + sigmaM2;
-            const double tau = section->GetShearStressZ(V);
+            const double tau = V * unitTau;
             DesignSigmaN[row][j] = sigmaN;
             DesignSigmaM1[row][j] = sigmaM1;
             DesignSigmaM2[row][j] = sigmaM2;

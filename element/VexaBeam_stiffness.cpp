@@ -180,11 +180,13 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
                 std::memcmp(inputs.data(), stiffnessInputs.data(), sizeof(double) * inputs.size()) == 0) {
                 ShearFactor = v.kappa;
                 SecondOrderTerm = -v.Q / v.EI;
+                stiffnessReused = true;
                 return;
             }
         }
     }
     stiffnessScope = 0;
+    stiffnessReused = false;
 
     // Every way out before the end leaves a zero stiffness: an element that cannot be computed contributes
     // nothing to this row and pass instead of the matrices of an earlier one.

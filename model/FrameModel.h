@@ -201,9 +201,13 @@ public:
     void NumberDofs();
     void PartitionStiffness();
     // PartitionStiffness over the columns first[p] to last[p] of every row p (all columns where a list is
-    // null), the other entries of both targets left as they are; true when FreeStiffness came out other than
-    // it was, bit for bit.
-    bool PartitionStiffnessColumns(const std::vector<int>* first, const std::vector<int>* last);
+    // null), the other entries of both targets left as they are; which of them came out other than they
+    // were, bit for bit.
+    struct PartitionChanges {
+        bool free = false;
+        bool constrained = false;
+    };
+    PartitionChanges PartitionStiffnessColumns(const std::vector<int>* first, const std::vector<int>* last);
     void PrepareSystem();
     void PartitionLoads(int row);
     int CountImperfections() const;
@@ -222,7 +226,8 @@ public:
     void AddSpringSupports();
     void Assemble(const VexaBeam& beam);
     void AssembleNodeLoads(int row);
-    void InvertReducedStiffness();
+    // halfBand, when not negative, bounds |i - j| of the entries of FreeStiffness other than zero.
+    void InvertReducedStiffness(int halfBand = -1);
     bool CheckDiagonalFails() const;
     // Names of the elements whose section or material cannot be found; the analysis leaves them out.
     std::wstring ListUnresolvedBeams() const;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/MessageDlg.h"
@@ -132,24 +133,179 @@ bool AllFinite(const Matrix& m) {
     return finite;
 }
 
-// Whether K u reproduces b: a singular system solved without pivoting gives values that do not. The terms
-// outside the profile are +0 times a finite value and change neither sum.
+// Whether K u reproduces b in every column: a singular system gives values that do not. The terms outside
+// the profile are +0 times a finite value and change neither sum.
 bool SolvesSystem(const Matrix& K, const Matrix& u, const Matrix& b, const StiffnessProfile& profile) {
     const int n = K.rows;
-    double scale = 0.0, worst = 0.0;
-    for (int i = 0; i < n; ++i)
-        scale = std::fmax(scale, std::fabs(b[i][0]));
-    for (int i = 0; i < n; ++i) {
-        double sum = 0.0, size = 0.0;
-        for (int j = profile.freeFirst[i]; j <= profile.freeLast[i]; ++j) {
-            const double t = K[i][j] * u[j][0];
-            sum += t;
-            size = std::fmax(size, std::fabs(t));
+    for (int c = 0; c < b.cols; ++c) {
+        double scale = 0.0, worst = 0.0;
+        for (int i = 0; i < n; ++i)
+            scale = std::fmax(scale, std::fabs(b[i][c]));
+        for (int i = 0; i < n; ++i) {
+            double sum = 0.0, size = 0.0;
+            for (int j = profile.freeFirst[i]; j <= profile.freeLast[i]; ++j) {
+                const double t = K[i][j] * u[j][c];
+                sum += t;
+                size = std::fmax(size, std::fabs(t));
+            }
+            worst = std::fmax(worst, std::fabs(sum - b[i][c]) / std::fmax(std::fmax(size, scale), 1e-300));
         }
-        worst = std::fmax(worst, std::fabs(sum - b[i][0]) / std::fmax(std::fmax(size, scale), 1e-300));
+        if (!(worst < 1e-6))
+            return false;
     }
-    return worst < 1e-6;
+    return true;
 }
+
+// copy := K over the profile (every other entry of both stays +0); true when copy came out other than it was.
+bool CopyStiffness(const Matrix& K, Matrix& copy, const StiffnessProfile& profile) {
+    bool changed = false;
+    for (int d = 0; d < K.rows && d < copy.rows && d < static_cast<int>(profile.first.size()); ++d)
+        for (int q = profile.first[d]; q <= profile.last[d]; ++q) {
+            changed = changed || std::memcmp(&copy[d][q], &K[d][q], sizeof(double)) != 0;
+            copy[d][q] = K[d][q];
+        }
+    return changed;
+}
+
+// The half-bandwidth of the free stiffness: the largest distance of an entry of the profile from the diagonal.
+int FreeHalfBand(const StiffnessProfile& profile) {
+    int band = 0;
+    for (int i = 0; i < static_cast<int>(profile.freeFirst.size()); ++i)
+        if (profile.freeFirst[i] <= profile.freeLast[i])
+            band = std::max({band, i - profile.freeFirst[i], profile.freeLast[i] - i});
+    return band;
+}
+
+// The rows of one analysis from the assembly to their results. The free stiffness is factored (with the
+// diagonal check: inverted and checked) once for as long as it stays the same bit for bit; rows assembled one
+// after the other with the same system are solved together.
+class RowSolver {
+public:
+    RowSolver(FrameModel& model, const StiffnessProfile& profile)
+        : m(model), profile(profile), halfBand(FreeHalfBand(profile)),
+          prescribed(model.HasPrescribedDisplacements()) {}
+
+    // Row r from the undeformed geometry: the nodes at their undeformed positions, the tiles' stiffness.
+    void StartRow(int r) {
+        for (Node* node : m.Nodes)
+            node->ResetPosition();
+        for (VexaBeam* beam : m.Beams)
+            beam->InitTiles(r);
+    }
+
+    // Stiffness, loads and prescribed displacements of row r, partitioned; true when the system (free and
+    // constrained stiffness, and the copy that the reactions of prescribed displacements read) came out other
+    // than that of the row assembled before. When every element finds its matrices as they were, and nothing
+    // else has changed them since the last assembly, the system stands as it is and only the loads are new.
+    bool Assemble(int r) {
+        for (int d = 0; d < m.DofCount; ++d)
+            m.SystemLoads[r][d] = 0.0;
+        for (Node* node : m.Nodes) {
+            node->SetDisplacedPosition(r);
+            node->ComputeLoadTotals(r);
+        }
+        bool reused = systemStands && !prescribed;
+        for (VexaBeam* beam : m.Beams) {
+            beam->ComputeGlobalStiffness(r);
+            beam->ComputeLoadVector(r);
+            reused = reused && beam->StiffnessReused();
+        }
+        lastReused = reused;
+        m.StoreNodeResults(r);
+        bool changed = false;
+        if (!reused) {
+            // FreeStiffness and ConstrainedStiffness are written whole over the profile by the partition.
+            ClearStiffness(m.SystemStiffness, profile);
+            m.AddSpringSupports();
+            for (VexaBeam* beam : m.Beams)
+                m.Assemble(*beam);
+            bool copyChanged = false;
+            if (prescribed) {
+                copyChanged = CopyStiffness(m.SystemStiffness, m.StiffnessCopy, profile);
+                ApplyPrescribedDisplacements(m, r);
+            }
+            m.NumberDofs();
+            const FrameModel::PartitionChanges changes =
+                m.PartitionStiffnessColumns(&profile.first, &profile.last);
+            if (changes.free)
+                factorsCurrent = false;
+            changed = changes.free || changes.constrained || copyChanged;
+        }
+        systemStands = true;
+        m.AssembleNodeLoads(r);
+        m.PartitionLoads(r);
+        return changed;
+    }
+
+    // Whether the last Assemble left the system as it stood: every element kept its matrices.
+    bool SystemReused() const { return lastReused; }
+
+    // FreeDisplacements and ConstrainedForces of the rows, all assembled with the system that stands; false
+    // when the diagonal check fails or a solution is not that of the system (a mechanism that the count
+    // misses, or nodes that coincide, leave the free stiffness singular; the caller tells the user, as for a
+    // kinematic frame).
+    bool Solve(const std::vector<int>& rows) {
+        if (!factorsCurrent) {
+            if (m.CheckDiagonal) {
+                m.InvertReducedStiffness(halfBand);
+                if (m.CheckDiagonalFails() || !AllFinite(m.FreeStiffnessInverse))
+                    return false;
+            } else {
+                factors = MatrixFactors(m.FreeStiffness, MatrixFactors::Symmetric, halfBand);
+            }
+            factorsCurrent = true;
+        }
+        const int P = m.FreeStiffness.rows, count = static_cast<int>(rows.size());
+        b.Resize(P, count);
+        for (int k = 0; k < count; ++k)
+            for (int i = 0; i < P; ++i)
+                b[i][k] = m.FreeLoads[rows[k]][i];
+        if (m.CheckDiagonal)
+            m.FreeStiffnessInverse.MultiplyInto(b, u);
+        else
+            factors.Solve(b, u);
+        if (!AllFinite(u) || !SolvesSystem(m.FreeStiffness, u, b, profile))
+            return false;
+        m.ConstrainedStiffness.MultiplyInto(u, forces);
+        for (int k = 0; k < count; ++k) {
+            for (int i = 0; i < P; ++i)
+                m.FreeDisplacements[rows[k]][i] = u[i][k];
+            for (int e = 0; e < forces.rows; ++e)
+                m.ConstrainedForces[rows[k]][e] = forces[e][k];
+        }
+        return true;
+    }
+
+    // The results of the solved row r: node displacements, reactions, the elements' end displacements and
+    // internal forces. restore: the elements take the stiffness of row r again, since other rows were
+    // assembled after it.
+    void StoreResults(int r, bool restore) {
+        if (restore) {
+            for (VexaBeam* beam : m.Beams) {
+                beam->InitTiles(r);
+                beam->ComputeGlobalStiffness(r);
+            }
+            // The elements may now hold matrices other than those the system was assembled from.
+            systemStands = false;
+        }
+        m.StoreRowResults(r);
+        for (VexaBeam* beam : m.Beams) {
+            beam->ComputeSecondOrderParameters(r);
+            beam->ComputeInternalForces(r);
+        }
+    }
+
+private:
+    FrameModel& m;
+    const StiffnessProfile& profile;
+    const int halfBand;
+    const bool prescribed;
+    bool factorsCurrent = false; // the factors or FreeStiffnessInverse belong to FreeStiffness as it stands
+    bool systemStands = false;   // SystemStiffness and its parts are those of the elements' matrices
+    bool lastReused = false;
+    MatrixFactors factors;
+    Matrix b, u, forces;
+};
 } // namespace
 
 bool PrescribedDisplacementInRow(const FrameModel& model, const Node& node, int row, int c, double& u) {
@@ -216,8 +372,8 @@ void FrameModel::AssembleNodeLoads(int row) {
     }
 }
 
-void FrameModel::InvertReducedStiffness() {
-    FreeStiffness.InverseInto(FreeStiffnessInverse);
+void FrameModel::InvertReducedStiffness(int halfBand) {
+    FreeStiffness.SymmetricInverseInto(FreeStiffnessInverse, halfBand);
 }
 
 bool FrameModel::CheckDiagonalFails() const {
@@ -283,74 +439,52 @@ bool FrameModel::Analyse(bool useGraficsPlaces) {
 
     NumberDofs();
     const StiffnessProfile profile = MakeStiffnessProfile(*this);
-    // FreeStiffnessInverse (or, with the check off, elimination) belongs to FreeStiffness as it stands; a
-    // pass whose free stiffness comes out the same, bit for bit, uses it again.
-    bool inverseCurrent = false;
-    MatrixElimination elimination;
-    bool eliminationCurrent = false;
-    Matrix b(P, 1), u(P, 1);
-    for (int r = 0; r < R; ++r) {
-        if (r == nLC || r == nLC + 1)
-            continue;
-        for (Node* node : Nodes)
-            node->ResetPosition();
-        for (VexaBeam* beam : Beams)
-            beam->InitTiles(r);
-        int pass = 0;
-        do {
-            // FreeStiffness and ConstrainedStiffness are written whole over the profile by the partition.
-            ClearStiffness(SystemStiffness, profile);
-            for (int d = 0; d < DofCount; ++d)
-                SystemLoads[r][d] = 0.0;
-            AddSpringSupports();
-            for (Node* node : Nodes) {
-                node->SetDisplacedPosition(r);
-                node->ComputeLoadTotals(r);
+    RowSolver solver(*this, profile);
+    std::vector<int> rows;
+    for (int r = 0; r < R; ++r)
+        if (r != nLC && r != nLC + 1)
+            rows.push_back(r);
+    if (NumIt <= 1) {
+        // First order: every row is assembled, and the rows that come out with the same system as the row
+        // before form a batch, factored once and solved together. Only the system of the last row stands
+        // afterwards: with more than one batch each is assembled again.
+        // A batch whose later rows all found every element's matrices as they were (uniform) leaves the
+        // elements as every row of it needs them; the others restore each row's element matrices.
+        struct Batch {
+            std::vector<int> rows;
+            bool uniform = true;
+        };
+        std::vector<Batch> batches;
+        for (const int r : rows) {
+            solver.StartRow(r);
+            if (solver.Assemble(r) || batches.empty())
+                batches.emplace_back();
+            else
+                batches.back().uniform = batches.back().uniform && solver.SystemReused();
+            batches.back().rows.push_back(r);
+        }
+        for (const Batch& batch : batches) {
+            if (batches.size() > 1) {
+                solver.StartRow(batch.rows.front());
+                solver.Assemble(batch.rows.front());
             }
-            for (VexaBeam* beam : Beams) {
-                beam->ComputeGlobalStiffness(r);
-                beam->ComputeLoadVector(r);
-                Assemble(*beam);
-            }
-            StoreNodeResults(r);
-            if (prescribed) {
-                StiffnessCopy = SystemStiffness;
-                ApplyPrescribedDisplacements(*this, r);
-            }
-            NumberDofs();
-            if (PartitionStiffnessColumns(&profile.first, &profile.last))
-                inverseCurrent = eliminationCurrent = false;
-            if (CheckDiagonal && !inverseCurrent) {
-                InvertReducedStiffness();
-                if (CheckDiagonalFails() || !AllFinite(FreeStiffnessInverse))
-                    return false;
-                inverseCurrent = true;
-            }
-            AssembleNodeLoads(r);
-            PartitionLoads(r);
-            for (int i = 0; i < P; ++i)
-                b[i][0] = FreeLoads[r][i];
-            if (CheckDiagonal) {
-                u = FreeStiffnessInverse * b;
-            } else {
-                if (!eliminationCurrent) {
-                    elimination = FreeStiffness.Eliminate();
-                    eliminationCurrent = true;
-                }
-                elimination.Solve(b, u);
-            }
-            // A mechanism that the count misses (or nodes that coincide) leaves the free stiffness singular;
-            // the caller tells the user, as for a kinematic frame.
-            if (!AllFinite(u) || !SolvesSystem(FreeStiffness, u, b, profile))
+            if (!solver.Solve(batch.rows))
                 return false;
-            for (int i = 0; i < P; ++i)
-                FreeDisplacements[r][i] = u[i][0];
-            StoreRowResults(r);
-            for (VexaBeam* beam : Beams) {
-                beam->ComputeSecondOrderParameters(r);
-                beam->ComputeInternalForces(r);
-            }
-        } while (++pass < NumIt);
+            for (const int r : batch.rows)
+                solver.StoreResults(r, !batch.uniform);
+        }
+    } else {
+        // Second order: each pass of a row on the geometry and the compression of the pass before.
+        for (const int r : rows) {
+            solver.StartRow(r);
+            int pass = 0;
+            do {
+                solver.Assemble(r);
+                if (!solver.Solve({r}))
+                    return false;
+                solver.StoreResults(r, false);
+            } while (++pass < NumIt);
+        }
     }
 
     // The envelopes of nodes and supports read no element, and an element's envelopes and design read no other

@@ -91,10 +91,13 @@ bool SameBits(double a, double b) {
 }
 } // namespace
 
-bool FrameModel::PartitionStiffnessColumns(const std::vector<int>* first, const std::vector<int>* last) {
-    if (!FreeIndex || !ConstrainedIndex || SystemStiffness.rows < DofCount)
-        return true;
-    bool changed = false;
+FrameModel::PartitionChanges FrameModel::PartitionStiffnessColumns(const std::vector<int>* first,
+                                                                    const std::vector<int>* last) {
+    PartitionChanges changed;
+    if (!FreeIndex || !ConstrainedIndex || SystemStiffness.rows < DofCount) {
+        changed.free = changed.constrained = true;
+        return changed;
+    }
     for (int p = 0; p < DofCount; ++p) {
         const double* K = SystemStiffness[p];
         const int q0 = first ? (*first)[p] : 0, q1 = last ? (*last)[p] : DofCount - 1;
@@ -105,14 +108,16 @@ bool FrameModel::PartitionStiffnessColumns(const std::vector<int>* first, const 
             double* target = FreeStiffness[fp];
             for (int q = q0; q <= q1; ++q)
                 if (const int fq = FreeIndex[q]; fq >= 0 && fq < FreeStiffness.cols) {
-                    changed = changed || !SameBits(target[fq], K[q]);
+                    changed.free = changed.free || !SameBits(target[fq], K[q]);
                     target[fq] = K[q];
                 }
         } else if (const int cp = ConstrainedIndex[p]; cp >= 0 && cp < ConstrainedStiffness.rows) {
             double* target = ConstrainedStiffness[cp];
             for (int q = q0; q <= q1; ++q)
-                if (const int fq = FreeIndex[q]; fq >= 0 && fq < ConstrainedStiffness.cols)
+                if (const int fq = FreeIndex[q]; fq >= 0 && fq < ConstrainedStiffness.cols) {
+                    changed.constrained = changed.constrained || !SameBits(target[fq], K[q]);
                     target[fq] = K[q];
+                }
         }
     }
     return changed;

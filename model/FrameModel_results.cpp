@@ -1,6 +1,6 @@
 // FrameModel: sizing and clearing of the result tables of elements, supports and nodes, and the results of a
-// solved row: node displacements, forces at the constrained degrees of freedom, support reactions and the
-// element end displacements.
+// solved row: node displacements, support reactions (from the forces at the constrained degrees of freedom
+// that the solve leaves) and the element end displacements.
 #include <cmath>
 
 #include "model/FrameModel.h"
@@ -98,15 +98,6 @@ void FrameModel::StoreRowResults(int r) {
             SystemDisplacements[r][d] = value;
             node->SetDisplacement(r, c, value);
         }
-    }
-
-    // Forces at the constrained degrees of freedom: K_cf u.
-    const int free = FreeStiffness.cols;
-    for (int e = 0; e < ConstrainedStiffness.rows; ++e) {
-        double sum = 0.0;
-        for (int j = 0; j < free; ++j)
-            sum += ConstrainedStiffness[e][j] * FreeDisplacements[r][j];
-        ConstrainedForces[r][e] = sum;
     }
 
     // The force of the copied (unmodified) stiffness row on a degree of freedom minus its applied load.

@@ -7,6 +7,8 @@ PACKAGES=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # the dense solver and inverse: LAPACK (LAPACKE) and BLAS of OpenBLAS
+  libopenblas-dev liblapacke-dev
   # locales of the user-interface languages (decimal comma), iconv for Windows-1252
   locales-all
   # Qt 6: widgets, printing, web engine, translations, designer forms

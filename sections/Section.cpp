@@ -231,6 +231,14 @@ std::wstring Section::GetSeries() const {
     return Series.empty() ? L"null" : Series;
 }
 
+void Section::HoldValues() {
+    ValuesHeld = false;
+    GetA();
+    GetIy();
+    GetIz();
+    ValuesHeld = true;
+}
+
 double Section::GetAxialStress(double N) {
     const double a = GetA();
     return a == 0.0 ? 0.0 : 0.001 * N / a;

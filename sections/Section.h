@@ -83,6 +83,10 @@ public:
     bool IsRotated() const { return Rotated; }
     void SetRotated(bool rotated) { Rotated = rotated; }
 
+    // A, Iy and Iz worked out now and returned as they are by GetA, GetIy and GetIz from then on, for a copy
+    // that a design asks again and again; the dimensions must not change while it is used.
+    void HoldValues();
+
     double GetAxialStress(double N); // N in kN → N/mm²
     double GetAvyRatio();
     double GetAvzRatio();
@@ -116,6 +120,7 @@ public:
     int Type = TypeGeneric;
 
 protected:
+    bool ValuesHeld = false; // set by HoldValues
     // numerator / divisor, or 0 for a zero divisor (the stresses of a degenerate section).
     static double RatioOrZero(double numerator, double divisor) {
         return divisor == 0.0 ? 0.0 : numerator / divisor;

@@ -94,6 +94,8 @@ double SteelSectionHollowRect::GetZs() {
 }
 
 double SteelSectionHollowRect::GetA() {
+    if (ValuesHeld)
+        return A;
     SyncDimensions();
     const double ri = GetInnerRadius(), ro = GetOuterRadius();
     const double d = h - 2 * t - 2 * ri, e = b - 2 * t - 2 * ri;
@@ -141,12 +143,16 @@ double SteelSectionHollowRect::GetIw() {
 }
 
 double SteelSectionHollowRect::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     SyncDimensions();
     Iy = SecondMoment(h, b);
     return Iy;
 }
 
 double SteelSectionHollowRect::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     SyncDimensions();
     Iz = SecondMoment(b, h);
     return Iz;

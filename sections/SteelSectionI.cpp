@@ -62,6 +62,8 @@ double SteelSectionI::GetZs() {
 }
 
 double SteelSectionI::GetA() {
+    if (ValuesHeld)
+        return A;
     const double whole = 2 * b * tf + (h - 2 * tf) * tw + (4 - Pi13) * r * r;
     A = HalfSection ? whole / 2 : whole;
     return A;
@@ -114,6 +116,8 @@ double SteelSectionI::GetIw() {
 }
 
 double SteelSectionI::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     if (!HalfSection) {
         const double web = h - 2 * tf;
         Iy = (b * h * h * h - (b - tw) * web * web * web) / 12 + 0.03 * std::pow(r, 4) +
@@ -137,6 +141,8 @@ double SteelSectionI::GetWy() {
 }
 
 double SteelSectionI::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     if (!HalfSection) {
         Iz = (2 * tf * b * b * b + (h - 2 * tf) * tw * tw * tw) / 12 + 0.03 * std::pow(r, 4) +
              0.2146 * r * r * std::pow(tw + 0.4468 * r, 2);

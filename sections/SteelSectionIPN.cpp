@@ -86,6 +86,8 @@ double SteelSectionIPN::GetPartArea(int part) {
 }
 
 double SteelSectionIPN::GetA() {
+    if (ValuesHeld)
+        return A;
     double sum = 0.0;
     for (int i = 1; i <= 8; ++i)
         sum += GetPartArea(i);
@@ -125,6 +127,8 @@ double SteelSectionIPN::GetIw() {
 }
 
 double SteelSectionIPN::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     double sum = 0.0;
     for (int i = 1; i <= 8; ++i) {
         const Part p = GetPart(i);
@@ -135,6 +139,8 @@ double SteelSectionIPN::GetIy() {
 }
 
 double SteelSectionIPN::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     double sum = 0.0;
     for (int i = 1; i <= 8; ++i) {
         const Part p = GetPart(i);

@@ -39,6 +39,8 @@ double SteelSectionO::GetZs() {
 }
 
 double SteelSectionO::GetA() {
+    if (ValuesHeld)
+        return A;
     const double ro = h / 2, ri = h / 2 - t;
     A = Pi13 * (ro * ro - ri * ri);
     return A;
@@ -69,11 +71,15 @@ double SteelSectionO::GetIw() {
 }
 
 double SteelSectionO::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     Iy = Pi13 * (std::pow(h, 4) - std::pow(h - 2 * t, 4)) / 64;
     return Iy;
 }
 
 double SteelSectionO::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     Iz = GetIy();
     return Iz;
 }

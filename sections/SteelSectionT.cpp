@@ -247,6 +247,8 @@ double SteelSectionT::GetZs() {
 }
 
 double SteelSectionT::GetA() {
+    if (ValuesHeld)
+        return A;
     double sum = 0.0;
     for (int i = 1; i <= 11; ++i)
         sum += GetPartArea(i);
@@ -286,6 +288,8 @@ double SteelSectionT::GetIw() {
 }
 
 double SteelSectionT::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     const double zc = GetCentroidDepth();
     double sum = 0.0;
     for (int i = 1; i <= 11; ++i)
@@ -295,6 +299,8 @@ double SteelSectionT::GetIy() {
 }
 
 double SteelSectionT::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     double sum = 0.0;
     for (int i = 1; i <= 11; ++i)
         sum += GetPartOwnZ(i) + GetPartArea(i) * std::pow(GetPartLeverY(i), 2);

@@ -106,6 +106,8 @@ double SteelSectionU::GetIw() {
 }
 
 double SteelSectionU::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     double sum = 0.0;
     for (int i = 1; i <= 8; ++i) {
         const Part p = GetChannelPart(i);
@@ -120,6 +122,8 @@ double SteelSectionU::GetWy() {
 }
 
 double SteelSectionU::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     const double yc = GetCentroidY();
     double sum = 0.0;
     for (int i = 1; i <= 8; ++i) {

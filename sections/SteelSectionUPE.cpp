@@ -49,6 +49,8 @@ double SteelSectionUPE::GetZs() {
 }
 
 double SteelSectionUPE::GetA() {
+    if (ValuesHeld)
+        return A;
     A = 2 * (GetPartArea(1) + GetPartArea(2) + GetPartArea(3));
     return A;
 }
@@ -85,6 +87,8 @@ double SteelSectionUPE::GetIw() {
 }
 
 double SteelSectionUPE::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     const double d = h / 2 - tf;
     Iy = 2 * (b * tf * tf * tf / 12 + tw * d * d * d / 12 + 0.0075451 * std::pow(r, 4) +
               GetPartArea(1) * std::pow(h / 2 - tf / 2, 2) + GetPartArea(2) * std::pow(d / 2, 2) +
@@ -97,6 +101,8 @@ double SteelSectionUPE::GetWy() {
 }
 
 double SteelSectionUPE::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     const double yc = GetCentroidY();
     const double d = h / 2 - tf;
     Iz = 2 * (tf * std::pow(b - yc, 3) / 3 + tf * std::pow(yc, 3) / 3 + d * tw * tw * tw / 12 +

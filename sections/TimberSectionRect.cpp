@@ -60,6 +60,8 @@ double TimberSectionRect::GetZs() {
 }
 
 double TimberSectionRect::GetA() {
+    if (ValuesHeld)
+        return A;
     A = h * b;
     return A;
 }
@@ -87,11 +89,15 @@ double TimberSectionRect::GetTorsionModulus() {
 }
 
 double TimberSectionRect::GetIy() {
+    if (ValuesHeld)
+        return Iy;
     Iy = b * h * h * h / 12;
     return Iy;
 }
 
 double TimberSectionRect::GetIz() {
+    if (ValuesHeld)
+        return Iz;
     Iz = h * b * b * b / 12;
     return Iz;
 }

@@ -1,5 +1,6 @@
-// Matrix: storage and bounds rules, products, extremes, reading the text form, and Inverse and Solve against
-// hand-solved systems and, bit for bit, against the plain loops of their algorithms.
+// Matrix: storage and bounds rules, products, extremes, reading the text form, and the inverse, the solver and
+// the kept factors against hand-solved systems, against the plain exchange and elimination loops and by the
+// residual of what they give.
 #include "core/Matrix.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,8 @@ std::wstringstream ClassicStream(const std::wstring& text) {
 
 } // namespace
 
-// ---- The plain loops of the two algorithms, the reference for the optimised code.
+// ---- References: the plain exchange steps and the plain elimination, and residuals.
 // -----------------------------
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC push_options
-#pragma GCC optimize("fp-contract=off")
-#elif defined(__clang__)
-#pragma STDC FP_CONTRACT OFF
-#endif
 namespace {
 
 std::vector<double> PlainInverse(const Matrix& m) {
@@ -95,20 +90,6 @@ std::vector<double> PlainSolve(const Matrix& m, const std::vector<double>& b) {
     return c;
 }
 
-} // namespace
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC pop_options
-#endif
-
-namespace {
-
-// Equal bit for bit; NaNs count as equal to each other whatever their payload.
-bool SameValue(double a, double b) {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 // A random symmetric matrix; entries further than halfBand from the diagonal are +0 (halfBand >= n: dense).
 // dominant makes it positive definite by a heavy diagonal; otherwise diagonal entries may be negative.
 Matrix RandomSymmetric(int n, int halfBand, bool dominant, unsigned seed) {
@@ -135,31 +116,6 @@ std::vector<double> RandomVector(int n, unsigned seed) {
     return v;
 }
 
-void ExpectInverseMatchesPlainLoops(const Matrix& m) {
-    const std::vector<double> expected = PlainInverse(m);
-    const Matrix inverse = m.Inverse();
-    ASSERT_EQ(inverse.rows, m.rows);
-    ASSERT_EQ(inverse.cols, m.rows);
-    int differences = 0;
-    for (int i = 0; i < m.rows; ++i)
-        for (int j = 0; j < m.rows; ++j)
-            if (!SameValue(inverse[i][j], expected[static_cast<std::size_t>(i) * m.rows + j]) &&
-                ++differences < 5)
-                ADD_FAILURE() << "Inverse differs at (" << i << ", " << j << "): " << inverse[i][j] << " vs "
-                              << expected[static_cast<std::size_t>(i) * m.rows + j];
-    EXPECT_EQ(differences, 0);
-}
-
-void ExpectSameAsPlainSolve(const Matrix& x, const std::vector<double>& expected, const char* how) {
-    ASSERT_EQ(x.rows, static_cast<int>(expected.size())) << how;
-    ASSERT_EQ(x.cols, 1) << how;
-    int differences = 0;
-    for (int i = 0; i < x.rows; ++i)
-        if (!SameValue(x[i][0], expected[i]) && ++differences < 5)
-            ADD_FAILURE() << how << " differs at " << i << ": " << x[i][0] << " vs " << expected[i];
-    EXPECT_EQ(differences, 0) << how;
-}
-
 Matrix Column(const std::vector<double>& values) {
     Matrix column(static_cast<int>(values.size()), 1);
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -167,19 +123,69 @@ Matrix Column(const std::vector<double>& values) {
     return column;
 }
 
-// Solve, and one kept elimination used for b and then for a second right-hand side.
-void ExpectSolveMatchesPlainLoops(const Matrix& m, const std::vector<double>& b) {
-    Matrix x;
-    m.Solve(Column(b), x);
-    ExpectSameAsPlainSolve(x, PlainSolve(m, b), "Solve");
-    const MatrixElimination elimination = m.Eliminate();
-    elimination.Solve(Column(b), x);
-    ExpectSameAsPlainSolve(x, PlainSolve(m, b), "kept elimination");
-    std::vector<double> second = b;
-    for (std::size_t i = 0; i < second.size(); ++i)
-        second[i] = i % 3 == 0 ? b[i] * -0.5 : b[(i + 1) % b.size()];
-    elimination.Solve(Column(second), x);
-    ExpectSameAsPlainSolve(x, PlainSolve(m, second), "kept elimination, second right-hand side");
+// Columns of random right-hand sides.
+Matrix RandomColumns(int n, int count, unsigned seed) {
+    Matrix b(n, count);
+    for (int j = 0; j < count; ++j) {
+        const std::vector<double> v = RandomVector(n, seed + j);
+        for (int i = 0; i < n; ++i)
+            b[i][j] = v[i];
+    }
+    return b;
+}
+
+// The largest |(m x)(i, j) - b(i, j)| relative to the largest |m(i, k) x(k, j)| of its sum.
+double Residual(const Matrix& m, const Matrix& x, const Matrix& b) {
+    double worst = 0.0;
+    for (int j = 0; j < b.cols; ++j)
+        for (int i = 0; i < m.rows; ++i) {
+            double sum = 0.0, size = 0.0;
+            for (int k = 0; k < m.rows; ++k) {
+                sum += m[i][k] * x[k][j];
+                size = std::max(size, std::abs(m[i][k] * x[k][j]));
+            }
+            worst = std::max(worst, std::abs(sum - b[i][j]) / std::max(size, 1e-300));
+        }
+    return worst;
+}
+
+Matrix Identity(int n) {
+    Matrix e(n, n);
+    for (int i = 0; i < n; ++i)
+        e[i][i] = 1.0;
+    return e;
+}
+
+// The largest difference of a and the values in row order, relative to the largest of the values.
+double Difference(const Matrix& a, const std::vector<double>& values) {
+    double scale = 0.0, worst = 0.0;
+    for (double v : values)
+        scale = std::max(scale, std::abs(v));
+    for (int i = 0; i < a.rows; ++i)
+        for (int j = 0; j < a.cols; ++j)
+            worst = std::max(worst, std::abs(a[i][j] - values[static_cast<std::size_t>(i) * a.cols + j]));
+    return worst / scale;
+}
+
+bool AllNaN(const Matrix& m) {
+    for (int i = 0; i < m.rows; ++i)
+        for (int j = 0; j < m.cols; ++j)
+            if (!std::isnan(m[i][j]))
+                return false;
+    return true;
+}
+
+bool AllFinite(const Matrix& m) {
+    for (int i = 0; i < m.rows; ++i)
+        for (int j = 0; j < m.cols; ++j)
+            if (!std::isfinite(m[i][j]))
+                return false;
+    return true;
+}
+
+// Equal bit for bit.
+bool SameValue(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace
@@ -363,8 +369,11 @@ TEST(MatrixInverse, HandSolvedSystems) {
     // (2 1; 7 4): determinant 1, inverse (4 -1; -7 2).
     ExpectElements(FromRows({{2, 1}, {7, 4}}).Inverse(), {{4, -1}, {-7, 2}}, 1e-12);
     // (2 -1 0; -1 2 -1; 0 -1 2): inverse (3 2 1; 2 4 2; 1 2 3) / 4 by cofactors.
-    ExpectElements(FromRows({{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}}).Inverse(),
-                   {{0.75, 0.5, 0.25}, {0.5, 1.0, 0.5}, {0.25, 0.5, 0.75}}, 1e-15);
+    const Matrix spd = FromRows({{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}});
+    ExpectElements(spd.Inverse(), {{0.75, 0.5, 0.25}, {0.5, 1.0, 0.5}, {0.25, 0.5, 0.75}}, 1e-15);
+    Matrix symmetric;
+    spd.SymmetricInverseInto(symmetric);
+    ExpectElements(symmetric, {{0.75, 0.5, 0.25}, {0.5, 1.0, 0.5}, {0.25, 0.5, 0.75}}, 1e-15);
     // The receiver is not changed, and a wider matrix inverts its left square block.
     const Matrix wide = FromRows({{2, 1, 9}, {7, 4, 9}});
     ExpectElements(wide.Inverse(), {{4, -1}, {-7, 2}}, 1e-12);
@@ -375,20 +384,54 @@ TEST(MatrixInverse, HandSolvedSystems) {
     ExpectElements(result, {{4, -1}, {-7, 2}}, 1e-12);
 }
 
-TEST(MatrixInverse, NoPivotSearch) {
-    // (0 1; 1 0) is regular, but its first pivot is zero: without pivot search the result is not finite.
-    const Matrix inverse = FromRows({{0, 1}, {1, 0}}).Inverse();
-    bool anyNonFinite = false;
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-            anyNonFinite = anyNonFinite || !std::isfinite(inverse[i][j]);
-    EXPECT_TRUE(anyNonFinite);
+// Rows are exchanged where a pivot is zero: only a singular matrix fails, and then every element says so.
+TEST(MatrixInverse, PivotSearchAndSingularMatrices) {
+    // (0 1; 1 0) is its own inverse; its first pivot is zero.
+    ExpectElements(FromRows({{0, 1}, {1, 0}}).Inverse(), {{0, 1}, {1, 0}});
+    // (0 2 0; 1 0 0; 0 0 4): inverse (0 1 0; 0.5 0 0; 0 0 0.25).
+    ExpectElements(FromRows({{0, 2, 0}, {1, 0, 0}, {0, 0, 4}}).Inverse(), {{0, 1, 0}, {0.5, 0, 0}, {0, 0, 0.25}});
+    // (1 2; 2 4) has rank 1; so has a matrix with a zero row among regular ones.
+    Matrix zeroRow = RandomSymmetric(50, 50, true, 31);
+    for (int j = 0; j < 50; ++j)
+        zeroRow[17][j] = zeroRow[j][17] = 0.0;
+    for (const Matrix& singular : {FromRows({{1, 2}, {2, 4}}), zeroRow}) {
+        Matrix inverse = singular.Inverse();
+        ASSERT_EQ(inverse.rows, singular.rows);
+        EXPECT_TRUE(AllNaN(inverse));
+        singular.SymmetricInverseInto(inverse);
+        EXPECT_TRUE(AllNaN(inverse));
+    }
     // Fewer columns than rows: no square block; every element says so instead of reading past the rows.
     const Matrix tall = FromRows({{1, 2}, {3, 4}, {5, 6}}).Inverse();
     ASSERT_EQ(tall.rows, 3);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            EXPECT_TRUE(std::isnan(tall[i][j]));
+    EXPECT_TRUE(AllNaN(tall));
+    // A non-finite entry gives no finite inverse.
+    Matrix infinite = RandomSymmetric(30, 3, true, 32);
+    infinite[4][5] = infinite[5][4] = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(AllFinite(infinite.Inverse()));
+    Matrix symmetricInverse;
+    infinite.SymmetricInverseInto(symmetricInverse);
+    EXPECT_FALSE(AllFinite(symmetricInverse));
+}
+
+// The symmetric inverse reads only the lower triangle while the matrix is positive definite; otherwise (an
+// indefinite matrix, a zero first pivot) it is the inverse of the whole matrix.
+TEST(MatrixInverse, SymmetricInverse) {
+    // (4 2; 2 3) from its lower triangle, whatever the upper one holds: inverse (3 -2; -2 4) / 8.
+    Matrix result;
+    FromRows({{4, 99}, {2, 3}}).SymmetricInverseInto(result);
+    ExpectElements(result, {{0.375, -0.25}, {-0.25, 0.5}}, 1e-15);
+    // (1 2; 2 1) is indefinite: inverse (-1 2; 2 -1) / 3.
+    FromRows({{1, 2}, {2, 1}}).SymmetricInverseInto(result);
+    ExpectElements(result, {{-1.0 / 3, 2.0 / 3}, {2.0 / 3, -1.0 / 3}}, 1e-15);
+    FromRows({{0, 1}, {1, 0}}).SymmetricInverseInto(result);
+    ExpectElements(result, {{0, 1}, {1, 0}});
+    // The upper triangle is filled in: the inverse comes out symmetric bit for bit.
+    const Matrix m = RandomSymmetric(300, 300, true, 33);
+    m.SymmetricInverseInto(result);
+    for (int i = 0; i < 300; ++i)
+        for (int j = 0; j < i; ++j)
+            ASSERT_TRUE(SameValue(result[i][j], result[j][i])) << i << ", " << j;
 }
 
 TEST(MatrixSolve, HandSolvedSystems) {
@@ -408,161 +451,159 @@ TEST(MatrixSolve, HandSolvedSystems) {
     Matrix b = FromRows({{1}, {2}});
     k.Solve(b, b);
     ExpectElements(b, {{1.0 / 11}, {7.0 / 11}}, 1e-15);
+    // A zero first pivot: (0 1; 1 0) x = (2, 3) gives x = (3, 2).
+    FromRows({{0, 1}, {1, 0}}).Solve(FromRows({{2}, {3}}), x);
+    ExpectElements(x, {{3}, {2}});
 }
 
-// A singular system: the first pivot of the substitution is 0, so x0 is infinite, and every later row meets
-// it: infinite times a structural zero is NaN in the plain loops (x1 = (3 - inf x 0) / 1).
-TEST(MatrixSolve, ZeroPivotOfTheSubstitutionSpreadsAsInThePlainLoops) {
-    const Matrix m = FromRows({{1, 0, 1}, {0, 1, 0}, {1, 0, 1}});
+TEST(MatrixSolve, SingularAndMismatchedSystemsGiveNoFiniteResult) {
     Matrix x;
-    m.Solve(FromRows({{2}, {3}, {1}}), x);
+    // (1 0 1; 0 1 0; 1 0 1): the first and last rows are equal.
+    FromRows({{1, 0, 1}, {0, 1, 0}, {1, 0, 1}}).Solve(FromRows({{2}, {3}, {1}}), x);
     ASSERT_EQ(x.rows, 3);
-    EXPECT_EQ(x[0][0], std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(x[1][0]));
-    EXPECT_TRUE(std::isnan(x[2][0]));
-    ExpectSolveMatchesPlainLoops(m, {2, 3, 1});
-}
-
-// Only an elimination whose every step is ordinary is kept; the others solve afresh each time.
-TEST(MatrixSolve, EliminationKeptForOrdinaryMatrices) {
-    EXPECT_TRUE(RandomSymmetric(60, 4, true, 21).Eliminate().IsKept());
-    EXPECT_TRUE(FromRows({{4, 1}, {1, 3}}).Eliminate().IsKept());
-    Matrix zeroPivot = RandomSymmetric(60, 4, true, 22);
-    zeroPivot[59][59] = 0.0;
-    EXPECT_FALSE(zeroPivot.Eliminate().IsKept());
-    Matrix nonFinite = RandomSymmetric(60, 4, true, 23);
-    nonFinite[5][6] = std::numeric_limits<double>::infinity();
-    EXPECT_FALSE(nonFinite.Eliminate().IsKept());
-    EXPECT_FALSE(FromRows({{4}, {1}}).Eliminate().IsKept());
-}
-
-TEST(MatrixSolve, MismatchedSizesGiveNoFiniteResult) {
-    Matrix x;
+    EXPECT_TRUE(AllNaN(x));
     FromRows({{4, 1}, {1, 3}}).Solve(FromRows({{1}}), x); // b shorter than the system
     ASSERT_EQ(x.rows, 1);
-    EXPECT_TRUE(std::isnan(x[0][0]));
+    EXPECT_TRUE(AllNaN(x));
     FromRows({{4}, {1}}).Solve(FromRows({{1}, {2}}), x); // 2 x 1: not a square system
     ASSERT_EQ(x.rows, 2);
-    EXPECT_TRUE(std::isnan(x[0][0]) && std::isnan(x[1][0]));
-    const Matrix k = FromRows({{4, 1}, {1, 3}});
-    const MatrixElimination elimination = k.Eliminate();
-    elimination.Solve(FromRows({{1}}), x);
+    EXPECT_TRUE(AllNaN(x));
+    const MatrixFactors factors(FromRows({{4, 1}, {1, 3}}), MatrixFactors::Symmetric);
+    factors.Solve(FromRows({{1}}), x);
     ASSERT_EQ(x.rows, 1);
-    EXPECT_TRUE(std::isnan(x[0][0]));
+    EXPECT_TRUE(AllNaN(x));
+    // An empty system leaves the right-hand side as it is.
+    Matrix().Solve(FromRows({{1}, {2}}), x);
+    ExpectElements(x, {{1}, {2}});
 }
 
-// The optimised loops must give every element exactly as the plain loops do. The cases cover the paths the
-// optimisation takes: banded (zeros skipped), dense, blocks of pivots with a short last block, threads (n 300
-// and more), negative pivots, -0 entries, a zero pivot and non-finite entries.
-struct ExactCase {
+// Kept factors: regular and singular matrices in dense and band storage, symmetric or not, and several
+// right-hand sides at once.
+TEST(MatrixFactorsTest, RegularAndSingularMatrices) {
+    struct Case {
+        const char* name;
+        Matrix m;
+        MatrixFactors::Shape shape;
+        bool regular;
+    };
+    Matrix bandedZeroRow = RandomSymmetric(200, 4, true, 41);
+    for (int j = 0; j < 200; ++j)
+        bandedZeroRow[120][j] = bandedZeroRow[j][120] = 0.0;
+    Matrix bandedZeroPivot = RandomSymmetric(200, 4, true, 42);
+    bandedZeroPivot[0][0] = 0.0; // regular, but no Cholesky factors and a zero first pivot
+    Matrix unsymmetric = RandomSymmetric(200, 3, true, 43);
+    unsymmetric[10][12] += 5.0;
+    unsymmetric[150][149] -= 7.0;
+    Case cases[] = {
+        {"banded positive definite", RandomSymmetric(300, 5, true, 44), MatrixFactors::Symmetric, true},
+        {"dense positive definite", RandomSymmetric(120, 200, true, 45), MatrixFactors::Symmetric, true},
+        {"banded indefinite", RandomSymmetric(300, 5, false, 46), MatrixFactors::Symmetric, true},
+        {"dense indefinite", RandomSymmetric(97, 97, false, 47), MatrixFactors::Symmetric, true},
+        {"banded zero pivot", bandedZeroPivot, MatrixFactors::Symmetric, true},
+        {"banded unsymmetric", unsymmetric, MatrixFactors::General, true},
+        {"dense general", RandomSymmetric(80, 80, false, 48), MatrixFactors::General, true},
+        {"banded zero row", bandedZeroRow, MatrixFactors::Symmetric, false},
+        {"dense singular", FromRows({{1, 2, 3}, {2, 4, 6}, {1, 0, 1}}), MatrixFactors::General, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MatrixFactors factors(c.m, c.shape);
+        EXPECT_EQ(factors.IsRegular(), c.regular);
+        const Matrix b = RandomColumns(c.m.rows, 6, 50);
+        Matrix x;
+        factors.Solve(b, x);
+        ASSERT_EQ(x.rows, b.rows);
+        ASSERT_EQ(x.cols, 6);
+        if (!c.regular) {
+            EXPECT_TRUE(AllNaN(x));
+            continue;
+        }
+        EXPECT_LT(Residual(c.m, x, b), 1e-12);
+        // Each column as its own system gives the same solution.
+        for (int j : {0, 5}) {
+            Matrix single(b.rows, 1), y;
+            for (int i = 0; i < b.rows; ++i)
+                single[i][0] = b[i][j];
+            factors.Solve(single, y);
+            for (int i = 0; i < b.rows; ++i)
+                ASSERT_NEAR(y[i][0], x[i][j], 1e-12 * std::max(1.0, std::abs(x[i][j]))) << i << ", " << j;
+        }
+    }
+}
+
+// The inverse and the solver against the plain exchange and elimination loops of well-conditioned matrices,
+// and by their residuals: banded and dense, small and large (OpenBLAS's threads), positive definite or not.
+struct ReferenceCase {
     const char* name;
     int n, halfBand;
     bool dominant;
 };
 
-class MatrixExactness : public testing::TestWithParam<ExactCase> {
+class MatrixAgainstReference : public testing::TestWithParam<ReferenceCase> {
 protected:
     Matrix Build() const {
-        const ExactCase& c = GetParam();
+        const ReferenceCase& c = GetParam();
         return RandomSymmetric(c.n, c.halfBand, c.dominant, 1000u + c.n + c.halfBand);
     }
 };
 
-TEST_P(MatrixExactness, InverseMatchesPlainLoops) {
-    ExpectInverseMatchesPlainLoops(Build());
+TEST_P(MatrixAgainstReference, Inverse) {
+    const Matrix m = Build();
+    const Matrix inverse = m.Inverse();
+    EXPECT_LT(Residual(m, inverse, Identity(m.rows)), 1e-12);
+    Matrix symmetric;
+    m.SymmetricInverseInto(symmetric);
+    EXPECT_LT(Residual(m, symmetric, Identity(m.rows)), 1e-12);
+    if (GetParam().dominant) {
+        EXPECT_LT(Difference(inverse, PlainInverse(m)), 1e-13);
+        EXPECT_LT(Difference(symmetric, PlainInverse(m)), 1e-13);
+    }
 }
 
-TEST_P(MatrixExactness, SolveMatchesPlainLoops) {
-    ExpectSolveMatchesPlainLoops(Build(), RandomVector(GetParam().n, 7));
+TEST_P(MatrixAgainstReference, Solve) {
+    const Matrix m = Build();
+    const std::vector<double> b = RandomVector(GetParam().n, 7);
+    Matrix x, y;
+    m.Solve(Column(b), x);
+    EXPECT_LT(Residual(m, x, Column(b)), 1e-12);
+    MatrixFactors(m, MatrixFactors::Symmetric).Solve(Column(b), y);
+    EXPECT_LT(Residual(m, y, Column(b)), 1e-12);
+    if (GetParam().dominant) {
+        EXPECT_LT(Difference(x, PlainSolve(m, b)), 1e-13);
+        EXPECT_LT(Difference(y, PlainSolve(m, b)), 1e-13);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RandomMatrices, MatrixExactness,
-    testing::Values(ExactCase{"Tiny", 1, 0, true}, ExactCase{"Small", 5, 5, false},
-                    ExactCase{"BandedSpd", 150, 8, true}, ExactCase{"DenseSpd", 130, 200, true},
-                    ExactCase{"DenseIndefinite", 97, 97, false}, ExactCase{"BandedIndefinite", 200, 5, false},
-                    ExactCase{"ThreadedBanded", 400, 32, true}, ExactCase{"ThreadedDense", 420, 420, true}),
-    [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
+    RandomMatrices, MatrixAgainstReference,
+    testing::Values(ReferenceCase{"Tiny", 1, 0, true}, ReferenceCase{"Small", 5, 5, false},
+                    ReferenceCase{"BandedSpd", 150, 8, true}, ReferenceCase{"DenseSpd", 130, 200, true},
+                    ReferenceCase{"DenseIndefinite", 97, 97, false},
+                    ReferenceCase{"BandedIndefinite", 200, 5, false},
+                    ReferenceCase{"LargeBanded", 400, 32, true}, ReferenceCase{"LargeDense", 350, 350, true}),
+    [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
 
-TEST(MatrixExactnessSpecial, NegativeZerosZeroPivotsAndNonFiniteEntries) {
-    // -0 entries in the band and outside it, where a skipped update could turn them into +0.
-    Matrix negativeZeros = RandomSymmetric(140, 6, true, 11);
-    for (int i = 0; i < 140; i += 7) {
-        negativeZeros[i][(i * 13) % 140] = -0.0;
-        negativeZeros[(i * 5) % 140][i] = -0.0;
-    }
-    for (int i = 0; i < 140; ++i)
-        if (negativeZeros[i][i] == 0.0)
-            negativeZeros[i][i] = 9;
-    ExpectInverseMatchesPlainLoops(negativeZeros);
-    std::vector<double> b = RandomVector(140, 3);
-    b[4] = -0.0;
-    b[100] = 0.0;
-    ExpectSolveMatchesPlainLoops(negativeZeros, b);
-
-    // A negative pivot in a banded matrix turns scaled zeros into -0.
-    Matrix negativePivot = RandomSymmetric(150, 4, true, 12);
-    negativePivot[70][70] = -negativePivot[70][70];
-    negativePivot[3][3] = -negativePivot[3][3];
-    ExpectInverseMatchesPlainLoops(negativePivot);
-    ExpectSolveMatchesPlainLoops(negativePivot, RandomVector(150, 4));
-
-    // A zero first pivot: NaN spreads exactly as in the plain loops.
-    Matrix zeroPivot = RandomSymmetric(120, 5, true, 13);
-    zeroPivot[0][0] = 0.0;
-    zeroPivot[119][119] = 0.0;
-    ExpectInverseMatchesPlainLoops(zeroPivot);
-    ExpectSolveMatchesPlainLoops(zeroPivot, RandomVector(120, 5));
-
-    // Infinite and NaN entries.
-    Matrix nonFinite = RandomSymmetric(100, 5, true, 14);
-    nonFinite[10][12] = std::numeric_limits<double>::infinity();
-    nonFinite[60][0] = std::numeric_limits<double>::quiet_NaN();
-    ExpectInverseMatchesPlainLoops(nonFinite);
-    ExpectSolveMatchesPlainLoops(nonFinite, RandomVector(100, 6));
-
-    // Entries so large that products overflow part way.
-    Matrix huge = RandomSymmetric(90, 4, false, 15);
-    for (int i = 0; i < 90; i += 9)
-        huge[i][(i + 2) % 90] = 1e200;
-    ExpectInverseMatchesPlainLoops(huge);
-    ExpectSolveMatchesPlainLoops(huge, RandomVector(90, 8));
-}
-
-// Decoupled blocks: rows that have taken their pivot step hold -0 where the other blocks' columns are, and
-// meet exactly zero multipliers there; an indefinite block gives negative scaled entries that flip such
-// zeros, and a zero diagonal entry inside a later block stays a zero pivot when its turn comes.
-TEST(MatrixExactnessSpecial, DecoupledBlocks) {
-    const int blockSize = 45, blocks = 4, n = blockSize * blocks;
-    auto build = [&](bool zeroPivots) {
-        Matrix m(n, n);
-        for (int k = 0; k < blocks; ++k) {
-            const Matrix block = RandomSymmetric(blockSize, k == 1 ? 6 : blockSize, k != 2, 20u + k);
-            for (int i = 0; i < blockSize; ++i)
-                for (int j = 0; j < blockSize; ++j)
-                    m[k * blockSize + i][k * blockSize + j] = block[i][j];
+// Large products go to BLAS: the same sums as the plain loop within rounding, and the same from call to call.
+TEST(MatrixArithmetic, LargeProducts) {
+    Matrix a(60, 70), b(70, 40);
+    const std::vector<double> va = RandomVector(60 * 70, 51), vb = RandomVector(70 * 40, 52);
+    for (int i = 0; i < 60; ++i)
+        for (int k = 0; k < 70; ++k)
+            a[i][k] = va[static_cast<std::size_t>(i * 70 + k)];
+    for (int k = 0; k < 70; ++k)
+        for (int j = 0; j < 40; ++j)
+            b[k][j] = vb[static_cast<std::size_t>(k * 40 + j)];
+    const Matrix product = a * b, again = a.Multiply(b);
+    ASSERT_EQ(product.rows, 60);
+    ASSERT_EQ(product.cols, 40);
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 40; ++j) {
+            double sum = 0.0, size = 0.0;
+            for (int k = 0; k < 70; ++k) {
+                sum += a[i][k] * b[k][j];
+                size = std::max(size, std::abs(a[i][k] * b[k][j]));
+            }
+            EXPECT_NEAR(product[i][j], sum, 1e-13 * size) << i << ", " << j;
+            EXPECT_TRUE(SameValue(product[i][j], again[i][j]));
         }
-        // -0 among the structural zeros of the banded block, on both sides of the diagonal.
-        for (int i = 0; i < blockSize; i += 3)
-            for (int j = 0; j < blockSize; j += 4)
-                if (std::abs(i - j) > 6)
-                    m[blockSize + i][blockSize + j] = -0.0;
-        if (zeroPivots) {
-            m[2 * blockSize][2 * blockSize] = 0.0;         // first pivot of block 2 for the inverse
-            m[2 * blockSize - 1][2 * blockSize - 1] = 0.0; // last pivot of block 1 for the solver
-        }
-        return m;
-    };
-    for (bool zeroPivots : {false, true}) {
-        SCOPED_TRACE(zeroPivots ? "zero pivots" : "regular");
-        const Matrix m = build(zeroPivots);
-        ExpectInverseMatchesPlainLoops(m);
-        ExpectSolveMatchesPlainLoops(m, RandomVector(n, 9));
-        // A zero load on blocks 1 and 2: their solution is made of signed zeros, decided by every zero
-        // update.
-        std::vector<double> b = RandomVector(n, 10);
-        for (int i = blockSize; i < 3 * blockSize; ++i)
-            b[i] = i % 5 == 0 ? -0.0 : 0.0;
-        ExpectSolveMatchesPlainLoops(m, b);
-    }
 }

@@ -295,6 +295,34 @@ TEST_F(SteelSectionITest, ClassWithAxialForceAndMoment) {
     EXPECT_EQ(s.GetSectionClass(1.0, -N, My * 0.1, 0, fyd), 4); // less bending: psi nearer 1, limit lower
 }
 
+// Held values: the copy a design works with keeps A, Iy and Iz of the dimensions it had, here those of the
+// section without fillets (h = 400, b = 200, tw = 10, tf = 20 mm), and gives the class from them.
+TEST_F(SteelSectionITest, HeldValues) {
+    SteelSectionI s = MakeI(0.4, 0.2, 0.01, 0.02, 0.0);
+    const double A = 2 * 0.2 * 0.02 + 0.36 * 0.01;
+    const double Iy =
+        2 * (0.2 * std::pow(0.02, 3) / 12 + 0.2 * 0.02 * 0.19 * 0.19) + 0.01 * std::pow(0.36, 3) / 12;
+    const double Iz = 2 * 0.02 * std::pow(0.2, 3) / 12 + 0.36 * std::pow(0.01, 3) / 12;
+    const std::unique_ptr<Section> held(s.Clone());
+    held->HoldValues();
+    held->h = s.h = 0.5; // the held values stay those of h = 400 mm
+    EXPECT_NEAR(held->GetA(), A, 1e-15);
+    EXPECT_NEAR(held->GetIy(), Iy, 1e-15);
+    EXPECT_NEAR(held->GetIz(), Iz, 1e-15);
+    EXPECT_GT(s.GetA(), A + 0.0009); // 100 mm more web of 10 mm
+    held->h = s.h = 0.4;
+    // Web c/t = 360 / 10 = 36, flange outstand 100 / 20 = 5 (eps = 1): in compression the web is class 2
+    // (above 33, not above 38), in bending class 1 (not above 72); no force is class 1.
+    const struct {
+        double N, M;
+        int cls;
+    } cases[] = {{0.0, 0.0, 1}, {-500.0, 0.0, 2}, {0.0, 150.0, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(held->GetSectionClass(1.0, c.N, c.M, 0, 235), c.cls) << c.N << ", " << c.M;
+        EXPECT_EQ(s.GetSectionClass(1.0, c.N, c.M, 0, 235), c.cls) << c.N << ", " << c.M;
+    }
+}
+
 TEST_F(SteelSectionITest, RecordRoundTripAndClone) {
     SteelSectionI a = MakeI(0.3, 0.15, 0.0071, 0.0107, 0.015);
     a.Series = L"IPE";

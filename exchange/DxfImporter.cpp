@@ -75,10 +75,10 @@ double DxfImporter::Kept(const DxfPair& pair, double value) const {
 Pt DxfImporter::Point(const Coordinate& x, const Coordinate& y) const {
     const Pt world = view.UcsToWorld(Pt(x.value / scale, y.value / scale, 0.0));
     // Without a pair the coordinate is 0, which the view's coordinate system keeps within the file's range.
-    if (const DxfPair* pair = x.pair ? x.pair : y.pair) {
+    if (const DxfPair* pair = x.pair ? x.pair : y.pair)
         Kept(*pair, world.x);
+    if (const DxfPair* pair = y.pair ? y.pair : x.pair)
         Kept(*pair, world.y);
-    }
     return world;
 }
 

@@ -83,8 +83,8 @@ private:
     double Length(const DxfPair& pair) const { return Kept(pair, Real(pair) / scale); }
     // A name as the document keeps names: one word, blanks inside it as "_".
     static std::wstring Name(const DxfPair& pair);
-    // The point (x, y) of the file in world coordinates of the document; one that the document file cannot
-    // hold is damage of its x (else its y) value.
+    // The point (x, y) of the file in world coordinates of the document; a world coordinate that the document
+    // file cannot hold is damage of the file's value of that coordinate (else of the other one).
     Pt Point(const Coordinate& x, const Coordinate& y) const;
 
     // Tables.

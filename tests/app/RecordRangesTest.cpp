@@ -5,6 +5,7 @@
 #include "tests/modelfile/SampleModel.h"
 
 #include "core/TextStream.h"
+#include "drafting/DrawLine.h"
 #include "platform/sys/Utf8.h"
 
 #include <cstdio>
@@ -218,6 +219,34 @@ TEST_F(RecordRangesTest, AValueBeyondTheRangeIsADamagedRecord) {
         EXPECT_NE(Messages().find("section " + ToUtf8(section) + " cannot be read"), std::string::npos)
             << Messages();
     }
+}
+
+// The document fixtures extreme-values.vmd and beyond-range.vmd: the second line of [LINES] runs from
+// (-1e100, 1e100) to (1e100, -1e100), and in the second file to (2e100, -1e100).
+TEST_F(RecordRangesTest, ALineAtTheBoundKeepsItsPlaceAndOneBeyondIsDamage) {
+    const fs::path folder = fs::path(VELMORA_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "document_fuzz";
+    auto doc = NewDocument();
+    ASSERT_TRUE(doc->OnOpenDocument(PathOf(folder / "extreme-values.vmd")));
+    EXPECT_EQ(Messages(), "");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "opened" : "saved and opened again");
+        ASSERT_EQ(doc->CountLines(), 2);
+        const DrawObj* object = doc->GetObject(2);
+        const auto* line = dynamic_cast<const DrawLine*>(object);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->startPoint.x, -1e100);
+        EXPECT_EQ(line->startPoint.y, 1e100);
+        EXPECT_EQ(line->endPoint.x, 1e100);
+        EXPECT_EQ(line->endPoint.y, -1e100);
+        doc = Opened(Saved(*doc, "extreme-again.vmd"), "extreme-back.vmd");
+        EXPECT_EQ(Messages(), "");
+    }
+    prompt.Clear();
+    auto beyond = NewDocument();
+    ASSERT_TRUE(beyond->OnOpenDocument(PathOf(folder / "beyond-range.vmd")));
+    EXPECT_NE(Messages().find("record 2 of 2 of section [LINES] cannot be read"), std::string::npos)
+        << Messages();
+    EXPECT_EQ(beyond->CountLines(), 1);
 }
 
 // Report decimals of 20000000 and text sizes far outside their edits' ranges (document fixture

@@ -6,6 +6,8 @@
 
 #include "core/TextStream.h"
 #include "drafting/DrawLine.h"
+#include "drafting/DrawLinearDimension.h"
+#include "model/ModelRecord.h"
 #include "platform/sys/Utf8.h"
 
 #include <cstdio>
@@ -156,6 +158,25 @@ std::unique_ptr<CDravDoc> Sample(std::unique_ptr<CDravDoc> doc, double extreme) 
                           &section->Avz, &section->It, &section->Iy, &section->Iz})
         *value = extreme;
     doc->model.AddSection(std::move(section));
+    // A section of every class the sample lacks, and a rotated dimension, whose angle only that kind writes.
+    for (int type : {Section::TypeSteelO, Section::TypeSteelHollowSquare, Section::TypeSteelIPN,
+                     Section::TypeSteelU, Section::TypeSteelUPE, Section::TypeSteelT, Section::TypeConcreteT}) {
+        std::unique_ptr<Section> kind = ModelRecord::NewSectionOfType(type);
+        kind->Series = L"KIND";
+        kind->Name = std::to_wstring(type);
+        doc->model.AddSection(std::move(kind));
+    }
+    auto rotated = std::make_unique<DrawLinearDimension>(doc.get());
+    rotated->SetLayerName(doc->GetLayer(0)->name);
+    rotated->SetTextStyleName(doc->GetTextStyle(0)->name);
+    rotated->SetDimensionStyleName(doc->GetDimensionStyle(0)->GetName());
+    rotated->SetKind(3);
+    rotated->rotationAngle = 30.0;
+    rotated->SetFirstPoint(Pt(0, 0, 0));
+    rotated->SetSecondPoint(Pt(4, 2, 0));
+    rotated->SetDimensionLinePosition(Pt(0, 2, 0));
+    rotated->ResetTextPosition();
+    doc->AddObject(std::move(rotated));
     return doc;
 }
 

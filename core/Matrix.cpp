@@ -4,6 +4,8 @@
 
 #include <cblas.h>
 
+#include "core/TextStream.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -273,8 +275,8 @@ void Matrix::Read(std::wistream& is) {
     // Grown as the numbers arrive, so that a count larger than the stream's content allocates nothing big.
     std::vector<double> values;
     for (long long k = 0; k < count; ++k) {
-        double v;
-        if (!(is >> v))
+        double v = 0.0;
+        if (!ReadFileReal(is, v))
             return;
         values.push_back(v);
     }

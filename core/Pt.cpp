@@ -2,6 +2,7 @@
 #include "core/Pt.h"
 
 #include "core/Pi.h"
+#include "core/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,8 +297,8 @@ void Pt::Write(std::wostream& os) const {
 }
 
 void Pt::Read(std::wistream& is) {
-    double rx, ry;
-    if (is >> rx >> ry) {
+    double rx = 0.0, ry = 0.0;
+    if (ReadFileReal(is, rx) && ReadFileReal(is, ry)) {
         x = rx;
         y = ry;
     }

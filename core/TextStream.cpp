@@ -528,10 +528,11 @@ std::string WideToAnsi(const std::wstring& text) {
     return result;
 }
 
-std::wstring AnsiToWide(const std::string& text) {
-    thread_local Iconv fromAnsi("WCHAR_T", AnsiCodePage);
+namespace {
+// The text decoded by the converter from; a byte it cannot decode stands for the character of the same value.
+std::wstring Decode(Iconv& from, const std::string& text) {
     std::wstring result(text.size(), L'\0');
-    if (!fromAnsi.IsValid()) {
+    if (!from.IsValid()) {
         for (std::size_t i = 0; i < text.size(); ++i)
             result[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
         return result;
@@ -541,10 +542,9 @@ std::wstring AnsiToWide(const std::string& text) {
     char* out = reinterpret_cast<char*>(result.data());
     std::size_t outLeft = result.size() * sizeof(wchar_t);
     while (inLeft > 0) {
-        fromAnsi.Convert(in, inLeft, out, outLeft);
+        from.Convert(in, inLeft, out, outLeft);
         if (inLeft == 0 || outLeft == 0)
             break;
-        // A byte the code page leaves undefined stands for the control character of the same value.
         const wchar_t undefined = static_cast<unsigned char>(*in);
         std::memcpy(out, &undefined, sizeof undefined);
         ++in;
@@ -554,6 +554,36 @@ std::wstring AnsiToWide(const std::string& text) {
     }
     result.resize(result.size() - outLeft / sizeof(wchar_t));
     return result;
+}
+} // namespace
+
+std::wstring AnsiToWide(const std::string& text) {
+    thread_local Iconv fromAnsi("WCHAR_T", AnsiCodePage);
+    return Decode(fromAnsi, text);
+}
+
+bool CodePageToWide(const std::string& text, const char* codePage, std::wstring& result) {
+    Iconv from("WCHAR_T", codePage);
+    if (!from.IsValid())
+        return false;
+    result = Decode(from, text);
+    return true;
+}
+
+bool IsFileReal(double value) {
+    return value >= -MaxFileReal && value <= MaxFileReal;
+}
+
+bool ReadFileReal(std::wistream& in, double& value) {
+    double read = 0.0;
+    if (!(in >> read))
+        return false;
+    if (!IsFileReal(read)) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 bool ReadFlag(std::wistream& in, bool& flag) {

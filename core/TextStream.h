@@ -111,6 +111,15 @@ std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName);
 // Reads the first word; true when it is exactly "Unicode", the first word of a UTF-16 document.
 // Reads a flag written as 0 or 1 into flag; any other value fails the stream. flag changes only on success.
 bool ReadFlag(std::wistream& in, bool& flag);
+
+// The largest magnitude of a real number that the document file and the catalogues hold. Values within it
+// stay finite through the sums, differences and products of two that the drawing and the model form of them.
+inline constexpr double MaxFileReal = 1e100;
+// Whether value is finite and at most MaxFileReal in magnitude.
+bool IsFileReal(double value);
+// Reads a real number into value; one that IsFileReal refuses fails the stream. value changes only on
+// success.
+bool ReadFileReal(std::wistream& in, double& value);
 bool IsUnicodeDataFile(std::wistream& in);
 
 // Rewrites the 8-bit document at path in the UTF-16 form after copying it, byte for byte and with its mode,
@@ -130,3 +139,7 @@ std::string WideToAnsi(const std::wstring& text);
 // Windows-1252 text as wide text; the five bytes that code page leaves undefined become U+0081, U+008D,
 // U+008F, U+0090 and U+009D, as on Windows.
 std::wstring AnsiToWide(const std::string& text);
+// Text of the code page codePage (an iconv name such as "CP1250" or "CP936") as wide text into result; a byte
+// that does not decode stands for the character of its value. False, result unchanged, when the code page is
+// unknown.
+bool CodePageToWide(const std::string& text, const char* codePage, std::wstring& result);

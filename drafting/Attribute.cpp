@@ -1,6 +1,7 @@
 // Attribute record in the [ATTRIBUTES] section and the rule that resolves by-layer fields.
 #include "drafting/Attribute.h"
 
+#include "core/TextStream.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/Layer.h"
 
@@ -12,7 +13,9 @@ void Attribute::Write(std::wostream& out) const {
 }
 
 void Attribute::Read(std::wistream& in) {
-    in >> LType >> LTScale >> Thickness >> Color;
+    in >> LType;
+    ReadFileReal(in, LTScale);
+    in >> Thickness >> Color;
 }
 
 Attribute ResolveAttribute(DrawDocument& document, int attributeIndex, const std::wstring& layerName) {

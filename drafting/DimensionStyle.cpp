@@ -13,7 +13,12 @@ void DimensionStyle::Write(std::wostream& out) const {
 }
 
 void DimensionStyle::Read(std::wistream& in) {
-    in >> Name >> Scale >> TickSize >> TickType >> DimLineExt >> ExtLineExt >> ExtLineOffset >> TxtVertPos >>
-        AutoTextScale >> AutoTextDec >> TxtPos;
+    in >> Name;
+    for (double* value : {&Scale, &TickSize})
+        ReadFileReal(in, *value);
+    in >> TickType;
+    for (double* value : {&DimLineExt, &ExtLineExt, &ExtLineOffset, &TxtVertPos, &AutoTextScale})
+        ReadFileReal(in, *value);
+    in >> AutoTextDec >> TxtPos;
     ReadFlag(in, AutoUnit);
 }

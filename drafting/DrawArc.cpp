@@ -3,6 +3,7 @@
 #include "drafting/DrawArc.h"
 
 #include "core/Pi.h"
+#include "core/TextStream.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawView.h"
@@ -400,7 +401,8 @@ void DrawArc::Write(std::wostream& out) {
 
 void DrawArc::Read(std::wistream& in) {
     center.Read(in);
-    in >> radius >> startAngle >> endAngle;
+    for (double* value : {&radius, &startAngle, &endAngle})
+        ReadFileReal(in, *value);
     DrawObj::Read(in);
     UpdatePoints();
 }

@@ -1,6 +1,7 @@
 // DrawCircle: the operations in which a circle differs from a 0 to 360 degree arc.
 #include "drafting/DrawCircle.h"
 
+#include "core/TextStream.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawView.h"
 
@@ -98,7 +99,7 @@ void DrawCircle::Write(std::wostream& out) {
 
 void DrawCircle::Read(std::wistream& in) {
     center.Read(in);
-    in >> radius;
+    ReadFileReal(in, radius);
     startAngle = 0;
     endAngle = 360;
     DrawObj::Read(in);

@@ -221,7 +221,7 @@ void DrawGraph::Write(std::wostream& out) {
 void DrawGraph::Read(std::wistream& in) {
     startPoint.Read(in);
     endPoint.Read(in);
-    in >> scale;
+    ReadFileReal(in, scale);
     ReadFlag(in, positiveUp);
     distances.Read(in);
     values.Read(in);

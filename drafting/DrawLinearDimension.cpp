@@ -371,7 +371,7 @@ void DrawLinearDimension::Read(std::wistream& in) {
     Pt location = lineStart;
     location.Read(in);
     if (orientation == 3)
-        in >> rotationAngle;
+        ReadFileReal(in, rotationAngle);
     SetDimensionLinePosition(location);
     textPosition.Read(in);
     if (FileVersionBelow(1.3)) {

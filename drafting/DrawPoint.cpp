@@ -122,7 +122,8 @@ void DrawPoint::Write(std::wostream& out) {
 void DrawPoint::Read(std::wistream& in) {
     if (!document)
         return;
-    in >> x >> y;
+    for (double* value : {&x, &y})
+        ReadFileReal(in, *value);
     if (FileVersionAbove(1.0))
         in >> markerStyle;
     DrawObj::Read(in);

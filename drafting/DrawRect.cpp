@@ -2,6 +2,7 @@
 // property edit and the [RECTANGLES] record.
 #include "drafting/DrawRect.h"
 
+#include "core/TextStream.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawPolyLine.h"
@@ -297,7 +298,8 @@ void DrawRect::Write(std::wostream& out) {
 
 void DrawRect::Read(std::wistream& in) {
     midPt.Read(in);
-    in >> width >> height >> angle;
+    for (double* value : {&width, &height, &angle})
+        ReadFileReal(in, *value);
     DrawObj::Read(in);
     UpdateCorners();
 }

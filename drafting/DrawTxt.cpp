@@ -298,7 +298,7 @@ void DrawTxt::Read(std::wistream& in) {
     if (FileVersionAbove(1.01)) {
         in >> textStyleName;
         DrawObj::Read(in);
-        in >> angle;
+        ReadFileReal(in, angle);
     } else {
         const TextStyle* first = document->GetTextStyle(0);
         textStyleName = first ? first->name : std::wstring();

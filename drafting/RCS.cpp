@@ -1,6 +1,8 @@
 // RCS: the yaw-pitch-roll rotation, the local-to-global transform and the text record.
 #include "drafting/RCS.h"
 
+#include "core/TextStream.h"
+
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -59,6 +61,7 @@ void RCS::Read(std::wistream& in) {
     if (name == L"null")
         name.clear();
     origin.Read(in);
-    in >> angle1 >> angle2 >> angle3;
+    for (double* value : {&angle1, &angle2, &angle3})
+        ReadFileReal(in, *value);
     Update();
 }

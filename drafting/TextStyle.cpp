@@ -140,7 +140,10 @@ std::wstring TextStyle::StoredFaceName(const std::wstring& faceName) {
 }
 
 void TextStyle::Read(std::wistream& in) {
-    in >> name >> height >> width >> angle >> colour >> weight;
+    in >> name;
+    for (double* value : {&height, &width, &angle})
+        ReadFileReal(in, *value);
+    in >> colour >> weight;
     ReadFlag(in, italic);
     ReadFlag(in, underline);
     ReadFlag(in, modelSpace);

@@ -17,6 +17,7 @@
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
 #include "exchange/DxfCodes.h"
+#include "exchange/DxfReader.h"
 #include "exchange/ExchangeFile.h"
 #include "element/VexaBeam.h"
 #include "graphics/DrawBeam.h"
@@ -42,9 +43,10 @@ private:
     std::wostringstream out;
 };
 
-// A value line for a name: never empty, which the format does not admit for names.
+// A value line for a name: never empty, which the format does not admit for names, and in the code page of
+// the file.
 std::wstring LayerValue(const std::wstring& name) {
-    return name.empty() ? L"0" : name;
+    return name.empty() ? L"0" : EncodeDxfString(name);
 }
 
 // The colour number of the object's attribute record (attribute 0 for an index out of range).
@@ -126,12 +128,12 @@ void WriteTables(DxfWriter& dxf, CDravDoc& doc) {
     dxf.Pair(0, L"ENDSEC");
 }
 
-// The text as one value line: the stored line breaks as the format's "\P".
+// The text as one value line: the stored line breaks as the format's "\P", in the code page of the file.
 std::wstring TextValue(const DrawTxt& text) {
     std::wstring value = EscapeLineBreaks(text.GetText());
     for (std::size_t at = value.find(L"\\n"); at != std::wstring::npos; at = value.find(L"\\n", at + 2))
         value[at + 1] = L'P';
-    return value;
+    return EncodeDxfString(value);
 }
 
 void WriteText(DxfWriter& dxf, CDravDoc& doc, const DrawTxt& text) {

@@ -2,8 +2,10 @@
 #include "exchange/DxfImporter.h"
 
 #include <cwctype>
+#include <sstream>
 
 #include "app/CDravDoc.h"
+#include "core/TextStream.h"
 #include "drafting/DrawView.h"
 
 DxfImporter::DxfImporter(CDravDoc& document, DrawView& drawView, const DxfImportOptions& options,
@@ -60,8 +62,24 @@ std::wstring DxfImporter::Name(const DxfPair& pair) {
     return name;
 }
 
-Pt DxfImporter::Point(double x, double y) const {
-    return view.UcsToWorld(Pt(x / scale, y / scale, 0.0));
+double DxfImporter::Kept(const DxfPair& pair, double value) const {
+    if (!IsFileReal(value)) {
+        std::wostringstream bound;
+        bound << MaxFileReal;
+        throw DxfDamage{&pair, L"a number that stays within -" + bound.str() + L" and " + bound.str() +
+                                   L" once scaled"};
+    }
+    return value;
+}
+
+Pt DxfImporter::Point(const Coordinate& x, const Coordinate& y) const {
+    const Pt world = view.UcsToWorld(Pt(x.value / scale, y.value / scale, 0.0));
+    // Without a pair the coordinate is 0, which the view's coordinate system keeps within the file's range.
+    if (const DxfPair* pair = x.pair ? x.pair : y.pair)
+        Kept(*pair, world.x);
+    if (const DxfPair* pair = y.pair ? y.pair : x.pair)
+        Kept(*pair, world.y);
+    return world;
 }
 
 void DxfImporter::Interpret() {

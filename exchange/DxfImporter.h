@@ -23,7 +23,8 @@
 class CDravDoc;
 class DrawView;
 
-// A value the import uses that is not a number: the pair and what it should hold.
+// A value the import uses that is not a number, or one that the document could not keep once scaled: the pair
+// and what it should hold.
 struct DxfDamage {
     const DxfPair* pair;
     std::wstring expected;
@@ -68,14 +69,23 @@ private:
     // where it stopped.
     template <class Handle> std::size_t Scan(std::size_t i, std::size_t end, Handle&& handle) const;
 
-    // Values.
+    // Values. A coordinate of the file with the pair it was read from (none: the start value 0).
+    struct Coordinate {
+        double value = 0.0;
+        const DxfPair* pair = nullptr;
+    };
     double Real(const DxfPair& pair) const;
     int Integer(const DxfPair& pair) const;
-    double Length(const DxfPair& pair) const { return Real(pair) / scale; }
+    Coordinate Read(const DxfPair& pair) const { return {Real(pair), &pair}; }
+    // value, worked out from the value of pair, as the document keeps it: one that the document file cannot
+    // hold (IsFileReal) is damage.
+    double Kept(const DxfPair& pair, double value) const;
+    double Length(const DxfPair& pair) const { return Kept(pair, Real(pair) / scale); }
     // A name as the document keeps names: one word, blanks inside it as "_".
     static std::wstring Name(const DxfPair& pair);
-    // The point (x, y) of the file in world coordinates of the document.
-    Pt Point(double x, double y) const;
+    // The point (x, y) of the file in world coordinates of the document; a world coordinate that the document
+    // file cannot hold is damage of the file's value of that coordinate (else of the other one).
+    Pt Point(const Coordinate& x, const Coordinate& y) const;
 
     // Tables.
     void ReadTables(std::size_t begin, std::size_t end);

@@ -103,20 +103,20 @@ std::size_t DxfImporter::ReadHeader(std::size_t i, std::size_t end) {
 }
 
 std::size_t DxfImporter::ReadLine(std::size_t i, std::size_t end) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Coordinate x1, y1, x2, y2;
     i = Scan(i, end, [&](const DxfPair& pair) {
         switch (pair.code) {
         case 10:
-            x1 = Real(pair);
+            x1 = Read(pair);
             break;
         case 20:
-            y1 = Real(pair);
+            y1 = Read(pair);
             break;
         case 11:
-            x2 = Real(pair);
+            x2 = Read(pair);
             break;
         case 21:
-            y2 = Real(pair);
+            y2 = Read(pair);
             break;
         case 30:
         case 31:
@@ -131,12 +131,12 @@ std::size_t DxfImporter::ReadLine(std::size_t i, std::size_t end) {
 }
 
 std::size_t DxfImporter::ReadPoint(std::size_t i, std::size_t end) {
-    double x = 0, y = 0;
+    Coordinate x, y;
     i = Scan(i, end, [&](const DxfPair& pair) {
         if (pair.code == 10)
-            x = Real(pair);
+            x = Read(pair);
         else if (pair.code == 20)
-            y = Real(pair);
+            y = Read(pair);
         else if (pair.code == 30)
             Real(pair);
     });
@@ -146,13 +146,13 @@ std::size_t DxfImporter::ReadPoint(std::size_t i, std::size_t end) {
 }
 
 std::size_t DxfImporter::ReadTrace(std::size_t i, std::size_t end) {
-    std::array<double, 4> x{}, y{};
+    std::array<Coordinate, 4> x{}, y{};
     bool fourth = false;
     i = Scan(i, end, [&](const DxfPair& pair) {
         if (pair.code >= 10 && pair.code <= 13)
-            x[pair.code - 10] = Real(pair);
+            x[pair.code - 10] = Read(pair);
         else if (pair.code >= 20 && pair.code <= 23)
-            y[pair.code - 20] = Real(pair);
+            y[pair.code - 20] = Read(pair);
         else if (pair.code >= 30 && pair.code <= 33)
             Real(pair);
         fourth = fourth || pair.code == 13 || pair.code == 23;
@@ -173,12 +173,13 @@ std::size_t DxfImporter::ReadTrace(std::size_t i, std::size_t end) {
 }
 
 std::size_t DxfImporter::ReadCircle(std::size_t i, std::size_t end) {
-    double x = 0, y = 0, radius = 0;
+    Coordinate x, y;
+    double radius = 0;
     i = Scan(i, end, [&](const DxfPair& pair) {
         if (pair.code == 10)
-            x = Real(pair);
+            x = Read(pair);
         else if (pair.code == 20)
-            y = Real(pair);
+            y = Read(pair);
         else if (pair.code == 30)
             Real(pair);
         else if (pair.code == 40)
@@ -192,9 +193,9 @@ std::size_t DxfImporter::ReadCircle(std::size_t i, std::size_t end) {
     double start = 0.0, stop = 360.0;
     i = Scan(i + 1, end, [&](const DxfPair& pair) {
         if (pair.code == 50)
-            start = Real(pair);
+            start = Kept(pair, Real(pair));
         else if (pair.code == 51)
-            stop = Real(pair);
+            stop = Kept(pair, Real(pair));
     });
     if (stop == 0.0)
         stop = 360.0;
@@ -206,12 +207,12 @@ std::size_t DxfImporter::ReadPolyline(std::size_t i, std::size_t end, std::size_
                                       std::size_t sectionEnd) {
     std::unique_ptr<DrawPolyLine> polyline;
     bool vertexRun = false;
-    double x = 0;
+    Coordinate x;
     auto vertex = [&](const DxfPair& pair) {
         if (pair.code == 10)
-            x = Real(pair);
+            x = Read(pair);
         else if (pair.code == 20 && polyline)
-            polyline->AddVertex(Point(x, Real(pair)));
+            polyline->AddVertex(Point(x, Read(pair)));
     };
     for (; i < end && pairs[i].code != 100; ++i) {
         const DxfPair& pair = pairs[i];
@@ -265,10 +266,10 @@ std::size_t DxfImporter::ReadHatch(std::size_t i, std::size_t end) {
         for (int n = 0; n < count; ++n) {
             if (i >= end || pairs[i].code != 10)
                 break;
-            const double x = Real(pairs[i++]);
+            const Coordinate x = Read(pairs[i++]);
             if (i >= end || pairs[i].code != 20)
                 break;
-            const double y = Real(pairs[i++]);
+            const Coordinate y = Read(pairs[i++]);
             outline->AddVertex(Point(x, y));
             if (i < end && pairs[i].code == 42)
                 Real(pairs[i++]); // a bulge: the segment stays straight
@@ -281,7 +282,8 @@ std::size_t DxfImporter::ReadHatch(std::size_t i, std::size_t end) {
 }
 
 std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
-    Pt line, textPoint, first, second; // as in the file: 10/20, 11/21, 13/23, 14/24
+    // As in the file: 10/20, 11/21, 13/23, 14/24.
+    Coordinate lineX, lineY, textX, textY, firstX, firstY, secondX, secondY;
     double angle = 0.0;
     int kind = 0;
     std::wstring text;
@@ -293,31 +295,31 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
             text = TrimDxfValue(DecodeDxfString(pair.value));
             break;
         case 10:
-            line.x = Real(pair);
+            lineX = Read(pair);
             break;
         case 20:
-            line.y = Real(pair);
+            lineY = Read(pair);
             break;
         case 11:
-            textPoint.x = Real(pair);
+            textX = Read(pair);
             break;
         case 21:
-            textPoint.y = Real(pair);
+            textY = Read(pair);
             break;
         case 13:
-            first.x = Real(pair);
+            firstX = Read(pair);
             break;
         case 23:
-            first.y = Real(pair);
+            firstY = Read(pair);
             break;
         case 14:
-            second.x = Real(pair);
+            secondX = Read(pair);
             break;
         case 24:
-            second.y = Real(pair);
+            secondY = Read(pair);
             break;
         case 50:
-            angle = Real(pair);
+            angle = Kept(pair, Real(pair));
             kind = angle == 90.0 ? 1 : angle == 0.0 ? 0 : 3;
             break;
         case 3:
@@ -327,10 +329,10 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
             break;
         }
     }
-    line = Point(line.x, line.y);
-    textPoint = Point(textPoint.x, textPoint.y);
-    first = Point(first.x, first.y);
-    second = Point(second.x, second.y);
+    const Pt line = Point(lineX, lineY);
+    const Pt textPoint = Point(textX, textY);
+    Pt first = Point(firstX, firstY);
+    Pt second = Point(secondX, secondY);
     if (kind == 1)
         std::swap(first, second);
     // "<>" stands for the measured value, which the drawing's dimension shows without an override.
@@ -354,19 +356,21 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
 
 std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
     bool placed = false;
-    double x = 0, y = 0;
+    Coordinate x, y;
     double height = scale * textScale; // 1 m on paper without group 40
     double widthFactor = 0.5;
     double rotation = 0.0;
+    const DxfPair* heightPair = nullptr;
+    const DxfPair* widthPair = nullptr;
     std::wstring text;
     i = Scan(i, end, [&](const DxfPair& pair) {
         switch (pair.code) {
         case 10:
-            x = Real(pair);
+            x = Read(pair);
             placed = true;
             break;
         case 20:
-            y = Real(pair);
+            y = Read(pair);
             break;
         case 30:
         case 51: // the oblique angle is read, not used
@@ -374,12 +378,14 @@ std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
             break;
         case 40:
             height = Real(pair);
+            heightPair = &pair;
             break;
         case 41:
             widthFactor = Real(pair);
+            widthPair = &pair;
             break;
         case 50:
-            rotation = Real(pair);
+            rotation = Kept(pair, Real(pair));
             break;
         case 1:
             text = DecodeDxfString(pair.value).substr(0, kMaxTextLength);
@@ -398,13 +404,18 @@ std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
         return i;
     RemoveControlCodes(text);
     height = height / scale / textScale;
+    double width = height * widthFactor;
+    if (heightPair)
+        height = Kept(*heightPair, height);
+    if (const DxfPair* pair = widthPair ? widthPair : heightPair)
+        width = Kept(*pair, width);
     auto drawText = std::make_unique<DrawTxt>(&doc, Point(x, y), text);
     drawText->SetAngle(rotation);
     Plan(std::move(drawText));
     PlannedObject& planned = objects.back();
     planned.text = true;
     planned.height = height;
-    planned.width = height * widthFactor;
+    planned.width = width;
     planned.colour = entityColour;
     return i;
 }

@@ -107,10 +107,10 @@ std::size_t DxfImporter::ReadDimensionStyleRecord(std::size_t i, std::size_t end
             text.SetHeight(Length(pair));
             break;
         case 144:
-            style.AutoTextScale = Real(pair) * scale;
+            style.AutoTextScale = Kept(pair, Real(pair) * scale);
             break;
         case 145:
-            style.TxtVertPos = Real(pair) * scale;
+            style.TxtVertPos = Kept(pair, Real(pair) * scale);
             break;
         case 178: {
             const double number = Real(pair); // written as a real by some programs

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cwctype>
 
 #include "core/TextStream.h"
 #include "platform/sys/Utf8.h"
@@ -13,17 +15,50 @@ bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t' || c == L'\r';
 }
 
-// The value of the header variable $ACADVER; empty when the text has none before its first entity section.
-std::wstring AcadVersion(const std::wstring& text) {
+// The header variables that tell the encoding: the release and the code page of the 8-bit text.
+struct Encoding {
+    std::wstring version;  // $ACADVER
+    std::wstring codePage; // $DWGCODEPAGE
+};
+
+// The values of the header variables; empty for those the text lacks before its first section ends.
+Encoding HeaderEncoding(const std::wstring& text) {
     const DxfPairs pairs = ReadDxfPairs(text);
+    Encoding encoding;
     for (std::size_t i = 0; i + 1 < pairs.pairs.size(); ++i) {
         const DxfPair& pair = pairs.pairs[i];
         if (pair.code == 0 && TrimDxfValue(pair.value) != L"SECTION")
             break; // the header, when there is one, is the first section
-        if (pair.code == 9 && TrimDxfValue(pair.value) == L"$ACADVER")
-            return TrimDxfValue(pairs.pairs[i + 1].value);
+        if (pair.code != 9)
+            continue;
+        const std::wstring name = TrimDxfValue(pair.value);
+        if (name == L"$ACADVER")
+            encoding.version = TrimDxfValue(pairs.pairs[i + 1].value);
+        else if (name == L"$DWGCODEPAGE")
+            encoding.codePage = TrimDxfValue(pairs.pairs[i + 1].value);
     }
-    return {};
+    return encoding;
+}
+
+// The iconv name of a code page of the header ("ANSI_1250" is "CP1250", in any case); empty for another
+// name.
+std::string IconvCodePage(const std::wstring& codePage) {
+    const std::wstring prefix = L"ANSI_";
+    if (codePage.size() <= prefix.size() || codePage.size() > prefix.size() + 5)
+        return {};
+    std::string name = "CP";
+    for (std::size_t i = 0; i < codePage.size(); ++i) {
+        const wchar_t c = codePage[i];
+        if (i < prefix.size()) {
+            if (std::towupper(static_cast<wint_t>(c)) != static_cast<wint_t>(prefix[i]))
+                return {};
+        } else if (c >= L'0' && c <= L'9') {
+            name.push_back(static_cast<char>(c));
+        } else {
+            return {};
+        }
+    }
+    return name;
 }
 
 // The narrow text of a number value, or empty when it holds characters no number has.
@@ -77,11 +112,18 @@ std::wstring DecodeDxfBytes(const std::string& bytes, bool utf16) {
         return text;
     }
     const bool utf8Mark = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    // The version is ASCII in every encoding, so the 8-bit reading finds it.
+    // The header variables are ASCII in every encoding, so the 8-bit reading finds them.
     const std::wstring ansi = AnsiToWide(utf8Mark ? bytes.substr(3) : bytes);
-    const std::wstring version = AcadVersion(ansi);
+    const Encoding encoding = HeaderEncoding(ansi);
+    const std::wstring& version = encoding.version;
     if (utf8Mark || (version.size() == 6 && version.compare(0, 2, L"AC") == 0 && version >= L"AC1021"))
         return FromUtf8(utf8Mark ? bytes.substr(3) : bytes);
+    // Releases before 2007 store the text in the code page of the drawing; an unknown one is read as
+    // Windows-1252.
+    std::wstring text;
+    const std::string codePage = IconvCodePage(encoding.codePage);
+    if (!codePage.empty() && CodePageToWide(bytes, codePage.c_str(), text))
+        return text;
     return ansi;
 }
 
@@ -122,8 +164,11 @@ DxfPairs ReadDxfPairs(const std::wstring& text) {
         const bool end = pair.code == 0 && TrimDxfValue(pair.value) == L"EOF";
         result.pairs.push_back(std::move(pair));
         if (end)
-            break;
+            return result;
     }
+    // A file cut anywhere, inside an entity too, lacks its last pair.
+    const int last = result.pairs.empty() ? 0 : result.pairs.back().line + 1; // the last value line
+    result.failure = L"the text ends on line " + std::to_wstring(last) + L" without the end of file (0, EOF)";
     return result;
 }
 
@@ -161,26 +206,64 @@ bool ParseDxfInteger(const std::wstring& value, int& number) {
     return true;
 }
 
+namespace {
+// The code of the escape \U+XXXX at value[i], or -1 when there is none.
+long EscapeAt(const std::wstring& value, std::size_t i) {
+    if (value[i] != L'\\' || i + 6 >= value.size() || (value[i + 1] != L'U' && value[i + 1] != L'u') ||
+        value[i + 2] != L'+')
+        return -1;
+    long code = 0;
+    for (std::size_t k = 3; k < 7; ++k) {
+        const int digit = HexDigit(value[i + k]);
+        if (digit < 0)
+            return -1;
+        code = code * 16 + digit;
+    }
+    return code;
+}
+
+void AppendEscape(std::wstring& text, unsigned code) {
+    const wchar_t* digits = L"0123456789ABCDEF";
+    text += L"\\U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        text.push_back(digits[(code >> shift) & 0xF]);
+}
+} // namespace
+
 std::wstring DecodeDxfString(const std::wstring& value) {
     std::wstring decoded;
     decoded.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == L'\\' && i + 6 < value.size() && (value[i + 1] == L'U' || value[i + 1] == L'u') &&
-            value[i + 2] == L'+') {
-            unsigned code = 0;
-            bool hex = true;
-            for (std::size_t k = 3; k < 7; ++k) {
-                const int digit = HexDigit(value[i + k]);
-                hex = hex && digit >= 0;
-                code = code * 16 + static_cast<unsigned>(digit < 0 ? 0 : digit);
-            }
-            if (hex) {
-                decoded.push_back(static_cast<wchar_t>(code));
-                i += 6;
-                continue;
-            }
+        const long code = EscapeAt(value, i);
+        if (code < 0) {
+            decoded.push_back(value[i]);
+            continue;
         }
-        decoded.push_back(value[i]);
+        i += 6;
+        const long low = code >= 0xD800 && code <= 0xDBFF && i + 1 < value.size() ? EscapeAt(value, i + 1) : -1;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            decoded.push_back(static_cast<wchar_t>(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00)));
+            i += 7;
+        } else {
+            decoded.push_back(static_cast<wchar_t>(code));
+        }
     }
     return decoded;
+}
+
+std::wstring EncodeDxfString(const std::wstring& value) {
+    std::wstring encoded;
+    encoded.reserve(value.size());
+    for (wchar_t c : value) {
+        const unsigned code = static_cast<std::uint32_t>(c);
+        if (code < 0x80 || AnsiToWide(WideToAnsi(std::wstring(1, c))) == std::wstring(1, c)) {
+            encoded.push_back(c);
+        } else if (code > 0xFFFF && code <= 0x10FFFF) {
+            AppendEscape(encoded, 0xD800 + ((code - 0x10000) >> 10));
+            AppendEscape(encoded, 0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            AppendEscape(encoded, code > 0xFFFF ? 0xFFFD : code);
+        }
+    }
+    return encoded;
 }

@@ -51,11 +51,7 @@ bool ReadWord(std::wistream& in, std::wstring& target) {
 }
 
 bool ReadReal(std::wistream& in, double& target) {
-    double value = 0.0;
-    if (!(in >> value))
-        return false;
-    target = value;
-    return true;
+    return ReadFileReal(in, target);
 }
 
 bool ReadInt(std::wistream& in, int& target) {

@@ -33,7 +33,8 @@ using ::FileWord;
 // line limit (never inside a surrogate pair).
 std::wstring LineText(const std::wstring& text);
 
-// Each read stores into target only when it succeeds; a failed read leaves the stream failed.
+// Each read stores into target only when it succeeds; a failed read leaves the stream failed. A real number
+// beyond MaxFileReal in magnitude fails the stream.
 bool ReadWord(std::wistream& in, std::wstring& target);
 bool ReadReal(std::wistream& in, double& target);
 bool ReadInt(std::wistream& in, int& target);

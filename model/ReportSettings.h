@@ -15,6 +15,13 @@ class FrameModel;
 // The report language, 0 to 5 like the text languages; the document set-up sets it to the GUI language.
 inline int OutputLanguage = 0;
 
+// The ranges of the report's decimals, text sizes (pt), border thicknesses (pt) and picture width (pixels),
+// as the report settings sheet takes them and the [PROTOCOL] line is read.
+inline constexpr int MinPrecision = 0, MaxPrecision = 9;
+inline constexpr int MinTextSize = 6, MaxTextSize = 36;
+inline constexpr int MinBorderSize = 0, MaxBorderSize = 10;
+inline constexpr int MinImageWidth = 100, MaxImageWidth = 2000;
+
 class ReportSettings {
 public:
     ReportSettings();

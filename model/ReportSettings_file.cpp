@@ -1,5 +1,6 @@
 // ReportSettings: the value line of the [PROTOCOL] section of the document file. The line is always written
 // whole; the reader takes only the values that the file's version holds, each under its own version test.
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -21,6 +22,14 @@ bool ReadNumber(std::wistream& in, int& target) {
         return false;
     target = value;
     return true;
+}
+
+// A size within the range of its edit on the report settings sheet; a value outside it is held at its
+// nearer end.
+void ReadSize(std::wistream& in, int& target, int low, int high) {
+    int value = 0;
+    if (ReadNumber(in, value))
+        target = std::clamp(value, low, high);
 }
 
 // A cell alignment is 0 to 3; another value leaves the field as it is.
@@ -64,13 +73,14 @@ void ReportSettings::ReadSettings(std::wistream& in) {
         ReadFlag(in, *flag);
     if (version > 1.1)
         ReadFlag(in, BillOfMaterials);
-    for (int* value : {&Precision, &H4, &H5, &Text, &Caption, &TableHeader})
-        ReadNumber(in, *value);
+    ReadSize(in, Precision, MinPrecision, MaxPrecision);
+    for (int* value : {&H4, &H5, &Text, &Caption, &TableHeader})
+        ReadSize(in, *value, MinTextSize, MaxTextSize);
     ReadAlignment(in, THPos);
-    ReadNumber(in, TableData);
+    ReadSize(in, TableData, MinTextSize, MaxTextSize);
     ReadAlignment(in, TDPos);
-    ReadNumber(in, BorderSize);
-    ReadNumber(in, CellSpacing);
+    ReadSize(in, BorderSize, MinBorderSize, MaxBorderSize);
+    ReadSize(in, CellSpacing, MinBorderSize, MaxBorderSize);
     // The GUI language of the writing program: read and dropped.
     if (version > 1.0) {
         int guiLanguage = 0;
@@ -93,5 +103,5 @@ void ReportSettings::ReadSettings(std::wistream& in) {
     else if (ReadNumber(in, language))
         OutputLanguage = language >= 0 && language <= TextLanguageLast ? language : GetTextLanguage();
     if (version > 2.06)
-        ReadNumber(in, ImageWidth);
+        ReadSize(in, ImageWidth, MinImageWidth, MaxImageWidth);
 }

@@ -2,12 +2,15 @@
 #include "dialogs/structural/NodeLoadDlg.h"
 
 #include "app/CDravDoc.h"
+#include "core/TextStream.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "ui_NodeLoadDlg.h"
 
 #include <QListWidget>
+
+#include <utility>
 
 namespace {
 constexpr int NodeList = 1202;
@@ -38,9 +41,11 @@ void NodeLoadDlg::DoDataExchange(DataExchange& dx) {
     dx.Float(1007, values.X);
     dx.Float(1134, values.YY);
     dx.Float(1129, values.Z);
-    dx.Double(1008, values.x);
-    dx.Double(1135, values.yy);
-    dx.Double(1130, values.z);
+    // The prescribed displacements within what the document file holds.
+    for (const auto& [id, value] : {std::pair{1008, &values.x}, {1135, &values.yy}, {1130, &values.z}}) {
+        dx.Double(id, *value);
+        dx.MinMax(id, *value, -MaxFileReal, MaxFileReal);
+    }
     int settlement = values.settlement ? 1 : 0;
     dx.Check(SettlementBox, settlement);
     values.settlement = settlement != 0;

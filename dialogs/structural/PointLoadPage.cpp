@@ -1,12 +1,15 @@
 // The concentrated-load page.
 #include "dialogs/structural/PointLoadPage.h"
 
+#include "core/TextStream.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "ui_PointLoadPage.h"
 
 #include <QListWidget>
+
+#include <utility>
 
 namespace {
 constexpr int ElementList = 1237;
@@ -31,9 +34,11 @@ void PointLoadPage::DoDataExchange(DataExchange& dx) {
     dx.Float(1129, values.Z);
     if (HasOwner() || !dx.Saving())
         dx.ListString(ElementList, values.elementName);
-    dx.Double(1008, values.x);
-    dx.Double(1135, values.yy);
-    dx.Double(1130, values.z);
+    // The prescribed displacements within what the document file holds.
+    for (const auto& [id, value] : {std::pair{1008, &values.x}, {1135, &values.yy}, {1130, &values.z}}) {
+        dx.Double(id, *value);
+        dx.MinMax(id, *value, -MaxFileReal, MaxFileReal);
+    }
     int global = values.global ? 1 : 0;
     dx.Check(GlobalBox, global);
     values.global = global != 0;

@@ -37,11 +37,15 @@ struct SizeField {
     int minimum, maximum;
 };
 constexpr SizeField SizeFields[] = {
-    {1179, 1275, &TextFormat::Caption, 6, 36},    {1177, 1273, &TextFormat::H4, 6, 36},
-    {1178, 1274, &TextFormat::H5, 6, 36},         {1181, 1277, &TextFormat::TableData, 6, 36},
-    {1112, 1278, &TextFormat::Text, 6, 36},       {1180, 1276, &TextFormat::TableHeader, 6, 36},
-    {1176, 1272, &TextFormat::Precision, 0, 9},   {1183, 1280, &TextFormat::CellSpacing, 0, 10},
-    {1182, 1279, &TextFormat::BorderSize, 0, 10},
+    {1179, 1275, &TextFormat::Caption, MinTextSize, MaxTextSize},
+    {1177, 1273, &TextFormat::H4, MinTextSize, MaxTextSize},
+    {1178, 1274, &TextFormat::H5, MinTextSize, MaxTextSize},
+    {1181, 1277, &TextFormat::TableData, MinTextSize, MaxTextSize},
+    {1112, 1278, &TextFormat::Text, MinTextSize, MaxTextSize},
+    {1180, 1276, &TextFormat::TableHeader, MinTextSize, MaxTextSize},
+    {1176, 1272, &TextFormat::Precision, MinPrecision, MaxPrecision},
+    {1183, 1280, &TextFormat::CellSpacing, MinBorderSize, MaxBorderSize},
+    {1182, 1279, &TextFormat::BorderSize, MinBorderSize, MaxBorderSize},
 };
 
 } // namespace
@@ -187,7 +191,7 @@ void TextFormat::DoDataExchange(DataExchange& dx) {
         dx.MinMax(f.edit, this->*f.member, f.minimum, f.maximum);
     }
     dx.Int(1486, ImageWidth);
-    dx.MinMax(1486, ImageWidth, 100, 2000);
+    dx.MinMax(1486, ImageWidth, MinImageWidth, MaxImageWidth);
     dx.Radio(1329, THPos);
     dx.Radio(1330, TDPos);
     dx.Check(1453, PageBreak);

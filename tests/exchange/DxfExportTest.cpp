@@ -2,6 +2,7 @@
 // way back through the import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <map>
@@ -403,8 +404,57 @@ TEST_F(DxfExportTest, CharactersOutsideTheCodePageAndTheCodePageItself) {
     ASSERT_TRUE(ExportDxf(*doc, PathOf(File("plan.dxf"))));
     const std::string bytes = ReadBytes(File("plan.dxf"));
     EXPECT_NE(bytes.find("\r\n2\r\nW\xE4nde\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\r\n1\r\n\xD8 50 ?\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n1\r\n\xD8 50 \\U+2300\r\n"), std::string::npos);
     EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+}
+
+// Under the Chinese GUI the first layer is named in Chinese; Serbian and Russian names and texts lie outside
+// Windows-1252 as well. ezdxf reads every name and text as it was, and the import brings them back.
+TEST_F(DxfExportTest, NamesAndTextsOutsideTheCodePageReachOtherProgramsWhole) {
+    std::string why;
+    if (!HasPythonModule("ezdxf", why))
+        GTEST_SKIP() << why;
+    const std::wstring first = L"\u56FE\u5C420";
+    doc->GetLayer(0)->name = first;
+    AddLayer(L"\u010Cvor", kRed, true, false);
+    Put(std::make_unique<DrawLine>(doc.get(), Pt(0, 0, 0), Pt(2, 0, 0)), first, kRed);
+    Put(std::make_unique<DrawTxt>(doc.get(), Pt(0, 1, 0), L"\u0421\u0442\u0435\u043D\u0430 \u2300 20"),
+        L"\u010Cvor", kRed);
+    ASSERT_TRUE(ExportDxf(*doc, PathOf(File("plan.dxf"))));
+    EXPECT_EQ(ReadBytes(File("plan.dxf")).find('?'), std::string::npos);
+    std::string output;
+    ASSERT_TRUE(RunPython("read_dxf.py", {File("plan.dxf").string()}, output)) << output;
+    std::vector<std::string> layers;
+    std::vector<std::vector<std::string>> entities;
+    for (const std::string& line : Lines(output)) {
+        const std::vector<std::string> f = Fields(line);
+        if (f[0] == "AUDIT")
+            EXPECT_EQ(f[1], "0") << output;
+        else if (f[0] == "ERROR")
+            ADD_FAILURE() << line;
+        else if (f[0] == "LAYER")
+            layers.push_back(f[1]);
+        else if (f[0] != "VERSION")
+            entities.push_back(f);
+    }
+    EXPECT_NE(std::find(layers.begin(), layers.end(), ToUtf8(first)), layers.end()) << output;
+    EXPECT_NE(std::find(layers.begin(), layers.end(), ToUtf8(L"\u010Cvor")), layers.end()) << output;
+    ASSERT_EQ(entities.size(), 2u) << output;
+    EXPECT_EQ(entities[0][1], ToUtf8(first));
+    EXPECT_EQ(entities[1][1], ToUtf8(L"\u010Cvor"));
+    EXPECT_EQ(entities[1].back(), ToUtf8(L"\u0421\u0442\u0435\u043D\u0430 \u2300 20"));
+
+    auto imported = NewDocument();
+    imported->SetFirstView(&view);
+    ASSERT_TRUE(ImportDxf(*imported, PathOf(File("plan.dxf")), [] {
+        return std::optional(DxfImportOptions{1, 100, false});
+    }));
+    ASSERT_EQ(imported->GetObjectCount(), 2);
+    EXPECT_EQ(imported->GetObject(0)->GetLayerName(), first);
+    EXPECT_NE(imported->FindLayer(L"\u010Cvor"), nullptr);
+    EXPECT_EQ(dynamic_cast<const DrawTxt&>(*imported->GetObject(1)).GetText(),
+              L"\u0421\u0442\u0435\u043D\u0430 \u2300 20");
+    imported->SetFirstView(nullptr);
 }
 
 TEST_F(DxfExportTest, EzdxfReadsTheExportWithoutErrors) {

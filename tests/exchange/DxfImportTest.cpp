@@ -413,6 +413,54 @@ TEST_F(DxfImportTest, CoordinatesAreScaledAndTakenFromTheUserCoordinateSystem) {
     EXPECT_TRUE(doc->IsModified());
 }
 
+// Every value the drawing keeps is checked once it is scaled (at 1:1000 for lengths, 1:1000 and 1:100 for
+// text heights) and moved by the user coordinate system: one the document file could not hold refuses the
+// file, naming the pair; the bound itself is taken.
+TEST_F(DxfImportTest, ValuesTheDocumentCannotKeepOnceScaledAreDamage) {
+    view.ucsOrigin = Pt(-1e100, 0, 0);
+    const std::string big = "2e103"; // 2e100 once divided by 1000
+    struct Case {
+        DxfPairList entity;
+        int code;
+        std::string value;
+    };
+    const Case cases[] = {
+        {Entity("LINE", "Wall", "", "AcDbLine", {{10, "0"}, {20, "0"}, {11, "0"}, {21, big}}), 21, big},
+        // -1e103 is -1e100 in the file's units but beyond the bound once moved by the origin.
+        {Entity("POINT", "Wall", "", "AcDbPoint", {{10, "-1e103"}, {20, "0"}}), 10, "-1e103"},
+        {Entity("CIRCLE", "Wall", "", "AcDbCircle", {{10, "0"}, {20, "0"}, {40, big}}), 40, big},
+        {Entity("ARC", "Wall", "", "AcDbCircle", {{40, "1"}, {100, "AcDbArc"}, {50, "0"}, {51, "1e101"}}), 51,
+         "1e101"},
+        {Entity("LWPOLYLINE", "Wall", "", "AcDbPolyline", {{70, "0"}, {10, "0"}, {20, "0"}, {10, "0"}, {20, big}}),
+         20, big},
+        {Entity("DIMENSION", "Wall", "", "AcDbDimension", {{13, "0"}, {23, big}, {50, "45"}}), 23, big},
+        {Entity("DIMENSION", "Wall", "", "AcDbDimension", {{50, "-1e101"}}), 50, "-1e101"},
+        {Entity("TEXT", "Wall", "", "AcDbText", {{10, "0"}, {20, "0"}, {40, "2e105"}, {1, "A"}}), 40, "2e105"},
+        {Entity("TEXT", "Wall", "", "AcDbText", {{10, "0"}, {20, "0"}, {40, "1e55"}, {41, "1e55"}, {1, "A"}}), 41,
+         "1e55"},
+        {Entity("TEXT", "Wall", "", "AcDbText", {{10, "0"}, {20, "0"}, {50, "1e101"}, {1, "A"}}), 50, "1e101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entity[0].second + " " + std::to_string(c.code));
+        prompt.Clear();
+        EXPECT_FALSE(ImportEntities(c.entity, {1000, 100, false}));
+        ASSERT_EQ(prompt.Records().size(), 1u);
+        const std::wstring text = prompt.Records()[0].text;
+        EXPECT_NE(text.find(L", the value of group code " + std::to_wstring(c.code) + L", \"" + FromUtf8(c.value) +
+                            L"\", should be a number that stays within -1e+100 and 1e+100 once scaled. Nothing was "
+                            L"imported."),
+                  std::wstring::npos)
+            << ToUtf8(text);
+        EXPECT_EQ(doc->GetObjectCount(), 0);
+    }
+    // The bound itself, at 1:1.
+    view.ucsOrigin = Pt(0, 0, 0);
+    prompt.Clear();
+    ASSERT_TRUE(ImportEntities(Line(1e100, -1e100, 0, 0)));
+    EXPECT_TRUE(prompt.Records().empty());
+    ExpectPoint(Object<DrawLine>(0)->startPoint, 1e100, -1e100);
+}
+
 TEST_F(DxfImportTest, CirclesArcsAndTheEntityAfterThem) {
     const DxfPairList arcBody{{10, "0"}, {20, "0"}, {40, "2"}, {100, "AcDbArc"}, {50, "270"}, {51, "0"}};
     ASSERT_TRUE(ImportEntities(Join({

@@ -33,7 +33,24 @@ TEST(DxfReader, NamesTheLineThatCannotBePaired) {
     for (const Case& c : cases)
         EXPECT_EQ(ReadDxfPairs(c.text).failure, c.failure) << c.text;
     // Blank lines after the last pair end the text.
-    EXPECT_TRUE(ReadDxfPairs(L"0\nSECTION\n\n\r\n").failure.empty());
+    EXPECT_TRUE(ReadDxfPairs(L"0\nSECTION\n0\nEOF\n\n\r\n").failure.empty());
+}
+
+TEST(DxfReader, ATextWithoutItsEndIsDamagedWhereverItWasCut) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* failure;
+    };
+    const Case cases[] = {
+        {L"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1.5\n", L"the text ends on line 8 without the end of file (0, EOF)"},
+        {L"0\nLINE\n100\nAcDbLine", L"the text ends on line 4 without the end of file (0, EOF)"},
+        {L"0\nENDSEC\n\n\r\n", L"the text ends on line 2 without the end of file (0, EOF)"},
+        {L"", L"the text ends on line 0 without the end of file (0, EOF)"},
+    };
+    for (const Case& c : cases) {
+        const DxfPairs read = ReadDxfPairs(c.text);
+        EXPECT_EQ(read.failure, c.failure) << c.text;
+    }
 }
 
 TEST(DxfReader, DecodesTheEncodingOfTheRelease) {
@@ -81,6 +98,53 @@ TEST(DxfReader, ReadsNumbersUnderTheCLocale) {
         int number = -99;
         EXPECT_EQ(ParseDxfInteger(c.text, number), c.real) << c.text;
         EXPECT_EQ(number, c.real ? static_cast<int>(c.value) : -99) << c.text;
+    }
+}
+
+TEST(DxfReader, ReleasesBefore2007AreReadInTheirDeclaredCodePage) {
+    struct Case {
+        const char* codePage;
+        std::string bytes;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"ANSI_1250", "\xC8vor", L"\u010Cvor"},
+        {"ANSI_1251", "\xD3\xE7\xE5\xEB", L"\u0423\u0437\u0435\u043B"},
+        {"ANSI_936", "\xCD\xBC\xB2\xE3" "0", L"\u56FE\u5C420"},
+        {"ansi_1252", "Stra\xDF" "e", L"Stra\u00DFe"},
+        // Unknown code pages: Windows-1252.
+        {"DOS850", "\xC8vor", L"\u00C8vor"},
+        {"ANSI_99999", "\xC8vor", L"\u00C8vor"},
+        {"ANSI_12x0", "\xC8vor", L"\u00C8vor"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string("0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1015\r\n9\r\n"
+                                             "$DWGCODEPAGE\r\n3\r\n") +
+                                 c.codePage + "\r\n0\r\nENDSEC\r\n" + c.bytes;
+        const std::wstring text = DecodeDxfBytes(file, false);
+        EXPECT_EQ(text.substr(text.size() - c.text.size()), c.text) << c.codePage;
+    }
+    // From release 2007 on the text is UTF-8 whatever code page the header names.
+    const std::string utf8 = "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1021\r\n9\r\n$DWGCODEPAGE\r\n3\r\n"
+                             "ANSI_1250\r\n0\r\nENDSEC\r\n\xC4\x8Cvor";
+    EXPECT_EQ(DecodeDxfBytes(utf8, false).substr(DecodeDxfBytes(utf8, false).size() - 4), L"\u010Cvor");
+}
+
+TEST(DxfReader, CharactersOutsideTheCodePageGoOutAsEscapesAndComeBack) {
+    struct Case {
+        std::wstring text;
+        std::wstring encoded;
+    };
+    const Case cases[] = {
+        {L"W\u00E4nde \u00D8 50", L"W\u00E4nde \u00D8 50"},
+        {L"\u56FE\u5C420", L"\\U+56FE\\U+5C420"},
+        {L"\u010Cvor \u2300", L"\\U+010Cvor \\U+2300"},
+        {L"\U0001F600", L"\\U+D83D\\U+DE00"},
+        {L"\u0081", L"\\U+0081"}, // a byte Windows-1252 leaves undefined
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeDxfString(c.text), c.encoded);
+        EXPECT_EQ(DecodeDxfString(c.encoded), c.text);
     }
 }
 

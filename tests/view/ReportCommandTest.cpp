@@ -274,3 +274,48 @@ TEST_F(ReportCommandTest, TheProgramsSheetOpensFromItsCommand) {
 }
 
 } // namespace
+
+namespace {
+
+// Documents whose report settings lie far outside the ranges of the settings sheet: report-text-sizes.vmd
+// (decimals 20000000, picture width 20000000) and report-precision.vmd (decimals 100000), each holding the
+// portal N01 (0, 0), N02 (0, 4), N03 (5, 4). Opened as the user opens them, the report prints nine
+// decimals; Report saves the document first, so the second Report reads what the first one saved.
+TEST(ReportSettingsRangesTest, AReportOfADocumentWithSizesOutOfRangeIsBuiltAgainAndAgain) {
+    ClearProfile();
+    QtProcessStarter starter;
+    ProcessStarter* previousStarter = InstallProcessStarter(&starter);
+    for (const char* name : {"report-text-sizes.vmd", "report-precision.vmd"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(VELMORA_SOURCE_DIR) +
+                                                       "/tests/fuzz/corpus/document_fuzz/" + name),
+                                path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        RunningProgram program({});
+        ASSERT_TRUE(program.started);
+        const QString tools = temporary.filePath(QStringLiteral("my tools"));
+        GetProgramPaths().SetBrowserPath(WriteLoggingScript(tools).toStdWString());
+        program.app->chooseOpenFile = [&] { return path.toStdWString(); };
+        program.app->Router().Execute(57601);
+        CDravDoc* doc = program.app->GetActiveDocument();
+        ASSERT_EQ(doc->model.GetBeamCount(), 2);
+        EXPECT_EQ(doc->model.Report.Precision, 9);
+        program.app->GetMainFrame()->reportSettingsSheet = [](CDravDoc&) { return false; };
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            doc->model.Report.DocumentText.clear();
+            program.app->Router().Execute(32880);
+            EXPECT_EQ(LoggedArguments(tools).size(), 1);
+            const std::wstring& report = doc->model.Report.DocumentText;
+            EXPECT_NE(report.find(L">5.000000000<"), std::wstring::npos);
+            EXPECT_EQ(report.find(L"5.0000000000"), std::wstring::npos);
+            EXPECT_LT(report.size(), 1000000u);
+        }
+        GetProgramPaths().SetBrowserPath(L"");
+    }
+    InstallProcessStarter(previousStarter);
+}
+
+} // namespace

@@ -189,6 +189,38 @@ TEST_F(LoadSheetsTest, ASecondPrescribedDisplacementInOneLoadCaseIsRefused) {
     EXPECT_EQ(Model().GetNode(0)->GetNodeLoads()[1].LoadCaseName, L"LC02");
 }
 
+// A prescribed displacement beyond what the document file holds (1e100) would be saved and then refused when
+// the file is opened: the pages refuse it with their range message.
+TEST_F(LoadSheetsTest, PrescribedDisplacementsBeyondTheFileRangeAreRefused) {
+    AddElementAt(4, 0);
+    AddLoadCase(L"LC01");
+    const std::wstring range = L"Please enter a number between -1e+100 and 1e+100.";
+    for (int id : {1008, 1135, 1130}) {
+        SCOPED_TRACE(id);
+        auto nodeSheet = OpenSheet(CLoadPropertySheet::NodeLoads);
+        NodeLoadDlg* nodePage = nodeSheet->GetNodeLoadPage();
+        TypeText(nodePage, id, "2e100");
+        Click(nodePage, 1157);
+        EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{range});
+        EXPECT_EQ(Model().GetNode(0)->GetNodeLoadCount(), 0);
+
+        auto pointSheet = OpenSheet(CLoadPropertySheet::ConcentratedLoads);
+        PointLoadPage* pointPage = pointSheet->GetPointLoadPage();
+        TypeText(pointPage, 1159, "1");
+        TypeText(pointPage, id, "-1.5e100");
+        EXPECT_FALSE(pointSheet->OnApply().Added());
+        EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{range});
+        EXPECT_EQ(Model().GetBeam(0)->PointLoads.GetCount(), 0);
+    }
+    // The bound itself is taken.
+    auto sheet = OpenSheet(CLoadPropertySheet::NodeLoads);
+    TypeText(sheet->GetNodeLoadPage(), 1130, "-1e100");
+    Click(sheet->GetNodeLoadPage(), 1157);
+    EXPECT_TRUE(TakeMessages().empty());
+    ASSERT_EQ(Model().GetNode(0)->GetNodeLoadCount(), 1);
+    EXPECT_EQ(Model().GetNode(0)->GetNodeLoads()[0].z, -1e100);
+}
+
 TEST_F(LoadSheetsTest, AConcentratedLoadStandsAtItsDistanceRoundedToHundredths) {
     AddElementAt(4, 0);
     AddLoadCase(L"LC01");

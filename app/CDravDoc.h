@@ -58,13 +58,16 @@ public:
     bool OnNewDocument();
     void OnCloseDocument();
     void SetupDefaultDocument();
-    // Opening and saving. The framework's path is GetPathName; a save without a path asks through the save-as
-    // chooser (none installed: no save).
+    // Opening and saving. The framework's path is GetPathName; a save without a path asks for one through the
+    // save-as chooser (none installed: no save).
     bool OnOpenDocument(const std::wstring& path);
     bool OnSaveDocument(const std::wstring& path);
     // Whether the last save wrote the report files.
     bool ReportFilesWritten() const { return reportFilesWritten; }
-    void OnFileSave();
+    // The Save command, also the save before an action. False when the document still has no file name (the
+    // name was cancelled, or the save under it failed); a failed save under the document's own name has told
+    // the user and gives true.
+    bool OnFileSave();
     std::wstring GetPathName() const { return pathName; }
     void SetPathName(const std::wstring& path) { pathName = path; }
     std::function<std::wstring()> saveAsChooser;

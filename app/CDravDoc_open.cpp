@@ -148,12 +148,12 @@ bool CDravDoc::OnSaveDocument(const std::wstring& path) {
     return true;
 }
 
-void CDravDoc::OnFileSave() {
+bool CDravDoc::OnFileSave() {
     std::wstring path = pathName;
     if (path.size() < 5) {
         path = saveAsChooser ? saveAsChooser() : std::wstring();
         if (path.size() < 5)
-            return;
+            return false;
     }
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, L".cad") == 0) {
         path.replace(path.size() - 4, 4, L".vmd");
@@ -165,8 +165,9 @@ void CDravDoc::OnFileSave() {
         std::wofstream test;
         if (!OpenUtf16File(test, path, std::ios::out | std::ios::in)) {
             ReportFileAccessError(path);
-            return;
+            return !pathName.empty();
         }
     }
     OnSaveDocument(path);
+    return !pathName.empty();
 }

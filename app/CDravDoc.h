@@ -279,6 +279,8 @@ private:
     void ReadDrawingObjects(DocumentSections& sections);
     // The [VERSION] value divided by 100, 1.0 without it; searched from the start.
     static double DocumentVersion(std::wistream& in);
+    // Reads the document from the text of its file, whose marker has been tested.
+    ReadResult ReadDocument(const std::wstring& path, std::wistream& in);
     // Lets go of the picked slots that name object.
     void ReleasePicked(const DrawObj* object);
     void ReleasePickedAll() { pickedFirst = pickedSecond = nullptr; }

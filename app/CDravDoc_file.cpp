@@ -205,7 +205,13 @@ bool CDravDoc::WriteDocument(const std::wstring& path) {
         ReportFileAccessError(path);
         return false;
     }
-    if (const int error = ReplaceFileContents(path, EncodeUtf16(documentText)); error != 0) {
+    // A text beyond what the reader takes is not written: the file keeps what it held.
+    const std::string bytes = EncodeUtf16(documentText);
+    if (bytes.size() > MaxTextFileBytes) {
+        ReportFileTooLarge(path, bytes.size(), MaxTextFileBytes);
+        return false;
+    }
+    if (const int error = ReplaceFileContents(path, bytes); error != 0) {
         ReportFileError(path, error);
         return false;
     }
@@ -298,11 +304,15 @@ std::wstring Objects(int count) {
 
 CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     std::wstring text;
-    if (!ReadUtf16File(path, text))
+    if (ReadUtf16File(path, text) != TextFileRead::Read)
         return ReadResult::NotOpened;
     // The whole text in memory: the rewinding searches and the record readers share one string stream.
-    std::wistringstream in(text);
+    std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
+    return ReadDocument(path, in);
+}
+
+CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistream& in) {
     SetFileNumericLocale();
 
     ProgramPaths& paths = GetProgramPaths();

@@ -23,11 +23,9 @@ int InsertedAttributeIndex(int index, int offset, int inserted) {
 
 void CDravDoc::InsertDrawing(const std::wstring& path) {
     std::wstring text;
-    if (!ReadUtf16File(path, text)) {
-        ReportFileAccessError(path);
+    if (!ReadUtf16FileReporting(path, text))
         return;
-    }
-    std::wistringstream in(text);
+    std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
     SetFileNumericLocale();
     // The other file's version rules hold for its records only; the open document keeps its own.

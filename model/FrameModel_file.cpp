@@ -771,11 +771,9 @@ std::wstring RunReader(FrameModel& model, std::wistream& in, bool readVersion, b
 
 bool FrameModel::ReadText(const std::wstring& path) {
     std::wstring text;
-    if (!ReadUtf16File(path, text)) {
-        ReportFileAccessError(path);
+    if (!ReadUtf16FileReporting(path, text))
         return false;
-    }
-    std::wistringstream in(text);
+    std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
     const std::wstring failure = RunReader(*this, in, true, false);
     if (failure.empty())

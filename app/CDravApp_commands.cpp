@@ -141,8 +141,9 @@ void CDravApp::OnFileSave() {
 std::wstring CDravApp::ChooseDocumentName() {
     // The chooser shows the normal cursor also when it opens inside a command that waits.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const QString chosen = ChooseSaveFile(frame.get(), QString(), QStringLiteral("*.vmd | *.vmd||"),
-                                          QString::fromStdWString(document->GetPathName()), QStringLiteral("vmd"));
+    const QString chosen =
+        ChooseSaveFile(frame.get(), QString(), QStringLiteral("*.vmd | *.vmd||"),
+                       QString::fromStdWString(document->GetPathName()), QStringLiteral("vmd"));
     QApplication::restoreOverrideCursor();
     return chosen.toStdWString();
 }

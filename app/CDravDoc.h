@@ -277,8 +277,10 @@ private:
     void ReadOwnSettings(DocumentSections& sections, double version);
     void ReadTables(DocumentSections& sections, double version, const TableReaders& readers);
     void ReadDrawingObjects(DocumentSections& sections);
-    // The [VERSION] value divided by 100, 1.0 without it; searched from the start.
-    static double DocumentVersion(std::wistream& in);
+    // The [VERSION] value divided by 100, 1.0 without it; searched from the start. damage, when given, tells
+    // why a version section that should be there cannot be read: an unknown header stands where it belongs,
+    // or its value is no number.
+    static double DocumentVersion(std::wistream& in, std::wstring* damage = nullptr);
     // Reads the document from the text of its file, whose marker has been tested.
     ReadResult ReadDocument(const std::wstring& path, std::wistream& in);
     // Lets go of the picked slots that name object.

@@ -381,7 +381,8 @@ bool ReadTextFileStart(const std::wstring& path, TextFileStart& start) {
     const std::size_t first = units.find_first_not_of(L" \t\r\n");
     const std::size_t end = first == std::wstring::npos ? first : units.find_first_of(L" \t\r\n", first);
     const bool whole = end != std::wstring::npos || start.size <= count;
-    start.unicodeMarker = whole && first != std::wstring::npos && units.compare(first, end - first, L"Unicode") == 0;
+    start.unicodeMarker =
+        whole && first != std::wstring::npos && units.compare(first, end - first, L"Unicode") == 0;
     return true;
 }
 
@@ -467,11 +468,12 @@ bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord) {
 }
 
 SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, HeaderMatch match,
-                              bool* passedContent) {
+                              PassedLines* passed) {
     static const std::wstring End = L"[END]";
-    if (passedContent)
-        *passedContent = false;
-    const std::size_t maxWord = std::max(name.size(), End.size());
+    constexpr std::size_t MaxHeader = 64;
+    if (passed)
+        *passed = PassedLines();
+    const std::size_t maxWord = std::max({name.size(), End.size(), passed ? MaxHeader : 0});
     LineHead head;
     while (ReadLineHead(in, head, maxWord)) {
         const bool alone = head.words == 1;
@@ -479,10 +481,37 @@ SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, Heade
             return SectionSeek::Found;
         if (alone && head.firstWord == End)
             return SectionSeek::End;
-        if (passedContent && head.words > 0)
-            *passedContent = true;
+        if (!passed || head.words == 0)
+            continue;
+        passed->content = true;
+        const std::wstring& word = head.firstWord;
+        if (alone && passed->header.empty() && word.size() > 2 && word.size() <= MaxHeader &&
+            word.front() == L'[' && word.back() == L']')
+            passed->header = word;
     }
     return SectionSeek::EndOfText;
+}
+
+bool ReadCountLine(std::wistream& in, long long& count) {
+    using Traits = std::wistream::traits_type;
+    long long value = 0;
+    if (!(in >> value))
+        return false;
+    std::wstreambuf& buffer = *in.rdbuf();
+    for (Traits::int_type next = buffer.sgetc(); !Traits::eq_int_type(next, Traits::eof());
+         next = buffer.snextc()) {
+        const wchar_t c = Traits::to_char_type(next);
+        if (c == L'\n') {
+            buffer.sbumpc();
+            break;
+        }
+        if (c != L' ' && c != L'\t' && c != L'\r') {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
+    }
+    count = value;
+    return true;
 }
 
 bool SkipToKeyword(std::wistream& in, const std::wstring& keyword, int n) {

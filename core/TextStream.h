@@ -57,8 +57,8 @@ constexpr std::uintmax_t MaxTextFileBytes = 0x7fffffff;
 
 enum class TextFileRead { Read, NotOpened, TooLarge };
 
-// The whole text of the UTF-16 file at path, read once, a leading byte-order mark dropped; a text cut inside a
-// code unit keeps what came before the cut. NotOpened when the file cannot be opened (OpenUtf16File);
+// The whole text of the UTF-16 file at path, read once, a leading byte-order mark dropped; a text cut inside
+// a code unit keeps what came before the cut. NotOpened when the file cannot be opened (OpenUtf16File);
 // TooLarge, nothing read, for a file of more than MaxTextFileBytes bytes.
 TextFileRead ReadUtf16File(const std::wstring& path, std::wstring& text);
 // The same, telling the user why a file was not read (ReportFileAccessError, or that it is too large); true
@@ -105,11 +105,22 @@ bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord);
 enum class HeaderMatch { WholeLine, FirstWord };
 enum class SectionSeek { Found, End, EndOfText };
 
+// What a section search passed before it stopped: whether a line that is not blank, and the first line that
+// reads like a section header (one word in square brackets, of at most 64 characters), if any.
+struct PassedLines {
+    bool content = false;
+    std::wstring header;
+};
+
 // Reads lines from the stream's position on until the header of name (the stream then stands after the
 // header line), a line holding only "[END]", or the end of the text. Lines of any length are passed over.
-// passedContent, when given, tells whether a line that is not blank was passed.
+// passed, when given, tells what lay between the start and the stop.
 SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, HeaderMatch match,
-                              bool* passedContent = nullptr);
+                              PassedLines* passed = nullptr);
+
+// Reads a count that stands alone on its line: white space (line ends too) before it, a decimal number, then
+// nothing but blanks up to the line end, which is taken. Any other text after the number fails the stream.
+bool ReadCountLine(std::wistream& in, long long& count);
 
 // The searches below take a stream whose buffer is a file buffer that is not open as "no file open" and give
 // false; other streams (string streams) count as open. Each search starts at the beginning of the stream

@@ -39,7 +39,8 @@ fs::path FileOf(const std::string& name, const std::string& start, std::uintmax_
         out << start;
         if (blankLines) {
             const std::string block = Utf16Bytes(std::wstring(1 << 15, L'\n'));
-            for (std::uintmax_t written = start.size(); written + block.size() <= size; written += block.size())
+            for (std::uintmax_t written = start.size(); written + block.size() <= size;
+                 written += block.size())
                 out << block;
         }
     }

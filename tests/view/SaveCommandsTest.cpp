@@ -1,10 +1,11 @@
 // Saving a document that has no name yet, through the program's commands: Save and Save As, the question of
-// Exit, and the saves of Calculate and Report, each asking in the file dialog and writing the file named
-// there; a cancelled dialog writes nothing and loses nothing.
+// Exit, the language switch and the saves of Calculate and Report, each asking in the file dialog and writing
+// the file named there; a cancelled dialog writes nothing and loses nothing.
 #include "CalculationTestSupport.h"
 
 #include "core/ProgramPaths.h"
 #include "drafting/DrawLine.h"
+#include "platform/sys/Process.h"
 
 #include <QDialog>
 #include <QDir>
@@ -135,6 +136,44 @@ TEST_F(SaveCommandsTest, ExitSavesTheChangesUnderTheNameAskedFor) {
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(LinesInFile(path), 1);
+}
+
+// Records the programs it is asked to start.
+class RecordingStarter : public ProcessStarter {
+public:
+    RecordingStarter() : previous(InstallProcessStarter(this)) {}
+    ~RecordingStarter() override { InstallProcessStarter(previous); }
+    int StartDetached(const std::wstring&, const std::vector<std::wstring>& arguments) override {
+        argumentLists.push_back(arguments);
+        return 0;
+    }
+    std::vector<std::vector<std::wstring>> argumentLists;
+
+private:
+    ProcessStarter* previous;
+};
+
+TEST_F(SaveCommandsTest, TheLanguageSwitchStartsAgainOnlyWithTheWorkSaved) {
+    RecordingStarter starter;
+    CMainFrame* frame = program->app->GetMainFrame();
+    // The name cancelled: no new program, this one stays with the work.
+    auto shown = AnswerFileDialog(QString());
+    Run(32968); // German
+    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(starter.argumentLists.empty());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(doc->IsModified());
+    // A name: saved, and the new program opens it.
+    const QString path = folder.filePath(QStringLiteral("switched.vmd"));
+    shown = AnswerFileDialog(path);
+    Run(32968);
+    EXPECT_TRUE(*shown);
+    ASSERT_EQ(starter.argumentLists.size(), 1u);
+    ASSERT_EQ(starter.argumentLists[0].size(), 2u);
+    EXPECT_EQ(starter.argumentLists[0][0], L"-de");
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(starter.argumentLists[0][1])), QFileInfo(path));
+    EXPECT_EQ(LinesInFile(path), 1);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 // The saves before an action: Calculate and Report of a cantilever that was never saved.

@@ -293,6 +293,16 @@ TEST_F(FileSafetyTest, DamagedFilesSayWhatWasLostAndAskBeforeTheyAreReplaced) {
     }
 }
 
+// Inserting a drawing whose header is misspelt says so and takes what stands before the damage: the point.
+TEST_F(FileSafetyTest, AnInsertedDrawingWithAMisspeltHeaderSaysWhichSection) {
+    auto doc = NewDocument();
+    prompt.Clear();
+    doc->InsertDrawing(PathOf(CopyOf("misspelt-lines.vmd")));
+    ASSERT_EQ(prompt.Texts().size(), 1u) << Messages();
+    EXPECT_TRUE(Said("is damaged: section [LINES] is missing: [LINEZ] stands in its place")) << Messages();
+    EXPECT_EQ(DrawingObjects(*doc), 1);
+}
+
 // The messages of refused files are made of the GUI texts also on a document that was never set up.
 TEST_F(FileSafetyTest, RefusalsOfAFreshDocumentShowTheirTexts) {
     {

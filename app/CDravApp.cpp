@@ -194,7 +194,7 @@ void CDravApp::InstallDocumentHooks() {
         if (view)
             view->OnUpdate(hint);
     };
-    doc.saveAsChooser = [this] { return chooseSaveFile ? chooseSaveFile() : std::wstring(); };
+    doc.saveAsChooser = [this] { return ChooseDocumentName(); };
     doc.onResultViewReset = [this] {
         if (view)
             view->development = false;

@@ -98,10 +98,9 @@ public:
     void SaveBarStates();
     void LoadSpecialCharacters();
 
-    // The file-open chooser of Open, the save-as chooser of the document and the file chooser of the file
-    // settings; the system's dialogs unless replaced (tests answer them).
+    // The file-open chooser of Open and the file chooser of the file settings; the file dialogs unless
+    // replaced.
     std::function<std::wstring()> chooseOpenFile;
-    std::function<std::wstring()> chooseSaveFile;
     std::function<void(VLMSettingsDlg&)> prepareFileSettings;
 
     std::vector<std::wstring> specialCharacters;
@@ -111,6 +110,9 @@ public:
 private:
     void RegisterCommands();
     void InstallDocumentHooks();
+    // The path chosen for the document in the file dialog, for Save As and for a save without a name; empty
+    // when cancelled.
+    std::wstring ChooseDocumentName();
     void AddRecentFile(const QString& path);
     void LoadRecentFiles();
     void SaveRecentFiles() const;

@@ -138,8 +138,18 @@ void CDravApp::OnFileSave() {
     UpdateTitle();
 }
 
+std::wstring CDravApp::ChooseDocumentName() {
+    // The chooser shows the normal cursor also when it opens inside a command that waits.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const QString chosen =
+        ChooseSaveFile(frame.get(), QString(), QStringLiteral("*.vmd | *.vmd||"),
+                       QString::fromStdWString(document->GetPathName()), QStringLiteral("vmd"));
+    QApplication::restoreOverrideCursor();
+    return chosen.toStdWString();
+}
+
 void CDravApp::OnFileSaveAs() {
-    const std::wstring path = chooseSaveFile ? chooseSaveFile() : std::wstring();
+    const std::wstring path = ChooseDocumentName();
     if (path.empty())
         return;
     if (document->OnSaveDocument(path))
@@ -193,8 +203,13 @@ void CDravApp::RestartInLanguage(const std::wstring& languageSwitch) {
         return;
     std::wstring path;
     if (GetActiveDocument()) {
+        // The new program opens the saved document; changes left unsaved (the name cancelled, the save
+        // failed) keep this program, so that nothing is lost.
         OnFileSave();
-        path = paths.GetDocumentPath();
+        if (document->IsModified())
+            return;
+        if (!document->GetPathName().empty())
+            path = paths.GetDocumentPath();
     }
     const std::wstring program = paths.GetProgramFolder() + L"velmo";
     std::vector<std::wstring> arguments = {languageSwitch};

@@ -58,13 +58,16 @@ public:
     bool OnNewDocument();
     void OnCloseDocument();
     void SetupDefaultDocument();
-    // Opening and saving. The framework's path is GetPathName; a save without a path asks through the save-as
-    // chooser (none installed: no save).
+    // Opening and saving. The framework's path is GetPathName; a save without a path asks for one through the
+    // save-as chooser (none installed: no save).
     bool OnOpenDocument(const std::wstring& path);
     bool OnSaveDocument(const std::wstring& path);
     // Whether the last save wrote the report files.
     bool ReportFilesWritten() const { return reportFilesWritten; }
-    void OnFileSave();
+    // The Save command, also the save before an action. False when the document still has no file name (the
+    // name was cancelled, or the save under it failed); a failed save under the document's own name has told
+    // the user and gives true.
+    bool OnFileSave();
     std::wstring GetPathName() const { return pathName; }
     void SetPathName(const std::wstring& path) { pathName = path; }
     std::function<std::wstring()> saveAsChooser;
@@ -274,8 +277,12 @@ private:
     void ReadOwnSettings(DocumentSections& sections, double version);
     void ReadTables(DocumentSections& sections, double version, const TableReaders& readers);
     void ReadDrawingObjects(DocumentSections& sections);
-    // The [VERSION] value divided by 100, 1.0 without it; searched from the start.
-    static double DocumentVersion(std::wistream& in);
+    // The [VERSION] value divided by 100, 1.0 without it; searched from the start. damage, when given, tells
+    // why a version section that should be there cannot be read: an unknown header stands where it belongs,
+    // or its value is no number.
+    static double DocumentVersion(std::wistream& in, std::wstring* damage = nullptr);
+    // Reads the document from the text of its file, whose marker has been tested.
+    ReadResult ReadDocument(const std::wstring& path, std::wistream& in);
     // Lets go of the picked slots that name object.
     void ReleasePicked(const DrawObj* object);
     void ReleasePickedAll() { pickedFirst = pickedSecond = nullptr; }

@@ -70,6 +70,16 @@ const DrawingSection DrawingSections[] = {
      &CDravDoc::CountTexts},
 };
 
+// The document's own sections, in the order of the file.
+bool IsDocumentSection(const std::wstring& header) {
+    static const wchar_t* const Own[] = {
+        L"[VERSION]",    L"[SETTINGS]", L"[DRAVDOCSETTINGS]", L"[DRAVVIEWSETTINGS]", L"[DEVELOPMENT]",
+        L"[ATTRIBUTES]", L"[LAYERS]",   L"[TEXTSTYLES]",      L"[DIMENSIONSTYLES]",  L"[PAGESETTINGS]"};
+    return std::any_of(std::begin(Own), std::end(Own), [&](const wchar_t* name) { return header == name; }) ||
+           std::any_of(std::begin(DrawingSections), std::end(DrawingSections),
+                       [&](const DrawingSection& section) { return header == section.name; });
+}
+
 const wchar_t* const PageLegend1 =
     L"Margins Left[m]:  Right[m]:  Top[m]:  Bottom[m]:  Header[m]:  Footer[m]  "
     L"Page in Header: in Footer: Precision:  CSOrigin x[m] y[m]:";
@@ -205,7 +215,13 @@ bool CDravDoc::WriteDocument(const std::wstring& path) {
         ReportFileAccessError(path);
         return false;
     }
-    if (const int error = ReplaceFileContents(path, EncodeUtf16(documentText)); error != 0) {
+    // A text beyond what the reader takes is not written: the file keeps what it held.
+    const std::string bytes = EncodeUtf16(documentText);
+    if (bytes.size() > MaxTextFileBytes) {
+        ReportFileTooLarge(path, bytes.size(), MaxTextFileBytes);
+        return false;
+    }
+    if (const int error = ReplaceFileContents(path, bytes); error != 0) {
         ReportFileError(path, error);
         return false;
     }
@@ -221,8 +237,6 @@ void ReadTextStyleRecord(std::wistream& in, TextStyle& style, double version) {
 
 void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& frameDocument) {
     std::wistream& in = sections.in;
-    in.clear();
-    in.seekg(0);
     if (!sections.Find(L"[SETTINGS]", version > 1.1 ? 3 : 1))
         return;
     using namespace StructureDrawSettings;
@@ -298,15 +312,20 @@ std::wstring Objects(int count) {
 
 CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     std::wstring text;
-    if (!ReadUtf16File(path, text))
+    if (ReadUtf16File(path, text) != TextFileRead::Read)
         return ReadResult::NotOpened;
     // The whole text in memory: the rewinding searches and the record readers share one string stream.
-    std::wistringstream in(text);
+    std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
+    return ReadDocument(path, in);
+}
+
+CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistream& in) {
     SetFileNumericLocale();
 
     ProgramPaths& paths = GetProgramPaths();
-    const double version = DocumentVersion(in);
+    std::wstring versionDamage;
+    const double version = DocumentVersion(in, &versionDamage);
     if (ProgramPaths::WholeHundredths(paths.GetProgramVersion()) < version) {
         ShowMessage(GetGuiText(213) + L". " + GetGuiText(214) + L".");
         SetNumericLocale();
@@ -316,15 +335,26 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
     paths.SetFileVersion(version);
     damagedSource.clear();
 
-    // The settings are found from the start; the other sections follow in the file's order.
+    // A complete file holds its sections in the writer's order, the settings after the version. In an older
+    // one the settings are found from the start and the other sections follow in the file's order.
     bool frameDocument = false;
-    DocumentSections settings(in);
-    ReadSettings(settings, version, frameDocument);
+    const bool complete = version >= DocumentSections::CompleteVersion;
+    DocumentSections sections(in, complete);
     in.clear();
     in.seekg(0);
-    DocumentSections sections(in);
-    if (settings.IsDamaged())
-        sections.Fail(settings.Failure());
+    if (!versionDamage.empty()) {
+        sections.Fail(versionDamage);
+    } else if (complete) {
+        sections.Find(L"[VERSION]");
+        ReadSettings(sections, version, frameDocument);
+    } else {
+        DocumentSections settings(in, false);
+        ReadSettings(settings, version, frameDocument);
+        in.clear();
+        in.seekg(0);
+        if (settings.IsDamaged())
+            sections.Fail(settings.Failure());
+    }
     ReadOwnSettings(sections, version);
     ReadTables(sections, version,
                {{[this] { attributes.Clear(); }, [this](const Attribute& a) { attributes.Add(a); }},
@@ -371,9 +401,10 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path) {
         if (frameDocument)
             companionDamaged = !model.ReadText(ReplaceLastThree(path, L"txt"));
     } else {
+        // Every writer of these files writes the model's sections, also for a model without frame elements.
         in.clear();
         in.seekg(modelStart);
-        modelFailure = model.ReadSections(in, frameDocument);
+        modelFailure = model.ReadSections(in, true);
     }
     if (modelRead) {
         RebuildStructureObjects();
@@ -451,7 +482,7 @@ void CDravDoc::ReadTables(DocumentSections& sections, double version, const Tabl
 }
 
 bool CDravDoc::ReadDrawingObjects(std::wistream& in) {
-    DocumentSections sections(in);
+    DocumentSections sections(in, false);
     ReadDrawingObjects(sections);
     return !sections.IsDamaged();
 }
@@ -469,11 +500,22 @@ void CDravDoc::ReadDrawingObjects(DocumentSections& sections) {
     }
 }
 
-double CDravDoc::DocumentVersion(std::wistream& in) {
+double CDravDoc::DocumentVersion(std::wistream& in, std::wstring* damage) {
     in.clear();
     in.seekg(0);
-    double value = 0.0;
-    if (SeekSection(in, L"[VERSION]") && in >> value)
-        return ProgramPaths::WholeHundredths(value / 100.0);
+    PassedLines passed;
+    const SectionSeek stop = SeekSectionHeader(in, L"[VERSION]", HeaderMatch::WholeLine, &passed);
+    if (stop == SectionSeek::Found) {
+        in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n'); // the legend
+        double value = 0.0;
+        if (in >> value)
+            return ProgramPaths::WholeHundredths(value / 100.0);
+        if (damage)
+            *damage = L"the value of section [VERSION] cannot be read";
+        return 1.0;
+    }
+    // A file without the section is of version 1.0; it begins with another of the document's sections.
+    if (damage && !passed.header.empty() && !IsDocumentSection(passed.header))
+        *damage = L"section [VERSION] is missing: " + passed.header + L" stands in its place";
     return 1.0;
 }

@@ -23,22 +23,31 @@ int InsertedAttributeIndex(int index, int offset, int inserted) {
 
 void CDravDoc::InsertDrawing(const std::wstring& path) {
     std::wstring text;
-    if (!ReadUtf16File(path, text)) {
-        ReportFileAccessError(path);
+    if (!ReadUtf16FileReporting(path, text))
         return;
-    }
-    std::wistringstream in(text);
+    std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
     SetFileNumericLocale();
     // The other file's version rules hold for its records only; the open document keeps its own.
-    const ScopedFileVersion otherVersion(DocumentVersion(in));
+    std::wstring versionDamage;
+    const ScopedFileVersion otherVersion(DocumentVersion(in, &versionDamage));
     const double version = GetProgramPaths().GetFileVersion();
 
     const int offset = attributes.GetCount();
     int inserted = 0;
     int layerAt = 0;
     int styleAt = 0;
-    DocumentSections sections(in);
+    // A complete file is walked through its sections in order up to the tables (their values pass as the
+    // lines before the next header); an older one is searched from the start.
+    DocumentSections sections(in, version >= DocumentSections::CompleteVersion);
+    in.clear();
+    in.seekg(0);
+    if (!versionDamage.empty())
+        sections.Fail(versionDamage);
+    if (sections.IsComplete())
+        for (const wchar_t* name :
+             {L"[VERSION]", L"[SETTINGS]", L"[DRAVDOCSETTINGS]", L"[DRAVVIEWSETTINGS]", L"[DEVELOPMENT]"})
+            sections.Find(name);
     ReadTables(sections, version,
                {{[] {},
                  [this, &inserted](const Attribute& a) {

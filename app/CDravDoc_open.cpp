@@ -15,20 +15,6 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-// Whether the file's first bytes are UTF-16: a byte-order mark, or a zero byte, which no 8-bit document holds
-// (a UTF-16 text has one in every unit of Latin text). Such a file is never converted as 8-bit text.
-bool IsUtf16File(const std::wstring& path) {
-    std::ifstream in(ToUtf8(path), std::ios::binary);
-    char start[512];
-    in.read(start, sizeof start);
-    const std::string bytes(start, static_cast<std::size_t>(in.gcount()));
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-        return true;
-    return bytes.find('\0') != std::string::npos;
-}
-} // namespace
-
 void CDravDoc::LoadGuiTextsOnce() {
     if (guiTexts.empty())
         LoadGuiLanguageFiles();
@@ -38,24 +24,37 @@ bool CDravDoc::OnOpenDocument(const std::wstring& path) {
     // Every message of opening is made of GUI texts, also on a document never set up.
     LoadGuiTextsOnce();
     SetFileNumericLocale();
-    std::wstring text;
-    if (!ReadUtf16File(path, text)) {
-        ReportFileAccessError(path);
+    const auto refuse = [](const std::wstring& message) {
+        if (!message.empty())
+            ShowMessage(message);
         SetNumericLocale();
         return false;
+    };
+    // The first bytes decide what the file is; only a document is read, and only once.
+    TextFileStart start;
+    if (!ReadTextFileStart(path, start)) {
+        ReportFileAccessError(path);
+        return refuse(L"");
     }
-    std::wistringstream in(text);
-    in.imbue(std::locale::classic());
+    if (start.size > MaxTextFileBytes) {
+        ReportFileTooLarge(path, start.size, MaxTextFileBytes);
+        return refuse(L"");
+    }
     bool markerDamaged = false;
-    if (!IsUnicodeDataFile(in)) {
-        if (IsUtf16File(path)) {
+    if (!start.unicodeMarker) {
+        if (start.utf16Text) {
             // A UTF-16 document whose first word is damaged: read like any other damage, never converted.
             markerDamaged = true;
+        } else if (start.utf16) {
+            return refuse(GetGuiText(107));
         } else {
-            if (MessageDlg(GetGuiText(233) + L" " + GetGuiText(234), 0).DoModal() != 1) {
-                SetNumericLocale();
-                return false;
+            // The conversion gives two bytes for each byte of the 8-bit file.
+            if (start.size > MaxTextFileBytes / 2) {
+                ReportFileTooLarge(path, start.size, MaxTextFileBytes / 2);
+                return refuse(L"");
             }
+            if (MessageDlg(GetGuiText(233) + L" " + GetGuiText(234), 0).DoModal() != 1)
+                return refuse(L"");
             // The conversion names its copy after ".vmd"; any other name gets a copy of its own first.
             if (path.find(L".vmd") == std::wstring::npos) {
                 std::error_code error;
@@ -64,41 +63,33 @@ bool CDravDoc::OnOpenDocument(const std::wstring& path) {
                                            std::filesystem::copy_options::overwrite_existing, error);
                 if (error) {
                     ReportFileError(path + L".old", error.value());
-                    SetNumericLocale();
-                    return false;
+                    return refuse(L"");
                 }
             }
-            if (!ConvertAnsiDocumentToUnicode(path)) {
-                SetNumericLocale();
+            const bool converted = ConvertAnsiDocumentToUnicode(path) && ReadTextFileStart(path, start);
+            if (converted && start.size > MaxTextFileBytes)
+                ReportFileTooLarge(path, start.size, MaxTextFileBytes);
+            if (!converted || start.size > MaxTextFileBytes || !start.unicodeMarker) {
                 UpdateAllViews(nullptr);
-                return false;
-            }
-            const bool reread = ReadUtf16File(path, text);
-            in.clear();
-            in.str(text);
-            if (!reread || !IsUnicodeDataFile(in)) {
-                SetNumericLocale();
-                UpdateAllViews(nullptr);
-                return false;
+                return refuse(L"");
             }
         }
     }
-    if (!SeekSection(in, L"[ATTRIBUTES]")) {
-        ShowMessage(GetGuiText(107));
-        SetNumericLocale();
-        return false;
-    }
-    if (ProgramPaths::WholeHundredths(GetProgramPaths().GetProgramVersion()) < DocumentVersion(in)) {
-        ShowMessage(GetGuiText(213) + L". " + GetGuiText(214) + L".");
-        SetNumericLocale();
-        return false;
-    }
+    std::wstring text;
+    if (!ReadUtf16FileReporting(path, text))
+        return refuse(L"");
+    std::wistringstream in(std::move(text));
+    in.imbue(std::locale::classic());
+    if (!SeekSection(in, L"[ATTRIBUTES]"))
+        return refuse(GetGuiText(107));
+    if (ProgramPaths::WholeHundredths(GetProgramPaths().GetProgramVersion()) < DocumentVersion(in))
+        return refuse(GetGuiText(213) + L". " + GetGuiText(214) + L".");
 
     DeleteContents();
     SetupDefaultDocument();
     ReadResult result = ReadResult::Read;
     try {
-        result = ReadDocument(path);
+        result = ReadDocument(path, in);
     } catch (const std::exception&) {
         // What was read until then stays.
     }
@@ -148,12 +139,12 @@ bool CDravDoc::OnSaveDocument(const std::wstring& path) {
     return true;
 }
 
-void CDravDoc::OnFileSave() {
+bool CDravDoc::OnFileSave() {
     std::wstring path = pathName;
     if (path.size() < 5) {
         path = saveAsChooser ? saveAsChooser() : std::wstring();
         if (path.size() < 5)
-            return;
+            return false;
     }
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, L".cad") == 0) {
         path.replace(path.size() - 4, 4, L".vmd");
@@ -165,8 +156,9 @@ void CDravDoc::OnFileSave() {
         std::wofstream test;
         if (!OpenUtf16File(test, path, std::ios::out | std::ios::in)) {
             ReportFileAccessError(path);
-            return;
+            return !pathName.empty();
         }
     }
     OnSaveDocument(path);
+    return !pathName.empty();
 }

@@ -11,12 +11,22 @@ bool DocumentSections::Find(const std::wstring& name, int legendLines) {
     in.clear(in.rdstate() & ~std::ios::eofbit);
     searchStart = in.tellg();
     section = name;
-    switch (SeekSectionHeader(in, name, HeaderMatch::WholeLine)) {
+    PassedLines passed;
+    const SectionSeek stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
+    if (complete && !passed.header.empty() && stop != SectionSeek::EndOfText) {
+        Fail(stop == SectionSeek::Found
+                 ? passed.header + L" stands before section " + name
+                 : L"section " + name + L" is missing: " + passed.header + L" stands in its place");
+        return false;
+    }
+    switch (stop) {
     case SectionSeek::Found:
         for (int i = 0; i < legendLines && in; ++i)
             in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
         return true;
     case SectionSeek::End:
+        if (complete)
+            Fail(L"section " + name + L" is missing");
         stopped = true;
         return false;
     case SectionSeek::EndOfText:
@@ -28,7 +38,7 @@ bool DocumentSections::Find(const std::wstring& name, int legendLines) {
 
 bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
     long long count = -1;
-    if (!(in >> count) || count < 0) {
+    if (!(complete ? ReadCountLine(in, count) : static_cast<bool>(in >> count)) || count < 0) {
         Fail(L"no valid count in section " + section);
         return false;
     }

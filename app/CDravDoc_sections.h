@@ -1,6 +1,9 @@
 // DocumentSections: the section reader of the document file, shared by reading and inserting. It finds the
 // sections in the file's order by their header lines, reads each count and then exactly that many records,
-// and keeps the first damage: what could not be read, and where the text was last known to be in order.
+// and keeps the first damage: what could not be read, and where the text was last known to be in order. In a
+// file of version 1.3 or later, which holds every section of the writer in the writer's order, a section that
+// is missing, a header line where a section belongs and a count that does not stand alone on its line are
+// damage as well.
 #pragma once
 
 #include "drafting/Attribute.h"
@@ -14,10 +17,15 @@
 
 class DocumentSections {
 public:
-    explicit DocumentSections(std::wistream& in) : in(in) {}
+    // complete: the file is of version 1.3 or later.
+    DocumentSections(std::wistream& in, bool complete) : in(in), complete(complete) {}
+
+    // The first version of the file that holds every section.
+    static constexpr double CompleteVersion = 1.3;
 
     // Finds the section from the stream's position on and skips its legend lines. False when reading has
-    // stopped or the section is missing; a text that ends before the section is damaged, while a section
+    // stopped or the section is missing; a text that ends before the section is damaged, and so is, in a
+    // complete file, a missing section or a header line passed on the way, while in an older file a section
     // missing before "[END]" is not (its values keep their defaults). Either way no later section is found,
     // since the search never goes back.
     bool Find(const std::wstring& name, int legendLines = 1);
@@ -39,9 +47,12 @@ public:
     // damaged, else the stream's position. The model's sections are sought from here.
     std::streampos ResumePosition();
 
+    bool IsComplete() const { return complete; }
+
     std::wistream& in;
 
 private:
+    const bool complete;
     std::wstring section;
     std::streampos searchStart = 0;
     bool stopped = false;

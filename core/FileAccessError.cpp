@@ -59,3 +59,9 @@ void ReportFileError(const std::wstring& path, int error) {
         text.resize(kMaxErrorText);
     ShowMessage(std::move(text));
 }
+
+void ReportFileTooLarge(const std::wstring& path, std::uintmax_t size, std::uintmax_t limit) {
+    ShowMessage(L"The document " + path + L" has " + std::to_wstring(size) +
+                L" bytes, more than the largest document the program can hold (" + std::to_wstring(limit) +
+                L" bytes).");
+}

@@ -9,6 +9,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <iconv.h>
 
@@ -292,16 +293,96 @@ std::string EncodeUtf16(const std::wstring& text) {
     return bytes;
 }
 
-bool ReadUtf16File(const std::wstring& path, std::wstring& text) {
+namespace {
+// The size of the regular file at path, or nothing.
+bool FileSize(const std::wstring& path, std::uintmax_t& size) {
+    std::error_code error;
+    size = std::filesystem::file_size(std::filesystem::u8path(ToUtf8(path)), error);
+    return !error;
+}
+} // namespace
+
+TextFileRead ReadUtf16File(const std::wstring& path, std::wstring& text) {
     text.clear();
     std::wifstream in;
-    if (!OpenUtf16File(in, path))
-        return false;
-    std::wostringstream whole;
-    whole << in.rdbuf();
-    text = whole.str();
+    std::uintmax_t size = 0;
+    if (!OpenUtf16File(in, path) || !FileSize(path, size))
+        return TextFileRead::NotOpened;
+    if (size > MaxTextFileBytes)
+        return TextFileRead::TooLarge;
+    // The file buffer's converted characters, piece by piece, into a text of the file's size: no copy of the
+    // whole text is ever made. A text cut inside a code unit ends the conversion there with an exception.
+    constexpr std::size_t MaxUnits = MaxTextFileBytes / 2;
+    using Traits = std::wistream::traits_type;
+    text.reserve(static_cast<std::size_t>(size / 2));
+    std::wstreambuf& buffer = *in.rdbuf();
+    try {
+        while (!Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
+            const auto available = static_cast<std::size_t>(buffer.in_avail());
+            const std::size_t at = text.size();
+            text.resize(at + available);
+            text.resize(at + static_cast<std::size_t>(
+                                 buffer.sgetn(text.data() + at, static_cast<std::streamsize>(available))));
+            // A file that grows while it is read.
+            if (text.size() > MaxUnits) {
+                text.clear();
+                text.shrink_to_fit();
+                return TextFileRead::TooLarge;
+            }
+        }
+    } catch (const std::exception&) {
+        // What came before the cut stays.
+    }
     if (!text.empty() && text[0] == L'\uFEFF')
         text.erase(0, 1);
+    return TextFileRead::Read;
+}
+
+bool ReadUtf16FileReporting(const std::wstring& path, std::wstring& text) {
+    switch (ReadUtf16File(path, text)) {
+    case TextFileRead::Read:
+        return true;
+    case TextFileRead::NotOpened:
+        ReportFileAccessError(path);
+        return false;
+    case TextFileRead::TooLarge: {
+        std::uintmax_t size = 0;
+        FileSize(path, size);
+        ReportFileTooLarge(path, size, MaxTextFileBytes);
+        return false;
+    }
+    }
+    return false;
+}
+
+bool ReadTextFileStart(const std::wstring& path, TextFileStart& start) {
+    start = TextFileStart();
+    if (path.find(L'\0') != std::wstring::npos || KindOfPath(path) != PathKind::Regular ||
+        !FileSize(path, start.size))
+        return false;
+    std::ifstream in(ToUtf8(path), std::ios::binary);
+    if (!in.is_open())
+        return false;
+    char bytes[TextFileStartBytes];
+    in.read(bytes, sizeof bytes);
+    const auto count = static_cast<std::size_t>(in.gcount());
+    const std::string_view head(bytes, count);
+    const bool byteOrderMark = head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF");
+    start.utf16 = byteOrderMark || head.find('\0') != std::string_view::npos;
+    if (!start.utf16 || head.starts_with("\xFE\xFF"))
+        return true;
+    std::wstring units;
+    for (std::size_t i = byteOrderMark ? 2 : 0; i + 1 < count; i += 2)
+        units.push_back(static_cast<wchar_t>(UnitAt(bytes + i)));
+    start.utf16Text = std::none_of(units.begin(), units.end(), [](wchar_t c) {
+        return c < L' ' && c != L'\t' && c != L'\n' && c != L'\r';
+    });
+    // The first word must end inside the bytes read, or the file with them.
+    const std::size_t first = units.find_first_not_of(L" \t\r\n");
+    const std::size_t end = first == std::wstring::npos ? first : units.find_first_of(L" \t\r\n", first);
+    const bool whole = end != std::wstring::npos || start.size <= count;
+    start.unicodeMarker =
+        whole && first != std::wstring::npos && units.compare(first, end - first, L"Unicode") == 0;
     return true;
 }
 
@@ -387,11 +468,12 @@ bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord) {
 }
 
 SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, HeaderMatch match,
-                              bool* passedContent) {
+                              PassedLines* passed) {
     static const std::wstring End = L"[END]";
-    if (passedContent)
-        *passedContent = false;
-    const std::size_t maxWord = std::max(name.size(), End.size());
+    constexpr std::size_t MaxHeader = 64;
+    if (passed)
+        *passed = PassedLines();
+    const std::size_t maxWord = std::max({name.size(), End.size(), passed ? MaxHeader : 0});
     LineHead head;
     while (ReadLineHead(in, head, maxWord)) {
         const bool alone = head.words == 1;
@@ -399,10 +481,37 @@ SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, Heade
             return SectionSeek::Found;
         if (alone && head.firstWord == End)
             return SectionSeek::End;
-        if (passedContent && head.words > 0)
-            *passedContent = true;
+        if (!passed || head.words == 0)
+            continue;
+        passed->content = true;
+        const std::wstring& word = head.firstWord;
+        if (alone && passed->header.empty() && word.size() > 2 && word.size() <= MaxHeader &&
+            word.front() == L'[' && word.back() == L']')
+            passed->header = word;
     }
     return SectionSeek::EndOfText;
+}
+
+bool ReadCountLine(std::wistream& in, long long& count) {
+    using Traits = std::wistream::traits_type;
+    long long value = 0;
+    if (!(in >> value))
+        return false;
+    std::wstreambuf& buffer = *in.rdbuf();
+    for (Traits::int_type next = buffer.sgetc(); !Traits::eq_int_type(next, Traits::eof());
+         next = buffer.snextc()) {
+        const wchar_t c = Traits::to_char_type(next);
+        if (c == L'\n') {
+            buffer.sbumpc();
+            break;
+        }
+        if (c != L' ' && c != L'\t' && c != L'\r') {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
+    }
+    count = value;
+    return true;
 }
 
 bool SkipToKeyword(std::wistream& in, const std::wstring& keyword, int n) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cwchar>
 #include <fstream>
 #include <iosfwd>
@@ -50,9 +51,35 @@ bool OpenUtf16File(std::wfstream& stream, const std::wstring& path, std::ios::op
 // The bytes that a stream with Simple_codecvt writes for text.
 std::string EncodeUtf16(const std::wstring& text);
 
-// The whole text of the UTF-16 file at path, a leading byte-order mark dropped; a text cut inside a code unit
-// keeps what came before the cut. False when the file cannot be opened (OpenUtf16File).
-bool ReadUtf16File(const std::wstring& path, std::wstring& text);
+// The largest text file the program reads, in bytes. A text is held whole in memory, four bytes a character,
+// and the objects read from it come on top: a document of this size already takes several gigabytes.
+constexpr std::uintmax_t MaxTextFileBytes = 0x7fffffff;
+
+enum class TextFileRead { Read, NotOpened, TooLarge };
+
+// The whole text of the UTF-16 file at path, read once, a leading byte-order mark dropped; a text cut inside
+// a code unit keeps what came before the cut. NotOpened when the file cannot be opened (OpenUtf16File);
+// TooLarge, nothing read, for a file of more than MaxTextFileBytes bytes.
+TextFileRead ReadUtf16File(const std::wstring& path, std::wstring& text);
+// The same, telling the user why a file was not read (ReportFileAccessError, or that it is too large); true
+// when it was read.
+bool ReadUtf16FileReporting(const std::wstring& path, std::wstring& text);
+
+// What the first bytes of a file tell, read without the rest of it.
+struct TextFileStart {
+    std::uintmax_t size = 0; // of the whole file, in bytes
+    // UTF-16: a byte-order mark, or a zero byte, which no 8-bit text holds (a UTF-16 text has one in every
+    // unit of Latin text).
+    bool utf16 = false;
+    // UTF-16 whose first units are text: no NUL and no other control character but tab, line feed and CR.
+    bool utf16Text = false;
+    // UTF-16 whose first word, after a byte-order mark, is "Unicode" (IsUnicodeDataFile).
+    bool unicodeMarker = false;
+};
+// The number of bytes that ReadTextFileStart looks at.
+constexpr std::size_t TextFileStartBytes = 512;
+// False when the file cannot be opened (OpenUtf16File's rules).
+bool ReadTextFileStart(const std::wstring& path, TextFileStart& start);
 
 // The longest line ReadLine takes, in UTF-16 code units up to the LF, the CR included.
 constexpr std::size_t ReadLineMaxUnits = 510;
@@ -78,11 +105,22 @@ bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord);
 enum class HeaderMatch { WholeLine, FirstWord };
 enum class SectionSeek { Found, End, EndOfText };
 
+// What a section search passed before it stopped: whether a line that is not blank, and the first line that
+// reads like a section header (one word in square brackets, of at most 64 characters), if any.
+struct PassedLines {
+    bool content = false;
+    std::wstring header;
+};
+
 // Reads lines from the stream's position on until the header of name (the stream then stands after the
 // header line), a line holding only "[END]", or the end of the text. Lines of any length are passed over.
-// passedContent, when given, tells whether a line that is not blank was passed.
+// passed, when given, tells what lay between the start and the stop.
 SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, HeaderMatch match,
-                              bool* passedContent = nullptr);
+                              PassedLines* passed = nullptr);
+
+// Reads a count that stands alone on its line: white space (line ends too) before it, a decimal number, then
+// nothing but blanks up to the line end, which is taken. Any other text after the number fails the stream.
+bool ReadCountLine(std::wistream& in, long long& count);
 
 // The searches below take a stream whose buffer is a file buffer that is not open as "no file open" and give
 // false; other streams (string streams) count as open. Each search starts at the beginning of the stream

@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -214,7 +215,7 @@ private:
         if (InDocument() && !endsWithEnd)
             Fail(L"the text ends before section [PROJECT]");
         else if (modelExpected)
-            Fail(L"the structural model is missing");
+            Fail(InDocument() ? L"section [PROJECT] is missing" : L"the structural model is missing");
         return false;
     }
 
@@ -223,31 +224,45 @@ private:
     void CheckEnd() {
         if (ended || stopped)
             return;
-        bool passedContent = false;
-        const SeekStop stop = SeekSectionHeader(in, L"[END]", HeaderMatch::WholeLine, &passedContent);
-        if (InDocument() && version > 2.16 && passedContent)
+        PassedLines passed;
+        const SeekStop stop = SeekSectionHeader(in, L"[END]", HeaderMatch::WholeLine, &passed);
+        if (InDocument() && !passed.header.empty())
+            Fail(stop == SeekStop::EndOfText ? L"[END] is missing: " + passed.header + L" stands in its place"
+                                             : passed.header + L" stands before [END]");
+        else if (InDocument() && version > 2.16 && passed.content)
             Fail(L"more records than the count of section " + previous + L" says");
         else if (InDocument() && stop == SeekStop::EndOfText)
             Fail(L"the text ends before [END]");
     }
 
     // False when the section is not there: then no later section is either, since the search never goes back.
-    // In a file of the current layout, whose records are read value by value to their end, a line that is not
-    // blank before the next header means that a count was smaller than its records.
+    // A document holds every section in the writer's order, so there a missing section and a header line on
+    // the way to the section are damage. In a file of the current layout, whose records are read value by
+    // value to their end, a line that is not blank before the next header means that a count was smaller
+    // than its records.
     bool Find(const wchar_t* name, int legendLines) {
         if (stopped || ended)
             return false;
         section = name;
-        bool passedContent = false;
-        const SeekStop stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passedContent);
-        if (stop == SeekStop::Found && inModel && version > 2.16 && passedContent) {
+        PassedLines passed;
+        const SeekStop stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
+        const bool ordered = inModel && InDocument();
+        if (ordered && !passed.header.empty() && stop != SeekStop::EndOfText) {
+            Fail(stop == SeekStop::Found ? passed.header + L" stands before section " + name
+                                         : std::wstring(L"section ") + name + L" is missing: " +
+                                               passed.header + L" stands in its place");
+            return false;
+        }
+        if (stop == SeekStop::Found && inModel && version > 2.16 && passed.content) {
             Fail(L"more records than the count of section " + previous + L" says");
             return false;
         }
         if (stop != SeekStop::Found) {
             ended = true;
-            if (stop == SeekStop::EndOfText && inModel && InDocument())
+            if (stop == SeekStop::EndOfText && ordered)
                 Fail(std::wstring(L"the text ends before section ") + name);
+            else if (ordered)
+                Fail(std::wstring(L"section ") + name + L" is missing");
             return false;
         }
         for (int i = 0; i < legendLines; ++i)
@@ -271,9 +286,16 @@ private:
         return ReadRecords(readRecord);
     }
 
+    // A document writes each count alone on its line.
     template <class ReadRecord> bool ReadRecords(ReadRecord readRecord) {
         int count = 0;
-        if (!ReadInt(in, count) || count < 0) {
+        long long counted = 0;
+        const bool read = InDocument()
+                              ? ReadCountLine(in, counted) && counted <= std::numeric_limits<int>::max()
+                              : ReadInt(in, count);
+        if (InDocument())
+            count = read ? static_cast<int>(counted) : 0;
+        if (!read || count < 0) {
             Fail(L"no valid count in section " + section);
             return false;
         }
@@ -294,7 +316,14 @@ private:
         inModel = true;
         ReadTextLine(in, model.Element);
         ReadTextLine(in, model.Description);
-        return Check(L"the project texts cannot be read");
+        if (!Check(L"the project texts of section [PROJECT] cannot be read"))
+            return false;
+        // The writer writes an empty text as "DEFAULT": an empty line is one that is missing.
+        if (version > 2.16 && (model.Element.empty() || model.Description.empty())) {
+            Fail(L"a project text of section [PROJECT] is missing");
+            return false;
+        }
+        return true;
     }
 
     bool ReadProtocol() {
@@ -302,7 +331,7 @@ private:
             return !stopped;
         model.Report.ReadSettings(in);
         SkipLine(in);
-        return Check(L"the report settings cannot be read");
+        return Check(L"the report settings of section [PROTOCOL] cannot be read");
     }
 
     bool ReadGlobals() {
@@ -771,11 +800,9 @@ std::wstring RunReader(FrameModel& model, std::wistream& in, bool readVersion, b
 
 bool FrameModel::ReadText(const std::wstring& path) {
     std::wstring text;
-    if (!ReadUtf16File(path, text)) {
-        ReportFileAccessError(path);
+    if (!ReadUtf16FileReporting(path, text))
         return false;
-    }
-    std::wistringstream in(text);
+    std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
     const std::wstring failure = RunReader(*this, in, true, false);
     if (failure.empty())

@@ -52,7 +52,9 @@ void CMainFrame::OnReport() {
     FrameModel& m = doc->model;
     // A declined confirmation or a kinematic frame still gives a report, without the result chapters.
     bool analyse = ConfirmModelSize(m) == 1;
-    doc->OnFileSave();
+    // The report files lie beside the document: without a name there is no report.
+    if (!doc->OnFileSave())
+        return;
     if (m.CheckDiagonal && m.CheckDeterminacy() < 0) {
         ShowKinematicSystemMessage();
         analyse = false;

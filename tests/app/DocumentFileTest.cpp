@@ -1,6 +1,7 @@
 // The document file: the bytes and order of what the writer puts down, a read-back that restores every field,
 // the version gates of hand-written old files, and texts that look like section headers.
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/modelfile/ModelSectionsText.h"
 
 #include "app/CDravDoc_records.h"
 #include "drafting/DrawArc.h"
@@ -221,6 +222,9 @@ std::wstring OldDocument(int version, bool withVersion = true) {
     t += L"\r\n[TEXTSTYLES]\r\nlegend\r\n1\r\nStd  0.0025  0.000875  0.0  -1  400  0  0  1  ";
     t += v > 1.01 ? L"0  \tArial\r\n" : L"\tArial\r\n";
     t += L"\r\n[DIMENSIONSTYLES]\r\nlegend\r\n0\r\n";
+    for (const wchar_t* name : {L"[POINTS]", L"[LINES]", L"[RECTANGLES]", L"[POLYLINES]", L"[GRAPHS]",
+                                L"[CIRCLES]", L"[ARCS]", L"[LINEARDIMENSIONS]", L"[TEXT]"})
+        t += L"\r\n" + std::wstring(name) + L"\r\nlegend\r\n0\r\n";
     t += L"\r\n[PAGESETTINGS]\r\n";
     t += v > 1.91 ? L"a\r\nb\r\n" : L"a\r\n";
     t += L"0.02  0.01  0.015  0.015  0.01  0.01  0  0  0.0  0.0  1  0  0  1  0  200.0  ";
@@ -230,6 +234,9 @@ std::wstring OldDocument(int version, bool withVersion = true) {
     if (v > 1.33)
         t += L"1  ";
     t += L"\r\nComp\r\nEng\r\nPrj\r\nElem\r\nFoot\r\nHead\r\n";
+    // From 1.3 on the model's sections follow, also for a document without a frame.
+    if (v >= 1.3)
+        t += EmptyModelSections(version);
     t += L"\r\n[END]\r\n";
     return t;
 }
@@ -265,7 +272,10 @@ TEST_F(DocumentFileTest, OldVersionsReadAsTheirGatesSay) {
         auto doc = NewDocument();
         int landscape = -1;
         doc->onPrinterOrientation = [&landscape](bool value) { landscape = value ? 1 : 0; };
+        prompt.Clear();
         ASSERT_TRUE(doc->OnOpenDocument(PathOf(path)));
+        for (const std::wstring& message : prompt.Texts())
+            ADD_FAILURE() << std::string(message.begin(), message.end());
         EXPECT_EQ(landscape, 1) << "the layout's orientation 2 reaches the printer defaults";
         EXPECT_DOUBLE_EQ(GetProgramPaths().GetFileVersion(), c.version / 100.0);
         EXPECT_EQ(StructureDrawSettings::AnnotateSections, c.annotateSections);
@@ -575,8 +585,8 @@ TEST_F(DocumentFileTest, VersionGatesCompareWholeHundredths) {
         EXPECT_EQ(doc->pageSettings.headerText, L"Head");
     }
     // The program's own version with noise is not newer than the program.
-    std::wstring text = OldDocument(192);
-    const std::size_t at = text.find(L"\r\n192\r\n");
+    std::wstring text = OldDocument(218);
+    const std::size_t at = text.find(L"\r\n218\r\n");
     ASSERT_NE(at, std::wstring::npos);
     text.replace(at, 7, L"\r\n218.0000004\r\n");
     const auto path = TempPath("noise218.vmd");

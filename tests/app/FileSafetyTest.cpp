@@ -229,6 +229,26 @@ TEST_F(FileSafetyTest, DamagedFilesSayWhatWasLostAndAskBeforeTheyAreReplaced) {
          0,
          3,
          {"record 1 of 1 of section [POINTS] cannot be read", "structural model was read completely"}},
+        // A misspelt header: the model keeps its nodes and nothing from the supports on.
+        {"misspelt-supports.vmd",
+         7,
+         3,
+         {"section [SUPPORTS] is missing: [SUPPORTZ] stands in its place",
+          "3 nodes, 0 supports, 0 materials"}},
+        // A misspelt drawing header: the point before it stays, the model is read whole.
+        {"misspelt-lines.vmd",
+         1,
+         3,
+         {"section [LINES] is missing: [LINEZ] stands in its place", "(1 drawing object)",
+          "structural model was read completely"}},
+        // Without the header line of [PROTOCOL] the model keeps only its project texts.
+        {"no-protocol-header.vmd", 7, 0, {"section [PROTOCOL] is missing: [GLOBALS] stands in its place"}},
+        // Without the legend of [ATTRIBUTES] its count is taken for the legend and the first record for the
+        // count: no count stands alone on its line.
+        {"no-attributes-legend.vmd",
+         0,
+         3,
+         {"no valid count in section [ATTRIBUTES]", "structural model was read completely"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -271,6 +291,16 @@ TEST_F(FileSafetyTest, DamagedFilesSayWhatWasLostAndAskBeforeTheyAreReplaced) {
         EXPECT_TRUE(again->OnSaveDocument(PathOf(TempPath("elsewhere.vmd"))));
         EXPECT_EQ(Messages(), "");
     }
+}
+
+// Inserting a drawing whose header is misspelt says so and takes what stands before the damage: the point.
+TEST_F(FileSafetyTest, AnInsertedDrawingWithAMisspeltHeaderSaysWhichSection) {
+    auto doc = NewDocument();
+    prompt.Clear();
+    doc->InsertDrawing(PathOf(CopyOf("misspelt-lines.vmd")));
+    ASSERT_EQ(prompt.Texts().size(), 1u) << Messages();
+    EXPECT_TRUE(Said("is damaged: section [LINES] is missing: [LINEZ] stands in its place")) << Messages();
+    EXPECT_EQ(DrawingObjects(*doc), 1);
 }
 
 // The messages of refused files are made of the GUI texts also on a document that was never set up.

@@ -7,6 +7,7 @@
 #include "sections/ConcreteSection.h"
 #include "sections/SteelSectionI.h"
 #include "tests/modelfile/ModelFileTestSupport.h"
+#include "tests/modelfile/ModelSectionsText.h"
 #include "tests/modelfile/SampleModel.h"
 
 namespace {
@@ -176,20 +177,26 @@ TEST_F(ReadText, LoadCasesOfTheFileReplaceTheDefault) {
         L"0\r\n\r\n[BEAMS]\r\nl\r\nl\r\n0\r\n\r\n"
         L"[LOADCASES]\r\nlegend\r\nlegend\r\n1.35  1.1  0.9  1.5  1  1.5  1.5  1.1  1.3  0.6  0.8  0.9  0.3  "
         L"1  1\r\n"
-        L"2\r\nG  1  0\r\nown weight\r\nS  5  0\r\n\r\n";
+        L"2\r\nG  1  0\r\nown weight\r\nS  5  0\r\n\r\n"
+        L"[LOADCOMBINATIONS]\r\nl\r\n0\r\n\r\n[DISTRIBUTED_LOADS]\r\nl\r\n0\r\n\r\n[IMPERFECTIONS]"
+        L"\r\nl\r\n0\r\n\r\n"
+        L"[CONCENTRATED_LOADS]\r\nl\r\n0\r\n\r\n[THERMAL_LOADS]\r\nl\r\n0\r\n\r\n[NODE_LOADS]\r\nl\r\n0\r\n";
     FrameModel model;
     EXPECT_TRUE(model.ReadText(WriteDocument(
         DocumentAround(ModelText(218, L"0.005  1  0  0  10  1  1  0.1  0.1  1  1  1  1  1", rest)))));
+    EXPECT_TRUE(Messages().empty());
     ASSERT_EQ(model.GetLoadCaseCount(), 2);
     EXPECT_EQ(model.GetLoadCase(0)->Name, L"G");
     EXPECT_EQ(model.GetLoadCase(0)->Comments, L"own weight");
     EXPECT_EQ(model.GetLoadCase(1)->LoadType, LoadCase::Snow);
     EXPECT_TRUE(Globals.Factors.LCEnvelopes);
     EXPECT_TRUE(Globals.Factors.StaticEquilibrium);
-    // Without [LOADCASES] the set-up's load case stays.
+    // A document without the sections from [NODES] on is damaged; the set-up's load case stays.
     FrameModel other;
-    EXPECT_TRUE(other.ReadText(WriteDocument(
+    EXPECT_FALSE(other.ReadText(WriteDocument(
         DocumentAround(ModelText(218, L"0.005  1  0  0  10  1  1  0.1  0.1  1  1  1  1  1", L"")))));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Holds(Messages()[0], L"section [NODES] is missing"));
     ASSERT_EQ(other.GetLoadCaseCount(), 1);
     EXPECT_EQ(other.GetLoadCase(0)->Name, L"LC01");
 }
@@ -200,7 +207,7 @@ TEST_F(ReadText, GlobalsOfVersion150) {
     Globals.kN = false;
     Globals.RC.RCFixity = false;
     FrameModel model;
-    const std::wstring text = ModelText(150, L"0.02  3  1  1  20  0  0.5  0.25  0", L"");
+    const std::wstring text = ModelText(150, L"0.02  3  1  1  20  0  0.5  0.25  0", EmptyModelLists(150));
     EXPECT_TRUE(model.ReadText(WriteDocument(DocumentAround(text, 150))));
     EXPECT_EQ(GetProgramPaths().GetFileVersion(), 1.5);
     EXPECT_EQ(model.snap, 0.02);

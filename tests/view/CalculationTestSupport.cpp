@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-CantileverProgram::CantileverProgram(double P, const QString& folderName) : program({}) {
+CantileverProgram::CantileverProgram(double P, const QString& folderName, bool saved) : program({}) {
     folder = temporary.filePath(folderName);
     QDir().mkpath(folder);
     path = (folder + QStringLiteral("/cantilever.vmd")).toStdWString();
@@ -52,7 +52,10 @@ CantileverProgram::CantileverProgram(double P, const QString& folderName) : prog
     m.AddBeam(std::move(beam));
     AddLoadCase(L"LC01", P);
     doc->RebuildStructureObjects();
-    EXPECT_TRUE(doc->OnSaveDocument(path));
+    doc->SetModifiedFlag(true);
+    if (saved) {
+        EXPECT_TRUE(doc->OnSaveDocument(path));
+    }
 }
 
 void CantileverProgram::AddLoadCase(const std::wstring& name, double P) {

@@ -16,8 +16,9 @@ inline constexpr double kCantileverLength = 2.0; // m
 struct CantileverProgram {
     // The program on a new document holding the cantilever: N01 at (0, 0) clamped, N02 at (2, 0), FE01 from
     // N01 to N02, and a tip load of P kN downwards (node load Z = -P) in the load case "LC01"; saved as
-    // folderName/cantilever.vmd.
-    explicit CantileverProgram(double P = 10.0, const QString& folderName = QStringLiteral("model"));
+    // folderName/cantilever.vmd (without saved, left untitled: the folder stays empty).
+    explicit CantileverProgram(double P = 10.0, const QString& folderName = QStringLiteral("model"),
+                               bool saved = true);
 
     // Adds a load case with a tip load of P kN downwards.
     void AddLoadCase(const std::wstring& name, double P);

@@ -1816,14 +1816,6 @@ Next Pane</source>
         <translation>界面语言</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>工具栏</translation>
     </message>

@@ -1816,14 +1816,6 @@ Nächster Ausschnitt</translation>
         <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Leisten</translation>
     </message>

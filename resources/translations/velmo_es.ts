@@ -1816,14 +1816,6 @@ Panel siguiente</translation>
         <translation>Idioma de la interfaz</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Barras</translation>
     </message>

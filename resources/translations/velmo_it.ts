@@ -1816,14 +1816,6 @@ Riquadro successivo</translation>
         <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Barre</translation>
     </message>

@@ -1816,14 +1816,6 @@ Sledeće okno</translation>
         <translation>Jezik interfejsa</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Trake</translation>
     </message>

@@ -14,7 +14,7 @@
 
 namespace {
 int ClampTruncate(double v) {
-    return static_cast<int>(std::clamp(v, -65536.0, 65536.0));
+    return gfx::ToDeviceUnits(std::clamp(v, -65536.0, 65536.0));
 }
 
 // A device context of the view's window for measuring: text metrics and extents of the screen fonts, and the

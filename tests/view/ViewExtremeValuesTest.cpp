@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -96,6 +97,20 @@ TEST_F(ExtremeValuesTest, DimensionStylesBeyondTheDeviceRangeSaturate) {
     // Its text is moved 1.4e13 units up, saturated: nothing above the line, nothing in the view but the
     // lines.
     EXPECT_EQ(Ink(image, 510, 0, 704, 272), 0);
+}
+
+// A saturated device point, at either end of the int range, still has its world point: X = 240 + S x,
+// Y = 475 - S y, with the scroll position (133, 66) no part of it.
+TEST_F(ExtremeValuesTest, DevicePointsAtTheEndsOfTheIntRangeHaveTheirWorldPoints) {
+    ASSERT_EQ(view->GetScrollPosition(), (gfx::Point{133, 66}));
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const Pt low = view->ScreenToWorld({Min, Max});
+    EXPECT_NEAR(low.x, (-2147483648.0 - 240) / S, 1e-6);
+    EXPECT_NEAR(low.y, (475 - 2147483647.0) / S, 1e-6);
+    const Pt high = view->ScreenToWorld({Max, Min});
+    EXPECT_NEAR(high.x, (2147483647.0 - 240) / S, 1e-6);
+    EXPECT_NEAR(high.y, (475 + 2147483648.0) / S, 1e-6);
 }
 
 } // namespace

@@ -6,10 +6,13 @@ target_include_directories(velmora_options INTERFACE ${CMAKE_SOURCE_DIR})
 if(VELMORA_WERROR)
   target_compile_options(velmora_options INTERFACE -Werror)
 endif()
+# GCC's "undefined" leaves out float-cast-overflow (a double cast to an int it does not fit); it is asked for
+# by name.
 if(VELMORA_SANITIZE)
-  target_compile_options(velmora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                   -fno-sanitize-recover=undefined)
-  target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(velmora_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                   -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(velmora_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # velmora_library(NAME folder DEPS ...): a static library of every .cpp in the folder (not recursive).

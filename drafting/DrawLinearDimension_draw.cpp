@@ -16,10 +16,6 @@
 
 namespace {
 
-gfx::Point Add(gfx::Point p, double dx, double dy) {
-    return {p.x + static_cast<int>(dx), p.y + static_cast<int>(dy)};
-}
-
 void Segment(gfx::DeviceContext& dc, gfx::Point a, gfx::Point b) {
     dc.MoveTo(a);
     dc.LineTo(b);
@@ -72,13 +68,13 @@ void DrawLinearDimension::DrawLines(DrawView& view, gfx::DeviceContext& dc, doub
         s = 0;
         auto extension = [&](gfx::Point from, gfx::Point on, bool above) {
             if (above)
-                Segment(dc, Add(from, 0, -l.oy), {from.x, on.y - static_cast<int>(l.ey)});
+                Segment(dc, gfx::Moved(from, 0, -l.oy), gfx::Moved({from.x, on.y}, 0, -l.ey));
             else
-                Segment(dc, Add(from, 0, l.oy), {from.x, on.y + static_cast<int>(l.ey)});
+                Segment(dc, gfx::Moved(from, 0, l.oy), gfx::Moved({from.x, on.y}, 0, l.ey));
         };
         extension(F, S, lineStart.y > firstPoint.y);
         extension(G, E, lineEnd.y > secondPoint.y);
-        Segment(dc, Add(S, -l.jx, 0), Add(E, l.jx, 0));
+        Segment(dc, gfx::Moved(S, -l.jx, 0), gfx::Moved(E, l.jx, 0));
         return;
     }
     if (orientation == 1) {
@@ -86,13 +82,13 @@ void DrawLinearDimension::DrawLines(DrawView& view, gfx::DeviceContext& dc, doub
         s = 1;
         auto extension = [&](gfx::Point from, gfx::Point on, bool left) {
             if (left)
-                Segment(dc, Add(from, -l.ox, 0), {on.x - static_cast<int>(l.ex), from.y});
+                Segment(dc, gfx::Moved(from, -l.ox, 0), gfx::Moved({on.x, from.y}, -l.ex, 0));
             else
-                Segment(dc, Add(from, l.ox, 0), {on.x + static_cast<int>(l.ex), from.y});
+                Segment(dc, gfx::Moved(from, l.ox, 0), gfx::Moved({on.x, from.y}, l.ex, 0));
         };
         extension(F, S, lineStart.x < firstPoint.x);
         extension(G, E, lineEnd.x < secondPoint.x);
-        Segment(dc, Add(S, 0, l.jy), Add(E, 0, -l.jy));
+        Segment(dc, gfx::Moved(S, 0, l.jy), gfx::Moved(E, 0, -l.jy));
         return;
     }
     if (orientation != 2 && orientation != 3)
@@ -126,9 +122,9 @@ void DrawLinearDimension::DrawLines(DrawView& view, gfx::DeviceContext& dc, doub
         k1 = side(firstPoint, lineStart);
         k2 = side(secondPoint, lineEnd);
     }
-    Segment(dc, Add(F, k1 * l.ox * s, k1 * l.oy * c), Add(S, k1 * l.ex * s, k1 * l.ey * c));
-    Segment(dc, Add(G, k2 * l.ox * s, k2 * l.oy * c), Add(E, k2 * l.ex * s, k2 * l.ey * c));
-    Segment(dc, Add(S, -l.jx * c, l.jy * s), Add(E, l.jx * c, -l.jy * s));
+    Segment(dc, gfx::Moved(F, k1 * l.ox * s, k1 * l.oy * c), gfx::Moved(S, k1 * l.ex * s, k1 * l.ey * c));
+    Segment(dc, gfx::Moved(G, k2 * l.ox * s, k2 * l.oy * c), gfx::Moved(E, k2 * l.ex * s, k2 * l.ey * c));
+    Segment(dc, gfx::Moved(S, -l.jx * c, l.jy * s), gfx::Moved(E, l.jx * c, -l.jy * s));
 }
 
 void DrawLinearDimension::DrawEndMarks(DrawView& view, gfx::DeviceContext& dc, double c, double s,
@@ -140,19 +136,19 @@ void DrawLinearDimension::DrawEndMarks(DrawView& view, gfx::DeviceContext& dc, d
     const double kx = 0.35355 * l.tx;
     const double ky = 0.35355 * l.ty;
     auto stroke = [&](gfx::Point p) {
-        Segment(dc, Add(p, (c - s) * kx, (-c - s) * ky), Add(p, (s - c) * kx, (c + s) * ky));
+        Segment(dc, gfx::Moved(p, (c - s) * kx, (-c - s) * ky), gfx::Moved(p, (s - c) * kx, (c + s) * ky));
     };
     auto crossStroke = [&](gfx::Point p) {
-        Segment(dc, Add(p, (-c - s) * kx, (s - c) * ky), Add(p, (c + s) * kx, (c - s) * ky));
+        Segment(dc, gfx::Moved(p, (-c - s) * kx, (s - c) * ky), gfx::Moved(p, (c + s) * kx, (c - s) * ky));
     };
     auto circle = [&](gfx::Point p, double radius) {
         view.DrawArc(dc, view.ScreenToWorld(p), radius, 0, 360);
     };
     const double k = l.tx / 5;
-    const gfx::Point A = Add(S, l.tx * c - k * s, -k * c - l.tx * s);
-    const gfx::Point B = Add(S, l.tx * c + k * s, k * c - l.tx * s);
-    const gfx::Point C = Add(E, -l.tx * c - k * s, -k * c + l.tx * s);
-    const gfx::Point D = Add(E, -l.tx * c + k * s, k * c + l.tx * s);
+    const gfx::Point A = gfx::Moved(S, l.tx * c - k * s, -k * c - l.tx * s);
+    const gfx::Point B = gfx::Moved(S, l.tx * c + k * s, k * c - l.tx * s);
+    const gfx::Point C = gfx::Moved(E, -l.tx * c - k * s, -k * c + l.tx * s);
+    const gfx::Point D = gfx::Moved(E, -l.tx * c + k * s, k * c + l.tx * s);
     auto arrows = [&] {
         dc.MoveTo(A);
         dc.LineTo(B);
@@ -171,7 +167,7 @@ void DrawLinearDimension::DrawEndMarks(DrawView& view, gfx::DeviceContext& dc, d
         break;
     case 2: {
         const Pt o = view.ClientToWorld({0, 0});
-        const Pt r = view.ClientToWorld({static_cast<int>(kx), static_cast<int>(ky)});
+        const Pt r = view.ClientToWorld({gfx::ToDeviceUnits(kx), gfx::ToDeviceUnits(ky)});
         circle(S, o.DistanceTo(r));
         circle(E, o.DistanceTo(r));
         break;
@@ -230,8 +226,8 @@ void DrawLinearDimension::DrawText(DrawView& view, gfx::DeviceContext& dc) {
     // The text stands above the line, or hangs below it with the same gap for TxtPos 1.
     const double g = dimStyle->TxtVertPos * dimStyle->Scale * view.GetUnitsPerMetreY(dc);
     const double side = dimStyle->TxtPos == 1 ? -1 : 1;
-    gfx::Point r = view.WorldToScreen(textPosition);
-    r = {r.x - static_cast<int>(side * g * std::sin(b)), r.y - static_cast<int>(side * g * std::cos(b))};
+    const gfx::Point r =
+        gfx::Moved(view.WorldToScreen(textPosition), -side * g * std::sin(b), -side * g * std::cos(b));
 
     dimensionText.CopyAttributes(*this);
     dimensionText.verticalAlignment = dimStyle->TxtPos == 1 ? 0 : 2;
@@ -257,8 +253,11 @@ gfx::Rect DrawLinearDimension::GetInvalidateRect(DrawView& view) {
         if (auto windowDC = view.CreateWindowDC())
             units = std::max(view.GetUnitsPerMetreX(*windowDC), view.GetUnitsPerMetreY(*windowDC));
         const double m = std::max({style->DimLineExt, style->ExtLineExt, style->ExtLineOffset});
-        const int w = GetEffectiveThickness() + view.GetGripSize() + static_cast<int>(m * units);
-        r = {r.left - w, r.top - w, r.right + w, r.bottom + w};
+        const int w = gfx::ClampToInt((long long)GetEffectiveThickness() + view.GetGripSize() +
+                                      gfx::ToDeviceUnits(m * units));
+        const gfx::Point low = gfx::Moved({r.left, r.top}, -double(w), -double(w));
+        const gfx::Point high = gfx::Moved({r.right, r.bottom}, w, w);
+        r = {low.x, low.y, high.x, high.y};
     }
     return r;
 }

@@ -19,7 +19,7 @@ namespace {
 const std::wstring Escape = L"\\n";
 
 gfx::Point Add(gfx::Point p, double dx, double dy) {
-    return {p.x + static_cast<int>(dx), p.y + static_cast<int>(dy)};
+    return gfx::Moved(p, dx, dy);
 }
 
 // Restores the style's angle and font when drawing or measuring ends.
@@ -205,7 +205,7 @@ std::array<gfx::Point, 4> DrawTxt::FirstLineBox(DrawView& view, gfx::DeviceConte
     }
     const double q0x = cx - 0.55 * w * dX + 0.55 * h * nX;
     const double q0y = cy - 0.55 * w * dY + 0.55 * h * nY;
-    auto at = [](double x, double y) { return gfx::Point{static_cast<int>(x), static_cast<int>(y)}; };
+    auto at = [](double x, double y) { return gfx::Point{gfx::ToDeviceUnits(x), gfx::ToDeviceUnits(y)}; };
     return {at(q0x, q0y), at(q0x + 1.1 * w * dX, q0y + 1.1 * w * dY),
             at(q0x + 1.1 * w * dX - 1.1 * h * nX, q0y + 1.1 * w * dY - 1.1 * h * nY),
             at(q0x - 1.1 * h * nX, q0y - 1.1 * h * nY)};

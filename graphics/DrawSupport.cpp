@@ -21,6 +21,14 @@ std::wstring SupportNodeEntry(const Node& node) {
     return node.Name + std::wstring(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 
+std::wstring SupportPresentText(DrawDocument& doc, const Node& node) {
+    char coordinates[96];
+    std::snprintf(coordinates, sizeof coordinates, "  x = %.2f, z = %.2f ", node.OrgX, node.OrgZ);
+    return doc.GetGuiText(104) + L" " + node.Name +
+           std::wstring(coordinates, coordinates + std::char_traits<char>::length(coordinates)) +
+           doc.GetGuiText(105);
+}
+
 DrawSupport::DrawSupport(DrawDocument* doc) : DrawObj(doc) {
     textStyleName = L"Supports";
 }
@@ -146,13 +154,16 @@ void DrawSupport::EditProperties(DrawView& view) {
         Node* chosen = model.GetNode(page.nodeIndex);
         if (!chosen)
             return;
+        // A node has one support and one support object: as the support dialog refuses a second one.
+        if (chosen->GetSupport()) {
+            ShowMessage(SupportPresentText(*document, *chosen));
+            return;
+        }
         document->UpdateAllViews(this);
         node->SetSupport(nullptr);
-        if (!chosen->GetSupport()) {
-            auto fresh = std::make_unique<Support>(&model);
-            fresh->Name = chosen->Name;
-            chosen->SetSupport(std::move(fresh));
-        }
+        auto fresh = std::make_unique<Support>(&model);
+        fresh->Name = chosen->Name;
+        chosen->SetSupport(std::move(fresh));
         name = chosen->Name;
         support = chosen->GetSupport();
     } else {

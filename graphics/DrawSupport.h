@@ -11,10 +11,13 @@
 #include "graphics/StructuralObject.h"
 
 class Node;
+class DrawDocument;
 class Support;
 
 // A node as the support dialog lists it: "name   x = 0.00   z = 0.00" (undisplaced position, m).
 std::wstring SupportNodeEntry(const Node& node);
+// The notice that a node has a support already: GUI text 104, the node's name and position, GUI text 105.
+std::wstring SupportPresentText(DrawDocument& doc, const Node& node);
 
 class DrawSupport : public DrawObj, public StructuralObject {
 public:

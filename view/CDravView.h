@@ -111,7 +111,10 @@ public:
     void ApplySettingsValues(const SettingsValues& values);
     // "&View..." (32799): the view settings dialog over these values, taken back after OK.
     void OnViewSettings();
-    // The grid, snap and grip dialog (32801): the grip-snap distance becomes the length of the snap spacing.
+    // "Grid, Snap, and Grip Settings" (32801): the grid dialog over the view's values, taken back after OK.
+    void OnGridSettings();
+    // The grid dialog's values: the grip-snap distance becomes the length of the snap spacing; every view is
+    // redrawn.
     void ApplyGridSettings(const Pt& gridSpacing, const Pt& snapSpacing, int gripSize, double selectDistance);
     double GetCalibrationFactor() const { return calibration; }
     void SetCalibrationFactor(double factor) { calibration = factor; }
@@ -167,6 +170,8 @@ public:
     double MetresToPixels(double metres);
     void UpdateScrollSizes();
     void UpdateScaleStatus();
+    // The screen's pixels per metre from the window's size and resolution; 0 when it reports no size.
+    double ScreenPixelsPerMetre();
     void SetDisplayScale(double n);
     void UpdateCursor();
     // Adds (dx, dy) to the view's scroll offset, then scrolls as the scroll bars allow.
@@ -322,6 +327,8 @@ public:
     // The object near a point (client pixels, or device units of the drawing), or the nearest other one.
     DrawObj* FindObjectAt(gfx::Point p, bool second, bool client);
     void UpdateStatusPanes();
+    // Snap, Snap to Grips or an object-snap mode is on.
+    bool IsSnapOn();
     // An object-snap command: its mode (1 to 10) on, or off when it is on.
     void OnObjectSnap(int mode);
     void OnSnap();

@@ -14,7 +14,7 @@
 
 namespace {
 int ClampTruncate(double v) {
-    return static_cast<int>(std::clamp(v, -65536.0, 65536.0));
+    return gfx::ToDeviceUnits(std::clamp(v, -65536.0, 65536.0));
 }
 
 // A device context of the view's window for measuring: text metrics and extents of the screen fonts, and the
@@ -57,21 +57,26 @@ gfx::Point CDravView::GetScrollPosition() {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
-Pt CDravView::ClientToWorld(gfx::Point client) {
-    const double s = viewMatrix[0][0];
+namespace {
+// The world point of a logical device point, taken as doubles so that no device point is out of range.
+Pt DeviceToWorld(const Matrix& m, double x, double y) {
+    const double s = m[0][0];
     if (s == 0.0)
         return Pt();
-    const double tx = viewMatrix[2][0];
-    const double ty = viewMatrix[2][1];
-    const gfx::Point scroll = GetScrollPosition();
-    const double x = client.x + scroll.x;
-    const double y = client.y + scroll.y;
+    const double tx = m[2][0];
+    const double ty = m[2][1];
     return Pt(x / s - tx / s, -y / s + ty / s, 0.0);
 }
+} // namespace
 
-Pt CDravView::ScreenToWorld(gfx::Point device) {
+Pt CDravView::ClientToWorld(gfx::Point client) {
     const gfx::Point scroll = GetScrollPosition();
-    return ClientToWorld({device.x - scroll.x, device.y - scroll.y});
+    return DeviceToWorld(viewMatrix, double(client.x) + scroll.x, double(client.y) + scroll.y);
+}
+
+// The client point of a device point plus the scroll position is the device point itself.
+Pt CDravView::ScreenToWorld(gfx::Point device) {
+    return DeviceToWorld(viewMatrix, device.x, device.y);
 }
 
 double CDravView::GetUnitsPerMetreX(gfx::DeviceContext& dc) {

@@ -6,10 +6,13 @@
 #include "dialogs/drafting/ColorDlg.h"
 #include "dialogs/drafting/DispOptionDlg.h"
 #include "dialogs/drafting/EditScaleDlg.h"
+#include "dialogs/drafting/GridDlg.h"
 #include "dialogs/drafting/SizeDlg.h"
 #include "dialogs/drafting/TableCommands.h"
 
 #include <QIcon>
+
+#include <algorithm>
 
 namespace {
 // Image 7 of the application's image list, shown beside the layers.
@@ -95,12 +98,33 @@ void CDravView::RegisterDraftingCommands() {
             RunSizesCommand(*document, PointSize, this);
     });
     OnCommand(32832, [this] {
+        if (!document)
+            return;
+        // The scale as the status bar shows it, calibrated, cut to a whole number.
         EditScaleDlg dialog(this);
-        dialog.denominator = static_cast<int>(GetDisplayScale());
+        const double shown = GetDisplayScale() * GetCalibrationFactor();
+        dialog.denominator = shown < 2147483647.0 ? static_cast<int>(std::max(shown, 0.0)) : 2147483647;
         if (dialog.DoModal() == 1)
             SetDisplayScale(dialog.denominator);
     });
     OnCommand(32799, [this] { OnViewSettings(); });
+    OnCommand(32801, [this] { OnGridSettings(); });
+}
+
+void CDravView::OnGridSettings() {
+    if (!document)
+        return;
+    const DravViewSettings& s = Settings();
+    GridDlg d(this);
+    d.gridX = static_cast<float>(s.gridSpacing.x);
+    d.gridZ = static_cast<float>(s.gridSpacing.y);
+    d.snapX = static_cast<float>(s.snapSpacing.x);
+    d.snapZ = static_cast<float>(s.snapSpacing.y);
+    d.gripSize = display.gripSize;
+    d.selectDistance = static_cast<float>(s.selectDist);
+    if (d.DoModal() != 1)
+        return;
+    ApplyGridSettings(Pt(d.gridX, d.gridZ, 0), Pt(d.snapX, d.snapZ, 0), d.gripSize, d.selectDistance);
 }
 
 void CDravView::OnViewSettings() {

@@ -295,9 +295,9 @@ void CDravView::DrawGrid(gfx::DeviceContext& dc, const gfx::Rect& clip) {
     const auto [w, h] = document->GetDrawingExtents(true);
     const double nx = w / gx / zoomFactor;
     const double ny = h / gy / zoomFactor;
-    // A spacing of zero, below zero or not a number is as dense as a grid can be.
-    const bool dense = !(gx > 0.0) || !(gy > 0.0) || !std::isfinite(nx) || !std::isfinite(ny) ||
-                       static_cast<long long>(nx) > 2000 || static_cast<long long>(ny) > 2000;
+    // More than 2000 lines: trunc(n) > 2000, that is n >= 2001, compared as doubles since n may be far beyond
+    // any integer. A spacing of zero, below zero or not a number is as dense as a grid can be.
+    const bool dense = !(gx > 0.0) || !(gy > 0.0) || !(nx < 2001.0) || !(ny < 2001.0);
     if (dense) {
         s.grid = 0;
         OnRedraw();
@@ -327,12 +327,13 @@ void CDravView::DrawGrid(gfx::DeviceContext& dc, const gfx::Rect& clip) {
             vmax = std::max(vmax, u.y);
         }
     }
-    const auto first = [](double lo, double step) {
-        return std::max(0LL, static_cast<long long>(std::floor(lo / step)) - 1);
+    // Grid indexes, saturated far beyond any grid that passes the count above.
+    const auto index = [](double v) {
+        return v != v ? 0LL : static_cast<long long>(std::clamp(std::floor(v), -1e15, 1e15));
     };
-    const auto last = [](double hi, double extent, double step) {
-        const long long all = static_cast<long long>(std::floor(extent / step));
-        return std::min(all, static_cast<long long>(std::floor(hi / step)) + 1);
+    const auto first = [&](double lo, double step) { return std::max(0LL, index(lo / step) - 1); };
+    const auto last = [&](double hi, double extent, double step) {
+        return std::min(index(extent / step), index(hi / step) + 1);
     };
     const long long i0 = first(umin, gx), i1 = last(umax, w, gx);
     const long long j0 = first(vmin, gy), j1 = last(vmax, h, gy);
@@ -434,7 +435,7 @@ int CDravView::GetPenWidth(gfx::DeviceContext& dc, int attributeIndex, const std
     if (selected || !document)
         return 1;
     const int thickness = EffectiveAttribute(attributeIndex, layerName).Thickness;
-    return static_cast<int>(ThicknessWidth(thickness) * GetUnitsPerMetreX(dc));
+    return gfx::ToDeviceUnits(ThicknessWidth(thickness) * GetUnitsPerMetreX(dc));
 }
 
 void CDravView::GetLineTypePattern(gfx::DeviceContext& dc, int lineType, LineTypePattern& pattern) {

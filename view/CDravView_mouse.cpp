@@ -142,6 +142,10 @@ void CDravView::OnLButtonDown(int keyState, gfx::Point p) {
     lastPress = p;
     if (!dragging)
         buttonDown = true;
+    // With every snap off no earlier snap holds, even when the mouse has not moved since.
+    const bool snapping = IsSnapOn();
+    if (!snapping)
+        snapped = false;
     previousSnapped = snapped;
     previousSnappedPoint = snappedPoint;
     snapped = false;
@@ -153,8 +157,7 @@ void CDravView::OnLButtonDown(int keyState, gfx::Point p) {
     }
     if (dragMode)
         dragging = true;
-    const DravViewSettings& s = Settings();
-    const Pt entry = s.snap || s.gripSnap || snapMode != 0 ? snap : world;
+    const Pt entry = snapping ? snap : world;
     bool selectionClick = false;
     if (zoomWindow) {
         ZoomWindowStep(p);
@@ -394,7 +397,7 @@ void CDravView::OnMouseMove(int, gfx::Point p) {
     }
     // The snap marker at the snapped point.
     const DravViewSettings& s = Settings();
-    const bool snapping = snapMode != 0 || s.snap || s.gripSnap;
+    const bool snapping = IsSnapOn();
     if (!zooming && snapping) {
         snapped = false;
         const Pt snap = SnapPoint(p);
@@ -407,9 +410,13 @@ void CDravView::OnMouseMove(int, gfx::Point p) {
         magnet.point = snappedPoint;
         magnet.visible = snapped;
         OnUpdate(&magnet);
-    } else if (!snapping && magnet.visible) {
-        OnUpdate(&magnet);
-        magnet.visible = false;
+    } else if (!snapping) {
+        // With every snap off no earlier snap holds: the cursor and the next click are the points themselves.
+        snapped = false;
+        if (magnet.visible) {
+            OnUpdate(&magnet);
+            magnet.visible = false;
+        }
     }
     // The rubber line from the first point of a line or frame element.
     if ((elementsOpen || drawOpen) && !zooming) {

@@ -125,6 +125,11 @@ void CDravView::UpdateStatusPanes() {
     SetStatusText(9, QString::fromStdWString(FormatScreenNumber(document->model.ElapsedSeconds, 1) + L" s"));
 }
 
+bool CDravView::IsSnapOn() {
+    const DravViewSettings& s = Settings();
+    return snapMode != 0 || s.snap || s.gripSnap;
+}
+
 void CDravView::OnObjectSnap(int mode) {
     DravViewSettings& s = Settings();
     if (snapMode == mode) {

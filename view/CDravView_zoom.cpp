@@ -51,16 +51,20 @@ void CDravView::UpdateScrollSizes() {
     settingScrollBars = false;
 }
 
-void CDravView::UpdateScaleStatus() {
-    if (!document)
-        return;
+double CDravView::ScreenPixelsPerMetre() {
     const std::unique_ptr<gfx::DeviceContext> dc = CreateWindowDC();
     const int sizeMM = dc->GetDeviceCaps(gfx::HORZSIZE);
     const int pixels = dc->GetDeviceCaps(gfx::HORZRES);
-    const double s = viewMatrix[0][0];
-    if (sizeMM <= 0 || s == 0.0)
+    return sizeMM > 0 ? 1000.0 / sizeMM * pixels : 0.0;
+}
+
+void CDravView::UpdateScaleStatus() {
+    if (!document)
         return;
-    const double pixelsPerMetre = 1000.0 / sizeMM * pixels;
+    const double pixelsPerMetre = ScreenPixelsPerMetre();
+    const double s = viewMatrix[0][0];
+    if (pixelsPerMetre <= 0.0 || s == 0.0)
+        return;
     displayScale = pixelsPerMetre / s;
     wchar_t text[256];
     const int n = std::swprintf(text, 256, L"%ls: 1 / %.1f", document->GetGuiText(133).c_str(),
@@ -72,8 +76,14 @@ void CDravView::ZoomToSize(double w, double h) {
     const double W = viewport()->width();
     const double H = viewport()->height();
     const double s = std::min(W / w, H / h) * 0.666667;
-    ApplyScale(s);
-    scrollOffset = QPoint(Trunc(s * 0.2 * w), Trunc(s * 0.2 * h));
+    // A drawing beyond the range of the scale (a size that overflows, or none) leaves the zoom as it was
+    // saved by the command.
+    if (s > 0.0 && std::isfinite(s) && std::isfinite(s * w) && std::isfinite(s * h)) {
+        ApplyScale(s);
+        scrollOffset = QPoint(Trunc(s * 0.2 * w), Trunc(s * 0.2 * h));
+    } else {
+        zoomFactor = savedZoom.zoomFactor;
+    }
     UpdateScrollSizes();
     UpdateScaleStatus();
     OnRedraw();

@@ -8,7 +8,6 @@
 #include "model/FrameModel.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 void ApplySupportPreset(SupportValues& v, SupportPreset preset) {
@@ -46,11 +45,7 @@ SupportApplyResult ApplySupport(CDravDoc& doc, int nodeIndex, const SupportValue
     if (!node)
         return SupportApplyResult::NoNode;
     if (node->GetSupport()) {
-        char coordinates[96];
-        std::snprintf(coordinates, sizeof coordinates, "  x = %.2f, z = %.2f ", node->OrgX, node->OrgZ);
-        ShowMessage(doc.GetGuiText(104) + L" " + node->Name +
-                    std::wstring(coordinates, coordinates + std::char_traits<char>::length(coordinates)) +
-                    doc.GetGuiText(105));
+        ShowMessage(SupportPresentText(doc, *node));
         return SupportApplyResult::HasSupport;
     }
     auto support = std::make_unique<Support>(&model);

@@ -13,6 +13,14 @@ constexpr int ClampToInt(long long v) {
     return int(std::clamp<long long>(v, -2147483647LL - 1, 2147483647LL));
 }
 
+// A length or coordinate in device units as an int: truncated toward zero and saturated at the int range;
+// not a number gives 0.
+constexpr int ToDeviceUnits(double v) {
+    if (v != v)
+        return 0;
+    return int(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
 // A Windows RGB value 0x00BBGGRR.
 using Colour = std::uint32_t;
 
@@ -34,6 +42,11 @@ struct Point {
     int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
 };
+
+// p moved by (dx, dy) device units, each truncated, the sums saturated.
+constexpr Point Moved(Point p, double dx, double dy) {
+    return {ClampToInt((long long)p.x + ToDeviceUnits(dx)), ClampToInt((long long)p.y + ToDeviceUnits(dy))};
+}
 
 struct Size {
     int cx = 0;

@@ -1816,14 +1816,6 @@ Next Pane</source>
         <translation>界面语言</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>工具栏</translation>
     </message>
@@ -2933,6 +2925,49 @@ Next Pane</source>
     <message>
         <source>Draw Positive Data &amp;Upwards</source>
         <translation>正值向上绘制(&amp;U)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GridDlg</name>
+    <message>
+        <source>Grid and Snap Settings</source>
+        <translation>栅格和捕捉设置</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>栅格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>间距 (x / z):</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>捕捉(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>夹点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>最大距离:</translation>
     </message>
     <message>
         <source>OK</source>

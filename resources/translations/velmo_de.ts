@@ -1816,14 +1816,6 @@ Nächster Ausschnitt</translation>
         <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Leisten</translation>
     </message>
@@ -2933,6 +2925,49 @@ Nächster Ausschnitt</translation>
     <message>
         <source>Draw Positive Data &amp;Upwards</source>
         <translation>Positive Werte nach &amp;oben zeichnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>GridDlg</name>
+    <message>
+        <source>Grid and Snap Settings</source>
+        <translation>Raster- und Fangeinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Abstand (x / z):</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>&amp;Fang</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>Gri&amp;ffe</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Größter Abstand:</translation>
     </message>
     <message>
         <source>OK</source>

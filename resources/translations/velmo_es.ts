@@ -1816,14 +1816,6 @@ Panel siguiente</translation>
         <translation>Idioma de la interfaz</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Barras</translation>
     </message>
@@ -2933,6 +2925,49 @@ Panel siguiente</translation>
     <message>
         <source>Draw Positive Data &amp;Upwards</source>
         <translation>Dibujar los valores positivos hacia a&amp;rriba</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GridDlg</name>
+    <message>
+        <source>Grid and Snap Settings</source>
+        <translation>Opciones de rejilla y ajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Rejilla</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Espaciado (x / z):</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>A&amp;juste</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>&amp;Pinzamientos</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Distancia máxima:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1816,14 +1816,6 @@ Riquadro successivo</translation>
         <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Barre</translation>
     </message>
@@ -2933,6 +2925,49 @@ Riquadro successivo</translation>
     <message>
         <source>Draw Positive Data &amp;Upwards</source>
         <translation>Disegna i valori positivi verso l&apos;&amp;alto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>GridDlg</name>
+    <message>
+        <source>Grid and Snap Settings</source>
+        <translation>Impostazioni di griglia e aggancio</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Griglia</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Passo (x / z):</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>A&amp;ggancio</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>Gri&amp;p</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Distanza massima:</translation>
     </message>
     <message>
         <source>OK</source>

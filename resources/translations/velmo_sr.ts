@@ -1816,14 +1816,6 @@ Sledeće okno</translation>
         <translation>Jezik interfejsa</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Bars</source>
         <translation>Trake</translation>
     </message>
@@ -2933,6 +2925,49 @@ Sledeće okno</translation>
     <message>
         <source>Draw Positive Data &amp;Upwards</source>
         <translation>Pozitivne vrednosti crtaj na&amp;gore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>GridDlg</name>
+    <message>
+        <source>Grid and Snap Settings</source>
+        <translation>Podešavanja mreže i hvatanja</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Mreža</translation>
+    </message>
+    <message>
+        <source>Spacing (x / z):</source>
+        <translation>Razmak (x / z):</translation>
+    </message>
+    <message>
+        <source>S&amp;nap</source>
+        <translation>&amp;Hvatanje</translation>
+    </message>
+    <message>
+        <source>Gri&amp;ps</source>
+        <translation>&amp;Ručice</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Veličina:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Izbor</translation>
+    </message>
+    <message>
+        <source>Largest Distance:</source>
+        <translation>Najveće rastojanje:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -224,6 +224,35 @@ TEST_F(SupportTest, EditOnAnotherNodeMovesTheSupport) {
     EXPECT_EQ(support->GetName(), L"N02");
 }
 
+// A node has one support and one support object: the edit refuses a node that has one with the support
+// dialog's notice (GUI texts 104 and 105 about the node's name and position) and changes nothing.
+TEST_F(SupportTest, EditOntoASupportedNodeIsRefused) {
+    AddNode(0, 0);
+    AddSupport(L"N01", -1, -1, -1);
+    AddNode(3, 0);
+    AddSupport(L"N02", 0, -1, 0);
+    Rebuild();
+    DrawSupport* support = Find<DrawSupport>(L"N01");
+    ASSERT_TRUE(support && Find<DrawSupport>(L"N02"));
+    doc->SetModifiedFlag(false);
+    view->editSheet = [](EditSheet& sheet) {
+        sheet.support->nodeIndex = 1;
+        sheet.support->stiffnessX = 500;
+        return true;
+    };
+    support->EditProperties(*view);
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_EQ(prompt.Texts()[0], L"T104 N02  x = 3.00, z = 0.00 T105");
+    EXPECT_EQ(support->GetName(), L"N01");
+    ASSERT_TRUE(Model().FindNode(L"N01")->GetSupport());
+    EXPECT_EQ(Model().FindNode(L"N01")->GetSupport()->StiffnessX, -1.0);
+    EXPECT_EQ(Model().FindNode(L"N02")->GetSupport()->StiffnessX, 0.0);
+    EXPECT_EQ(Model().FindNode(L"N02")->GetSupport()->StiffnessZ, -1.0);
+    EXPECT_EQ(StructureObjects(),
+              (std::vector<std::wstring>{L"Node N01", L"Node N02", L"Support N01", L"Support N02"}));
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(SupportTest, MovingOntoAnotherNodeIsRefused) {
     DrawSupport* support = Supported(-1, -1, -1);
     AddNode(2, 0);

@@ -63,11 +63,11 @@ TEST_F(MainFrameTest, MenusBarsAndPanes) {
     QStringList titles;
     for (QAction* a : frame->menuBar()->actions())
         titles << a->text();
+    // Help is the last popup: no placeholder stands after it.
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Draw", "&View", "&Properties", "&Structure",
-                                   "&Settings", "&Help", ".", " "}));
-    const QList<QAction*> menus = frame->menuBar()->actions();
-    EXPECT_FALSE(menus[8]->isEnabled());
-    EXPECT_FALSE(menus[9]->isEnabled());
+                                   "&Settings", "&Help"}));
+    for (QAction* a : frame->menuBar()->actions())
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 
     // The eight toolbars and the two dialog bars with their default visibility.
     const std::pair<int, bool> toolbars[] = {{128, true},  {171, false}, {198, false}, {175, true},

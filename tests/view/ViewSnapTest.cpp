@@ -127,6 +127,55 @@ TEST_F(SnapTest, ASnapThatMovesOneCoordinateOnlyDoesNotCount) {
     ExpectPoint(view->Magnet().point, 3.4, 2.9);
 }
 
+// An object snap switched on and off again: with no snap on the cursor's coordinates and the rubber line of
+// the next entry are the mouse's own points, not the point the last snapped move found, whether the mouse
+// moved after the snap went off or not. (767, 406) lies near the end (10, 0) of the horizontal line,
+// (307, 209) is world (3, 3) and (507, 109) world (6, 4.5).
+TEST_F(SnapTest, WithEverySnapOffTheLastSnappedPointNoLongerHolds) {
+    CommandRouter& router = program->app->Router();
+    auto* form = new FakeDialogForm(130, {1000, 1001, 1002, 1003});
+    Install(ToolSlot::Draw, form);
+    const auto snapAtTheEnd = [&] {
+        router.Execute(32911);
+        Move(767, 406);
+        ASSERT_TRUE(view->IsSnapped());
+        EXPECT_EQ(frame->PaneText(6), "x = 10.000");
+        EXPECT_EQ(frame->PaneText(7), "z = 0.000");
+        router.Execute(32911);
+        ASSERT_EQ(view->snapMode, 0);
+    };
+    snapAtTheEnd();
+    Move(307, 209);
+    EXPECT_FALSE(view->IsSnapped());
+    EXPECT_FALSE(view->Magnet().visible);
+    EXPECT_EQ(frame->PaneText(6), "x = 3.000");
+    EXPECT_EQ(frame->PaneText(7), "z = 3.000");
+
+    snapAtTheEnd();
+    Click(307, 209);
+    EXPECT_NEAR(form->values[1000], 3.0, 1e-4);
+    EXPECT_NEAR(form->values[1001], 3.0, 1e-4);
+    Move(507, 109);
+    EXPECT_EQ(frame->PaneText(6), "x = 6.000");
+    EXPECT_EQ(frame->PaneText(7), "z = 4.500");
+    ExpectPoint(view->DragLine().startPoint, World(307, 209).x, World(307, 209).y);
+    ExpectPoint(view->DragLine().endPoint, World(507, 109).x, World(507, 109).y);
+    // The rubber line, dashed blue, runs from (307, 209) to (507, 109); nothing of it goes toward (767, 406).
+    view->viewport()->repaint();
+    ProcessEvents();
+    const QImage image = view->viewport()->grab().toImage();
+    const auto blue = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += PixelRgb(image, x, y) == 0xFF0000u;
+        return n;
+    };
+    EXPECT_GT(blue(307, 109, 507, 209), 40);
+    EXPECT_EQ(blue(520, 110, 780, 400), 0);
+    view->SetToolWindow(ToolSlot::Draw, nullptr);
+}
+
 TEST_F(SnapTest, SnapCommandsExcludeEachOtherAsTheModesDoAndThePanesFollow) {
     CommandRouter& router = program->app->Router();
     const auto pane = [this](int i) { return frame->PaneText(i).toStdWString(); };

@@ -376,6 +376,9 @@ private:
     // The drafting commands: the tool windows, Extend and Trim, the table managers, the attribute choosers
     // and the drawing and view settings (CDravView_drafting.cpp).
     void RegisterDraftingCommands();
+    // After a table manager, which changes the document's layers or styles however it ends: the open tool
+    // windows' lists follow.
+    void OnTablesChanged();
     // The development commands 286 and 288 (CDravView_development.cpp).
     void RegisterDevelopmentCommands();
     // The structural commands (CDravView_structural.cpp).

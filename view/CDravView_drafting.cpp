@@ -59,8 +59,10 @@ void CDravView::RegisterDraftingCommands() {
     });
 
     OnCommand(32810, [this] {
-        if (document)
-            RunLayerCommand(*document, *this, this, LayerImage());
+        if (!document)
+            return;
+        RunLayerCommand(*document, *this, this, LayerImage());
+        OnTablesChanged();
     });
     OnCommand(32803, [this] {
         if (document)
@@ -83,12 +85,16 @@ void CDravView::RegisterDraftingCommands() {
         OnRedraw();
     });
     OnCommand(32826, [this] {
-        if (document)
-            RunTextStyleCommand(*document, this);
+        if (!document)
+            return;
+        RunTextStyleCommand(*document, this);
+        OnTablesChanged();
     });
     OnCommand(32907, [this] {
-        if (document)
-            RunDimensionStyleCommand(*document, this);
+        if (!document)
+            return;
+        RunDimensionStyleCommand(*document, this);
+        OnTablesChanged();
     });
     OnCommand(32845, [this] {
         if (document)
@@ -101,6 +107,12 @@ void CDravView::RegisterDraftingCommands() {
             SetDisplayScale(dialog.denominator);
     });
     OnCommand(32799, [this] { OnViewSettings(); });
+}
+
+void CDravView::OnTablesChanged() {
+    for (const std::unique_ptr<ToolWindow>& window : toolWindows)
+        if (window)
+            window->OnTablesChanged();
 }
 
 void CDravView::OnViewSettings() {

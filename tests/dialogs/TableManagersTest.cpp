@@ -132,6 +132,28 @@ TEST_F(TableManagersTest, OneUserLayerCannotBeDeleted) {
     EXPECT_FALSE(doc->IsModified());
 }
 
+// A layer name found nowhere leaves the current index at -1, which the list shows as the first layer: that
+// layer stays, with its objects.
+TEST_F(TableManagersTest, WhileNoLayerIsCurrentTheFirstLayerCannotBeDeleted) {
+    AddUserLayer(L"Walls");
+    DrawObj* point = AddPoint(0, 0);
+    const std::wstring first = doc->GetLayer(0)->name;
+    doc->currentLayer = -1;
+    WhileModal([&] { return RunLayerCommand(*doc, *view, nullptr); },
+               [&](QWidget* dialog) {
+                   EXPECT_EQ(CurrentRowName(ListOf(dialog, 1045)), QString::fromStdWString(first));
+                   EXPECT_FALSE(Control<QPushButton>(dialog, 1033)->isEnabled());
+                   Click(dialog, 1033);
+                   Click(dialog, 1);
+               });
+    LayerDlg dialog(doc.get());
+    dialog.OnDelete();
+    EXPECT_EQ(UserLayers(), 2);
+    EXPECT_EQ(doc->GetLayer(0)->name, first);
+    EXPECT_EQ(point->GetLayerName(), first);
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(TableManagersTest, ANewLayerCopiesTheCurrentLookAndGoesBeforeTheProgramsLayers) {
     const int blue = doc->FindOrAddAttribute(Attribute(0xFF0000, 2, 1.0, 4));
     AddUserLayer(L"Hidden", blue);

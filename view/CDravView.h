@@ -150,6 +150,7 @@ public:
     gfx::Point GetScrollPosition() override;
     bool IsRubberBandOn() override { return rubberBand; }
     void ClearPickFlag() override { hasSelection = false; }
+    Pt GetPickPoint() override { return pickPoint; }
     int CountSelected() override;
     double GetPointSize() override;
     int GetArcVertices() override;

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <source_location>
 #include <type_traits>
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ inline void Click(QWidget* form, int id) {
 // its own fails the test at the caller's line.
 template <class Command>
 auto WhileModal(Command command, std::function<void(QWidget*)> drive,
-                std::source_location where = std::source_location::current()) {
+                const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     // A dialog that was up before the command (the caller's own, when runs nest) is not the command's.
     QWidget* const before = QApplication::activeModalWidget();
     bool opened = false;
@@ -68,7 +67,7 @@ auto WhileModal(Command command, std::function<void(QWidget*)> drive,
     const auto finish = [&] {
         poll.stop();
         if (!opened)
-            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no dialog opened";
+            ADD_FAILURE_AT(file, line) << "no dialog opened";
     };
     if constexpr (std::is_void_v<decltype(command())>) {
         command();

@@ -94,6 +94,8 @@ void DrawPolyLine::EditProperties(DrawView& view) {
     page.hatched = hatchPattern != 0;
     page.hatchStyle = hatchPattern >= 1 && hatchPattern <= 6 ? hatchPattern - 1 : 0;
     page.hidden = hiddenOutline;
+    // The page starts at the vertex nearest to the click that picked the polyline.
+    page.vertex = std::max(FindNearestVertex(view.GetPickPoint()), 0);
     sheet.polyLine = page;
     sheet.firstPage = EditSheet::Page::PolyLine;
     if (!view.RunEditSheet(sheet))

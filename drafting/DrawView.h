@@ -94,6 +94,8 @@ public:
     // A first point has been entered and a second is pending.
     virtual bool IsRubberBandOn() = 0;
     virtual void ClearPickFlag() = 0;
+    // The world point of the last click that selected objects.
+    virtual Pt GetPickPoint() = 0;
     virtual int CountSelected() = 0;
     virtual double GetPointSize() = 0; // metres on paper, 0.002 by default
     // Segments per full circle of DrawArc ("Circle Vertices").

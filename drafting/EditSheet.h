@@ -47,6 +47,7 @@ struct RectPageValues {
 // The vertices in user coordinates, in order; on OK they replace the polyline's.
 struct PolyLinePage {
     std::vector<std::pair<double, double>> vertices;
+    int vertex = 0; // the current one
     bool closed = false, solid = false, hatched = false, hidden = false;
     int hatchStyle = 0; // list position 0 to 5
 };

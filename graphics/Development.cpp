@@ -94,13 +94,7 @@ std::unique_ptr<DrawTxt> MakeLabel(DrawDocument& doc, double x, double y, const 
 DevelopmentCase FindDevelopmentCase(const FrameModel& model, const std::wstring& caseName) {
     const int cases = model.GetLoadCaseCount();
     DevelopmentCase found;
-    if (const int i = model.GetLoadCaseIndex(caseName); i >= 0) {
-        found.kind = DevelopmentCase::Kind::LoadCase;
-        found.rows = {i};
-    } else if (const int j = model.GetLoadCombinationIndex(caseName); j >= 0) {
-        found.kind = DevelopmentCase::Kind::Combination;
-        found.rows = {cases + 2 + j};
-    } else if (caseName == L"Min") {
+    if (caseName == L"Min") {
         found.kind = DevelopmentCase::Kind::Min;
         found.rows = {cases};
     } else if (caseName == L"Max") {
@@ -109,6 +103,12 @@ DevelopmentCase FindDevelopmentCase(const FrameModel& model, const std::wstring&
     } else if (caseName == L"MinMax") {
         found.kind = DevelopmentCase::Kind::MinMax;
         found.rows = {cases, cases + 1};
+    } else if (const int i = model.GetLoadCaseIndex(caseName); i >= 0) {
+        found.kind = DevelopmentCase::Kind::LoadCase;
+        found.rows = {i};
+    } else if (const int j = model.GetLoadCombinationIndex(caseName); j >= 0) {
+        found.kind = DevelopmentCase::Kind::Combination;
+        found.rows = {cases + 2 + j};
     }
     return found;
 }

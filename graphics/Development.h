@@ -31,7 +31,8 @@ struct DevelopmentCase {
     std::vector<int> rows; // one row, two for "MinMax"; none when the name names no result
 };
 
-// The name is looked up among the load cases, then the combinations, then "Min", "Max" and "MinMax".
+// "Min", "Max" and "MinMax" name the envelopes, also when a load case or combination has that name; any other
+// name is looked up among the load cases, then the combinations.
 DevelopmentCase FindDevelopmentCase(const FrameModel& model, const std::wstring& caseName);
 
 // Whether some element of the chain has a reinforced-concrete section (types 20 to 22), or a section designed

@@ -153,6 +153,7 @@ public:
     gfx::Point GetScrollPosition() override;
     bool IsRubberBandOn() override { return rubberBand; }
     void ClearPickFlag() override { hasSelection = false; }
+    Pt GetPickPoint() override { return pickPoint; }
     int CountSelected() override;
     double GetPointSize() override;
     int GetArcVertices() override;
@@ -383,6 +384,9 @@ private:
     // The drafting commands: the tool windows, Extend and Trim, the table managers, the attribute choosers
     // and the drawing and view settings (CDravView_drafting.cpp).
     void RegisterDraftingCommands();
+    // After a table manager, which changes the document's layers or styles however it ends: the open tool
+    // windows' lists follow.
+    void OnTablesChanged();
     // The development commands 286 and 288 (CDravView_development.cpp).
     void RegisterDevelopmentCommands();
     // The structural commands (CDravView_structural.cpp).

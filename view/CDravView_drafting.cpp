@@ -62,8 +62,10 @@ void CDravView::RegisterDraftingCommands() {
     });
 
     OnCommand(32810, [this] {
-        if (document)
-            RunLayerCommand(*document, *this, this, LayerImage());
+        if (!document)
+            return;
+        RunLayerCommand(*document, *this, this, LayerImage());
+        OnTablesChanged();
     });
     OnCommand(32803, [this] {
         if (document)
@@ -86,12 +88,16 @@ void CDravView::RegisterDraftingCommands() {
         OnRedraw();
     });
     OnCommand(32826, [this] {
-        if (document)
-            RunTextStyleCommand(*document, this);
+        if (!document)
+            return;
+        RunTextStyleCommand(*document, this);
+        OnTablesChanged();
     });
     OnCommand(32907, [this] {
-        if (document)
-            RunDimensionStyleCommand(*document, this);
+        if (!document)
+            return;
+        RunDimensionStyleCommand(*document, this);
+        OnTablesChanged();
     });
     OnCommand(32845, [this] {
         if (document)
@@ -125,6 +131,12 @@ void CDravView::OnGridSettings() {
     if (d.DoModal() != 1)
         return;
     ApplyGridSettings(Pt(d.gridX, d.gridZ, 0), Pt(d.snapX, d.snapZ, 0), d.gripSize, d.selectDistance);
+}
+
+void CDravView::OnTablesChanged() {
+    for (const std::unique_ptr<ToolWindow>& window : toolWindows)
+        if (window)
+            window->OnTablesChanged();
 }
 
 void CDravView::OnViewSettings() {

@@ -60,7 +60,8 @@ DrawObj* CDravView::PickAt(gfx::Point client) {
         DrawObj* object = document->GetObject(i);
         if (!IsSelectable(*object))
             continue;
-        const std::unique_ptr<gfx::Region> region = object->CreateSelectionRegion(*this, 0);
+        // The flag says the region is for picking: a polyline gives its bands only then.
+        const std::unique_ptr<gfx::Region> region = object->CreateSelectionRegion(*this, 1);
         if (!region || !region->Contains(client))
             continue;
         object->selected = !object->selected;

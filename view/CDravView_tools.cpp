@@ -49,6 +49,7 @@ public:
     }
     int DrawKind() const override { return sheet.GetKind(); }
     bool TakesFirstPoint() const override { return sheet.lineDlg.firstPoint; }
+    void OnTablesChanged() override { sheet.OnTablesChanged(); }
 
     CadPropertySheet sheet;
 };

@@ -46,6 +46,9 @@ bool RunDesignSettings(QWidget* parent, CDravDoc* document, DesignSettingsValues
     dialog.Fill(settings);
     if (dialog.DoModal() != 1)
         return false;
+    // "&Default" and "Save as Default" change the settings at once: OK stores the fields over the settings as
+    // they are now, so that those the dialog does not show keep what the defaults file gave them.
+    settings = Globals;
     dialog.Store(settings);
     v = DesignSettingsValues::FromSettings(settings);
     return true;

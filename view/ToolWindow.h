@@ -28,6 +28,8 @@ public:
     // False while a two-point window takes every click as its second point: the line page once a polyline
     // has its first segment.
     virtual bool TakesFirstPoint() const { return true; }
+    // The document's layers or styles changed (a table manager ended): lists of them follow.
+    virtual void OnTablesChanged() {}
 };
 
 enum class ToolSlot : std::size_t {

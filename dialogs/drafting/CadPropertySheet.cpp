@@ -140,6 +140,18 @@ void CadPropertySheet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void CadPropertySheet::OnTablesChanged() {
+    if (!IsOpen() || !GetDocument())
+        return;
+    if (kind == DrawTextKind) {
+        textPropDlg.FillTableLists();
+        return;
+    }
+    properties.FillLayerList();
+    if (kind == DrawDimensionKind)
+        stylePage.FillTableLists();
+}
+
 void CadPropertySheet::ApplyEntry() {
     if (!IsOpen() || !SetActivePage(0) || !SetActivePage(1))
         return;

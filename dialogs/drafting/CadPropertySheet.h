@@ -78,6 +78,9 @@ public:
     // as the kind needs (the common and style pages store the current entries when they are left), then the
     // entry page's Apply runs. A value refused on the way stops it.
     void ApplyEntry();
+    // The document's layers or styles changed while the sheet is open (a table manager ended): the lists of
+    // its pages are filled again and show the document's current entries.
+    void OnTablesChanged();
 
     Properties properties;
     LineDlg lineDlg;

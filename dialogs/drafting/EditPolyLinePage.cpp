@@ -41,7 +41,7 @@ void EditPolyLinePage::DoDataExchange(DataExchange& dx) {
 void EditPolyLinePage::Edit(PolyLinePage& values) {
     edited = &values;
     vertices = values.vertices;
-    vertexIndex = 0;
+    vertexIndex = values.vertex;
     closed = values.closed;
     solid = values.solid;
     hatched = values.hatched;

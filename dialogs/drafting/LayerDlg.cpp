@@ -49,7 +49,8 @@ void LayerDlg::SetCurrentEntry(const std::wstring& name) {
 }
 
 bool LayerDlg::CanDelete() const {
-    return UserLayerCount() >= 2 && GetActiveDocument()->currentLayer != 0;
+    // The first layer stays, also while the current index names no layer (-1, shown as the first).
+    return UserLayerCount() >= 2 && GetActiveDocument()->currentLayer >= 1;
 }
 
 Layer* LayerDlg::CurrentLayer() const {

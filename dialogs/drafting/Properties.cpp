@@ -86,15 +86,25 @@ void Properties::OnInitDialog() {
         colour = current.Color;
         lineTypeIndex = current.LType == -1 ? 5 : current.LType;
         thicknessPosition = current.Thickness == -1 ? 6 : current.Thickness;
-        layerName = doc->GetCurrentLayerName();
     }
     loading = true;
     FillList(Control<QListWidget>(1030), GuiTexts(doc, {33, 34, 69, 35, 36, 32}));
-    if (doc)
-        FillList(Control<QListWidget>(1062), UserLayerNames(*doc));
     Control<QSlider>(1018)->setRange(1, 6);
     loading = false;
+    FillLayerList();
+}
+
+void Properties::FillLayerList() {
+    CDravDoc* doc = GetDocument();
+    if (doc && currentEntries)
+        layerName = doc->GetCurrentLayerName();
+    loading = true;
+    if (doc)
+        FillList(Control<QListWidget>(1062), UserLayerNames(*doc));
+    loading = false;
     UpdateData(false);
+    // A colour by layer shows the layer's colour, which may have changed.
+    Control<QWidget>(1061)->update();
 }
 
 void Properties::OnColourByLayer() {

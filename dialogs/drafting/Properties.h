@@ -30,6 +30,9 @@ public:
     ~Properties() override;
 
     void OnInitDialog() override;
+    // Fills the layer list from the document and selects the layer name, in current-entries mode the name of
+    // the document's current layer; the other fields stay.
+    void FillLayerList();
     bool OnKillActive() override;
     void OnOK() override;
     void Edit(PropertiesPage& values);

@@ -57,6 +57,10 @@ void StylePage::StoreCurrentStyles() {
 }
 
 void StylePage::OnInitDialog() {
+    FillTableLists();
+}
+
+void StylePage::FillTableLists() {
     CDravDoc* doc = GetDocument();
     if (!doc)
         return;

@@ -21,6 +21,9 @@ public:
     ~StylePage() override;
 
     void OnInitDialog() override;
+    // Fills both lists from the document and selects the names: with a view those of the document's current
+    // styles, else the page's.
+    void FillTableLists();
     bool OnSetActive() override;
     bool OnKillActive() override;
     void OnOK() override;

@@ -31,6 +31,10 @@ void TextPropDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void TextPropDlg::OnInitDialog() {
+    FillTableLists();
+}
+
+void TextPropDlg::FillTableLists() {
     auto* styles = Control<QListWidget>(1111);
     auto* layers = Control<QListWidget>(1118);
     const QSignalBlocker blockStyles(styles);

@@ -21,6 +21,9 @@ public:
     ~TextPropDlg() override;
 
     void OnInitDialog() override;
+    // Fills the layer and style lists from the document and selects the names: in new-text mode those of the
+    // document's current layer and text style, else the page's.
+    void FillTableLists();
     bool OnKillActive() override;
     void OnOK() override;
     void Edit(TextPropPage& values);

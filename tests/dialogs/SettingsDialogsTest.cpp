@@ -287,20 +287,19 @@ TEST_F(SettingsDialogsTest, ColourButtonsChooseFromThePresetColourAndTheSwatches
     QRgb gripPixel = 0, viewPixel = 0;
     WhileModal([&] { return dialog.DoModal(); },
                [&](QWidget* form) {
-                   OnNextModal([&](QWidget* chooser) {
-                       auto* colours = qobject_cast<QColorDialog*>(chooser);
-                       ASSERT_NE(colours, nullptr);
-                       preset = colours->currentColor();
-                       colours->setCurrentColor(QColor(0, 0, 255));
-                       Click(chooser, 1);
-                   });
-                   Click(form, 1186);
+                   WhileModal([&] { Click(form, 1186); },
+                              [&](QWidget* chooser) {
+                                  auto* colours = qobject_cast<QColorDialog*>(chooser);
+                                  ASSERT_NE(colours, nullptr);
+                                  preset = colours->currentColor();
+                                  colours->setCurrentColor(QColor(0, 0, 255));
+                                  Click(chooser, 1);
+                              });
                    QWidget* swatch = FindControl(form, 1190);
                    gripPixel = swatch->grab().toImage().pixel(swatch->width() / 2, swatch->height() / 2);
                    QWidget* view = FindControl(form, 1192);
                    viewPixel = view->grab().toImage().pixel(view->width() / 2, view->height() / 2);
-                   OnNextModal([](QWidget* chooser) { Click(chooser, 2); });
-                   Click(form, 1191);
+                   WhileModal([&] { Click(form, 1191); }, [](QWidget* chooser) { Click(chooser, 2); });
                    Click(form, 1);
                });
     // Windows RGB 0x0000ff is red; the chosen blue is 0xff0000.

@@ -65,17 +65,16 @@ void RenameInPlace(QTreeWidget* list, int row, const QString& name) {
     QCoreApplication::processEvents();
 }
 
-// Answers the next one-number entry dialog with the text, or cancels it when text is null.
-void AnswerEntry(const char* text, QString* label = nullptr) {
-    OnNextModal([text, label](QWidget* entry) {
-        EXPECT_EQ(TemplateNumber(entry), 164);
-        if (label)
-            *label = Control<QLabel>(entry, 1113)->text();
-        if (!text)
-            return;
-        Type(entry, 1114, text);
-        Click(entry, 1);
-    });
+// A click on a cell that opens the one-number entry dialog, answered with the text.
+void AnswerEntry(QTreeWidget* list, int row, int column, const char* text, QString* label = nullptr) {
+    WhileModal([&] { ClickCell(list, row, column); },
+               [text, label](QWidget* entry) {
+                   EXPECT_EQ(TemplateNumber(entry), 164);
+                   if (label)
+                       *label = Control<QLabel>(entry, 1113)->text();
+                   Type(entry, 1114, text);
+                   Click(entry, 1);
+               });
 }
 
 class TableManagersTest : public ToolTest {
@@ -130,6 +129,28 @@ TEST_F(TableManagersTest, OneUserLayerCannotBeDeleted) {
     LayerDlg dialog(doc.get());
     dialog.OnDelete();
     EXPECT_EQ(UserLayers(), 1);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// A layer name found nowhere leaves the current index at -1, which the list shows as the first layer: that
+// layer stays, with its objects.
+TEST_F(TableManagersTest, WhileNoLayerIsCurrentTheFirstLayerCannotBeDeleted) {
+    AddUserLayer(L"Walls");
+    DrawObj* point = AddPoint(0, 0);
+    const std::wstring first = doc->GetLayer(0)->name;
+    doc->currentLayer = -1;
+    WhileModal([&] { return RunLayerCommand(*doc, *view, nullptr); },
+               [&](QWidget* dialog) {
+                   EXPECT_EQ(CurrentRowName(ListOf(dialog, 1045)), QString::fromStdWString(first));
+                   EXPECT_FALSE(Control<QPushButton>(dialog, 1033)->isEnabled());
+                   Click(dialog, 1033);
+                   Click(dialog, 1);
+               });
+    LayerDlg dialog(doc.get());
+    dialog.OnDelete();
+    EXPECT_EQ(UserLayers(), 2);
+    EXPECT_EQ(doc->GetLayer(0)->name, first);
+    EXPECT_EQ(point->GetLayerName(), first);
     EXPECT_FALSE(doc->IsModified());
 }
 
@@ -233,40 +254,40 @@ TEST_F(TableManagersTest, LayerCellsToggleFlagsAndRestyleWithoutByLayerChoices) 
                    EXPECT_TRUE(layer->locked);
                    EXPECT_EQ(RowTexts(list, RowOf(list, "A"))[2], "-");
 
-                   OnNextModal([](QWidget* chooser) {
-                       auto* colours = qobject_cast<QColorDialog*>(chooser);
-                       ASSERT_NE(colours, nullptr);
-                       colours->setCurrentColor(QColor(255, 255, 0));
-                       Click(chooser, 1);
-                   });
-                   ClickCell(list, RowOf(list, "A"), 3);
+                   WhileModal([&] { ClickCell(list, RowOf(list, "A"), 3); },
+                              [](QWidget* chooser) {
+                                  auto* colours = qobject_cast<QColorDialog*>(chooser);
+                                  ASSERT_NE(colours, nullptr);
+                                  colours->setCurrentColor(QColor(255, 255, 0));
+                                  Click(chooser, 1);
+                              });
                    // Yellow, Windows RGB 0x00FFFF, named by GUI text 239.
                    EXPECT_EQ(doc->GetAttribute(layer->attributeIndex)->Color, 0x00FFFF);
                    EXPECT_EQ(RowTexts(list, RowOf(list, "A"))[3], "T239");
 
-                   OnNextModal([](QWidget* chooser) {
-                       EXPECT_EQ(TemplateNumber(chooser), 152);
-                       auto* slider = Control<QSlider>(chooser, 1018);
-                       EXPECT_EQ(slider->maximum(), 5);
-                       EXPECT_EQ(slider->value(), 2);
-                       slider->setValue(5);
-                       Click(chooser, 1);
-                   });
-                   ClickCell(list, RowOf(list, "A"), 4);
+                   WhileModal([&] { ClickCell(list, RowOf(list, "A"), 4); },
+                              [](QWidget* chooser) {
+                                  EXPECT_EQ(TemplateNumber(chooser), 152);
+                                  auto* slider = Control<QSlider>(chooser, 1018);
+                                  EXPECT_EQ(slider->maximum(), 5);
+                                  EXPECT_EQ(slider->value(), 2);
+                                  slider->setValue(5);
+                                  Click(chooser, 1);
+                              });
                    EXPECT_EQ(doc->GetAttribute(layer->attributeIndex)->Thickness, 5);
 
                    // The line type "by layer" shows as the first line type; the list offers no by-layer
                    // entry.
-                   OnNextModal([](QWidget* chooser) {
-                       EXPECT_EQ(TemplateNumber(chooser), 142);
-                       auto* types = Control<QListWidget>(chooser, 1030);
-                       EXPECT_EQ(types->count(), 5);
-                       EXPECT_EQ(types->currentRow(), 0);
-                       EXPECT_EQ(types->item(2)->text(), "T69");
-                       types->setCurrentRow(3);
-                       Click(chooser, 1);
-                   });
-                   ClickCell(list, RowOf(list, "A"), 5);
+                   WhileModal([&] { ClickCell(list, RowOf(list, "A"), 5); },
+                              [](QWidget* chooser) {
+                                  EXPECT_EQ(TemplateNumber(chooser), 142);
+                                  auto* types = Control<QListWidget>(chooser, 1030);
+                                  EXPECT_EQ(types->count(), 5);
+                                  EXPECT_EQ(types->currentRow(), 0);
+                                  EXPECT_EQ(types->item(2)->text(), "T69");
+                                  types->setCurrentRow(3);
+                                  Click(chooser, 1);
+                              });
                    Click(dialog, 1);
                });
     const Attribute* look = doc->GetAttribute(layer->attributeIndex);
@@ -276,8 +297,8 @@ TEST_F(TableManagersTest, LayerCellsToggleFlagsAndRestyleWithoutByLayerChoices) 
 TEST_F(TableManagersTest, ACancelledChooserStillMarksTheDocumentModified) {
     WhileModal([&] { return RunLayerCommand(*doc, *view, nullptr); },
                [&](QWidget* dialog) {
-                   OnNextModal([](QWidget* chooser) { Click(chooser, 2); });
-                   ClickCell(ListOf(dialog, 1045), 0, 4);
+                   WhileModal([&] { ClickCell(ListOf(dialog, 1045), 0, 4); },
+                              [](QWidget* chooser) { Click(chooser, 2); });
                    Click(dialog, 1);
                });
     EXPECT_TRUE(doc->IsModified());
@@ -313,25 +334,22 @@ TEST_F(TableManagersTest, DimensionStyleRowsShowEveryValueAndCellsEditThem) {
                    EXPECT_EQ(RowTexts(list, 0)[10], "\u2713");
 
                    QString label;
-                   AnswerEntry("0", &label);
-                   ClickCell(list, 0, 5);
+                   AnswerEntry(list, 0, 5, "0", &label);
                    EXPECT_EQ(label, "T159 [mm]:");
                    EXPECT_DOUBLE_EQ(doc->GetDimensionStyle(0)->TickSize, 0.002);
-                   AnswerEntry("-2");
-                   ClickCell(list, 0, 6);
+                   AnswerEntry(list, 0, 6, "-2");
                    EXPECT_NEAR(doc->GetDimensionStyle(0)->TxtVertPos, -0.002, 1e-9);
-                   AnswerEntry("3.7");
-                   ClickCell(list, 0, 2);
+                   AnswerEntry(list, 0, 2, "3.7");
                    EXPECT_EQ(doc->GetDimensionStyle(0)->AutoTextDec, 3);
                    // Out of its range the entry dialog refuses the value and stays open; Cancel then keeps
                    // it.
-                   OnNextModal([](QWidget* entry) {
-                       Type(entry, 1114, "10");
-                       Click(entry, 1);
-                       EXPECT_TRUE(entry->isVisible());
-                       Click(entry, 2);
-                   });
-                   ClickCell(list, 0, 2);
+                   WhileModal([&] { ClickCell(list, 0, 2); },
+                              [](QWidget* entry) {
+                                  Type(entry, 1114, "10");
+                                  Click(entry, 1);
+                                  EXPECT_TRUE(entry->isVisible());
+                                  Click(entry, 2);
+                              });
                    EXPECT_EQ(doc->GetDimensionStyle(0)->AutoTextDec, 3);
                    Click(dialog, 1);
                });
@@ -397,15 +415,12 @@ TEST_F(TableManagersTest, TextStyleSizesAreTypedInMillimetresAndStoredInMetres) 
                    EXPECT_EQ(list->headerItem()->text(1), "T22 [mm]");
                    EXPECT_EQ(RowTexts(list, 0)[1], "2.50");
                    QString label;
-                   AnswerEntry("100", &label);
-                   ClickCell(list, 0, 1);
+                   AnswerEntry(list, 0, 1, "100", &label);
                    EXPECT_EQ(label, "T151");
                    EXPECT_DOUBLE_EQ(style->height, 0.1);
-                   AnswerEntry("1");
-                   ClickCell(list, 0, 2);
+                   AnswerEntry(list, 0, 2, "1");
                    EXPECT_DOUBLE_EQ(style->width, 0.001);
-                   AnswerEntry("651.9");
-                   ClickCell(list, 0, 4);
+                   AnswerEntry(list, 0, 4, "651.9");
                    EXPECT_EQ(style->weight, 651);
                    ClickCell(list, 0, 5);
                    ClickCell(list, 0, 6);
@@ -472,17 +487,17 @@ TEST_F(TableManagersTest, AFontChosenAtTwiceTheSizeDoublesHeightAndWidth) {
     const double height = style->height, width = style->width;
     TxtStyleDlg dialog(doc.get());
     dialog.CreateModeless();
-    OnNextModal([](QWidget* chooser) {
-        auto* fonts = qobject_cast<QFontDialog*>(chooser);
-        ASSERT_NE(fonts, nullptr);
-        QFont font = fonts->currentFont();
-        font.setFamily("Liberation Mono");
-        font.setPointSizeF(font.pointSizeF() * 2);
-        font.setBold(true);
-        fonts->setCurrentFont(font);
-        fonts->accept();
-    });
-    ClickCell(ListOf(&dialog, 1107), 0, 8);
+    WhileModal([&] { ClickCell(ListOf(&dialog, 1107), 0, 8); },
+               [](QWidget* chooser) {
+                   auto* fonts = qobject_cast<QFontDialog*>(chooser);
+                   ASSERT_NE(fonts, nullptr);
+                   QFont font = fonts->currentFont();
+                   font.setFamily("Liberation Mono");
+                   font.setPointSizeF(font.pointSizeF() * 2);
+                   font.setBold(true);
+                   fonts->setCurrentFont(font);
+                   fonts->accept();
+               });
     EXPECT_DOUBLE_EQ(style->height, 2 * height);
     EXPECT_DOUBLE_EQ(style->width, 2 * width);
     EXPECT_EQ(style->logFont.height, -40);

@@ -5,12 +5,9 @@
 #include "drafting/DrawLine.h"
 #include "drafting/DrawPoint.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
-#include <QTimer>
 
 #include <cmath>
 
@@ -87,17 +84,6 @@ Pt PositionOf(DrawObj* object) {
 
 void DeleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void OnNextModal(std::function<void(QWidget*)> drive) {
-    QTimer::singleShot(0, [drive] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        drive(dialog);
-        if (QApplication::activeModalWidget() == dialog)
-            if (auto* modal = qobject_cast<QDialog*>(dialog))
-                modal->reject();
-    });
 }
 
 void ClickCell(QTreeWidget* list, int row, int column) {

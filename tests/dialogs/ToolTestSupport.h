@@ -48,9 +48,6 @@ protected:
     int redraws = 0; // updates of all views without a hint
 };
 
-// Runs drive on the next modal dialog that opens (a chooser opened by a click), which it must end; one
-// still open afterwards is cancelled.
-void OnNextModal(std::function<void(QWidget*)> drive);
 // A click on a cell of a list control.
 void ClickCell(QTreeWidget* list, int row, int column);
 // The texts of a list row, column by column.

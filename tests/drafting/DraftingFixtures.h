@@ -108,6 +108,7 @@ public:
     gfx::Point GetScrollPosition() override { return scroll; }
     bool IsRubberBandOn() override { return rubberBand; }
     void ClearPickFlag() override { picked = false; }
+    Pt GetPickPoint() override { return pickPoint; }
     int CountSelected() override { return selectedCount; }
     double GetPointSize() override { return pointSize; }
     int GetArcVertices() override { return arcVertices; }
@@ -130,6 +131,7 @@ public:
     gfx::Colour background = gfx::RGB(255, 255, 255);
     bool rubberBand = false;
     bool picked = true;
+    Pt pickPoint{0, 0, 0};
     int selectedCount = 1;
     double pointSize = 0.002;
     int arcVertices = 64;

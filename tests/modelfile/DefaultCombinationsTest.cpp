@@ -125,11 +125,18 @@ TEST_F(DefaultCombinations, StopsAtMaxCombinations) {
     Build(model, cases, Material::TypeSteel);
     model.GeneratorSettings->MaxCombinations = 8;
     model.GenerateDefaultCombinations();
-    ASSERT_EQ(model.GetLoadCombinationCount(), 8);
-    EXPECT_EQ(model.GetLoadCombination(5)->GetCount(), 2);
-    EXPECT_EQ(model.GetLoadCombination(6)->GetCount(), 6);
-    EXPECT_EQ(model.GetLoadCombination(7)->GetCount(), 5);
-    EXPECT_EQ(*model.GetLoadCombination(7)->LoadCaseNames.GetAt(4), L"Q4");
+    std::vector<Expected> expected = {{L"LCB01", {{L"G", 1.35}}, 1.1, 1.0}};
+    for (int i = 1; i <= 5; ++i)
+        expected.push_back({L"LCB0" + std::to_wstring(i + 1), {{L"G", 1.35}, {L"Q" + std::to_wstring(i), 1.5}},
+                            1.1, 1.0});
+    // All five, then the first four; the eighth combination ends the generation.
+    for (int last : {5, 4}) {
+        Expected all{L"LCB0" + std::to_wstring(expected.size() + 1), {{L"G", 1.35}}, 1.1, 1.0};
+        for (int i = 1; i <= last; ++i)
+            all.entries.emplace_back(L"Q" + std::to_wstring(i), 1.5);
+        expected.push_back(all);
+    }
+    ExpectCombinations(model, expected);
 }
 
 // Eight imposed cases: every selection is visited once, without the factorial number of repeated visits, also

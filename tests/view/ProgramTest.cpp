@@ -13,6 +13,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,16 @@ void ExpectLanguage(const QStringList& arguments, const QString& title, int lang
                     GetTextLanguage() == language;
     std::_Exit(ok ? 0 : 1);
 }
+
+// Counts the paint events of the widget it filters.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -122,9 +133,20 @@ TEST_F(ProgramTest, StartUpInstallsTheDocumentsHooks) {
     QImage picture;
     ASSERT_TRUE(picture.load(dir.filePath("hall.1.jpg"), "JPG"));
     EXPECT_GT(picture.width(), 100);
-    // The views follow the document.
-    program.app->GetView()->OnZoomEnlarge();
+    // The views follow the document: its update repaints the view and shows the document's view settings in
+    // the status panes.
+    CDravView* view = program.app->GetView();
+    PaintCounter paints;
+    view->viewport()->installEventFilter(&paints);
+    ProcessEvents();
+    paints.count = 0;
+    doc->viewSettings.grid = 1;
+    doc->viewSettings.gridSpacing = Pt(2.5, 0.5, 0);
     doc->UpdateAllViews(nullptr);
+    EXPECT_EQ(program.app->GetMainFrame()->PaneText(5).toStdWString(), doc->GetGuiText(129) + L": 2.50/0.50");
+    ProcessEvents();
+    EXPECT_GT(paints.count, 0);
+    view->viewport()->removeEventFilter(&paints);
 }
 
 TEST_F(ProgramTest, TheWelcomeWindowGreetsAndComesBackForAbout) {

@@ -14,8 +14,11 @@
 #include "tests/platform/ui/FormDriving.h"
 #include "tests/support/ProgramSettingsGuard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -308,6 +311,51 @@ TEST_F(StructuralCommandsTest, TheProgramsSettingsDialogsOpenFromTheirCommands) 
     EXPECT_DOUBLE_EQ(Globals.Factors.gammaG_inf, 0.95);
     EXPECT_FLOAT_EQ(static_cast<float>(Globals.Factors.Q), 1.6f);
     EXPECT_FALSE(m.ResultsValid);
+}
+
+// "&Default" reads the defaults file into the settings at once, whichever button then ends the dialog; OK
+// stores the fields over those settings, so the factors the dialog does not show keep the file's values.
+TEST_F(StructuralCommandsTest, TheDesignDefaultsHoldWhateverEndsTheDialog) {
+    const ProgramSettingsGuard settings;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid() && QDir(folder.path()).mkdir(QStringLiteral("design")));
+    const std::wstring programFolder = GetProgramPaths().GetProgramFolder();
+    GetProgramPaths().SetProgramFolder(folder.path().toStdWString());
+    // The defaults file: every factor the dialog does not show, and one it shows, away from the settings'.
+    using Factor = double DesignFactorSettings::*;
+    const std::pair<Factor, double> hidden[] = {
+        {&DesignFactorSettings::psi0_Q, 0.25},    {&DesignFactorSettings::psi0_W, 0.375},
+        {&DesignFactorSettings::psi0_S, 0.125},   {&DesignFactorSettings::psi0_T, 0.625},
+        {&DesignFactorSettings::psi0_Settl, 0.5}, {&DesignFactorSettings::psi0_O, 0.875},
+        {&DesignFactorSettings::psi1, 0.75},
+    };
+    Globals.Factors.gammaG_sup = 1.25;
+    for (const auto& [factor, value] : hidden)
+        Globals.Factors.*factor = value;
+    doc->model.WriteDesignDefaults();
+    for (int ending : {1, 2}) {
+        SCOPED_TRACE(ending);
+        Globals.Factors = DesignFactorSettings();
+        for (const auto& [factor, value] : hidden)
+            Globals.Factors.*factor = 0.95;
+        doc->model.SetResultsValid(true);
+        WhileModal([&] { Router().Execute(32894); },
+                   [ending](QWidget* form) {
+                       auto* gammaG = FindControlAs<QLineEdit>(form, 1426);
+                       ASSERT_NE(gammaG, nullptr);
+                       EXPECT_EQ(gammaG->text(), QStringLiteral("1.35"));
+                       Click(form, 1398);
+                       EXPECT_EQ(gammaG->text(), QStringLiteral("1.25"));
+                       Click(form, ending);
+                   });
+        for (const auto& [factor, value] : hidden)
+            EXPECT_EQ(Globals.Factors.*factor, value);
+        EXPECT_EQ(Globals.Factors.gammaG_sup, 1.25);
+        // "&Default" chose the envelopes of the load cases; only OK stores that choice.
+        EXPECT_EQ(Globals.Factors.LCEnvelopes, ending == 1);
+        EXPECT_EQ(doc->model.ResultsValid, ending != 1);
+    }
+    GetProgramPaths().SetProgramFolder(programFolder);
 }
 
 TEST_F(StructuralCommandsTest, TheProgramsResultSheetOpensFromItsCommand) {

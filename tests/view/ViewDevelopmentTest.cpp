@@ -10,6 +10,7 @@
 #include "tests/platform/ui/FormDriving.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -150,6 +151,41 @@ TEST_F(ViewDevelopmentTest, SettingsRebuildTheDevelopmentShown) {
     view->OnZoomWindow();
     EXPECT_FALSE(Router().Update(288).enabled);
     EXPECT_FALSE(Router().Update(286).enabled);
+}
+
+// With a load case named "Min" the rows are LC01, LC02, Min, the minimum (3) and maximum (4) envelopes, LCB01.
+// "Min" chosen among the envelopes of the dialog's list draws the minimum envelope, not the load case.
+TEST_F(ViewDevelopmentTest, TheEnvelopesComeBeforeALoadCaseOfTheirName) {
+    auto named = std::make_unique<LoadCase>(&doc->model);
+    named->Name = L"Min";
+    named->LoadType = LoadCase::Imposed;
+    doc->model.AddLoadCase(std::move(named));
+    ASSERT_EQ(doc->model.GetLoadCaseCount(), 3);
+    ASSERT_TRUE(doc->model.Analyse(true));
+    Router().Execute(286);
+    ASSERT_TRUE(view->development);
+    WhileModal([&] { Router().Execute(288); },
+               [](QWidget* form) {
+                   auto* cases = FindControlAs<QListWidget>(form, 1222);
+                   ASSERT_NE(cases, nullptr);
+                   ASSERT_EQ(cases->count(), 7);
+                   // LC01, LC02, Min, LCB01, then the envelopes Min, Max, MinMax.
+                   EXPECT_EQ(cases->item(4)->text(), QStringLiteral("Min"));
+                   cases->setCurrentRow(4);
+                   Click(form, 1);
+               });
+    EXPECT_EQ(doc->developmentSettings.loadCase, L"Min");
+    const VexaBeam* fe01 = doc->model.FindBeam(L"FE01");
+    const DrawGraph* graph = FirstGraph();
+    ASSERT_TRUE(graph);
+    ASSERT_EQ(graph->values.GetColumnCount(), fe01->ResultM.GetColumnCount());
+    bool differs = false;
+    for (int j = 0; j < fe01->ResultM.GetColumnCount(); ++j) {
+        EXPECT_EQ(graph->values[0][j], fe01->ResultM[3][j]) << j;
+        differs = differs || fe01->ResultM[3][j] != fe01->ResultM[2][j];
+    }
+    // The load case "Min" carries no loads: its moments are not those of the envelope.
+    EXPECT_TRUE(differs);
 }
 
 TEST_F(ViewDevelopmentTest, TheProgramsDialogOpensFromItsCommand) {

@@ -11,6 +11,7 @@
 
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,98 @@ TEST(ViewDraftingCommandsTest, TheLayerCommandListsTheLayersWithTheApplicationsL
                });
     EXPECT_FALSE(point->selected);
     EXPECT_FALSE(f.view->hasSelection);
+}
+
+// The layer list of the open drawing sheet (its common page, 1062): names in list order and the selected one.
+std::pair<std::vector<QString>, QString> SheetLayers(ToolWindow* draw) {
+    auto* list = FindControlAs<QListWidget>(draw->Form()->window(), 1062);
+    if (!list)
+        return {};
+    std::vector<QString> names;
+    for (int row = 0; row < list->count(); ++row)
+        names.push_back(list->item(row)->text());
+    return {names, list->currentItem() ? list->currentItem()->text() : QString()};
+}
+
+void ClickRow(QTreeWidget* list, const QString& name) {
+    const QList<QTreeWidgetItem*> rows = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    list->scrollToItem(rows[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows[0]).center());
+}
+
+// A layer deleted in the layer manager while the drawing sheet is open leaves the sheet's list, which then
+// names the layer the manager left current; the next object goes there, and the first layer can still not be
+// deleted.
+TEST(ViewDraftingCommandsTest, TheLayerManagersChangesReachTheOpenDrawingSheet) {
+    DocumentWithView f;
+    const QString first = QString::fromStdWString(f.doc.GetLayer(0)->name);
+    f.doc.AddLayer(Layer(L"A", 0, true));
+    f.doc.AddLayer(Layer(L"B", 0, true));
+    f.doc.currentLayer = f.doc.FindLayerIndex(L"B");
+    DrawObj* onFirst = AddSelectedPoint(f.doc, 1, 1);
+    DrawObj* onB = AddSelectedPoint(f.doc, 2, 2);
+    onB->SetLayerName(L"B");
+    ToolWindow* draw = f.view->GetToolWindow(ToolSlot::Draw);
+    ASSERT_TRUE(f.view->RunCommand(32772));
+    ASSERT_TRUE(draw->IsOpen());
+    EXPECT_EQ(SheetLayers(draw), (std::pair<std::vector<QString>, QString>{{first, "A", "B"}, "B"}));
+
+    // Deleting the current, last user layer makes the one before it current.
+    WhileModal([&] { return (f.view->RunCommand(32810), 0); },
+               [](QWidget* dialog) {
+                   auto* list = Control<QTreeWidget>(dialog, 1045);
+                   EXPECT_EQ(list->currentItem()->text(0), "B");
+                   Click(dialog, 1033);
+                   Click(dialog, 1);
+               });
+    EXPECT_EQ(onB->GetLayerName(), first.toStdWString());
+    EXPECT_EQ(SheetLayers(draw), (std::pair<std::vector<QString>, QString>{{first, "A"}, "A"}));
+
+    Type(draw->Form(), 1004, "5");
+    Type(draw->Form(), 1005, "6");
+    const int before = f.doc.GetObjectCount();
+    draw->Apply();
+    ASSERT_EQ(f.doc.GetObjectCount(), before + 1);
+    EXPECT_EQ(f.doc.GetObject(before)->GetLayerName(), L"A");
+    EXPECT_EQ(f.doc.currentLayer, f.doc.FindLayerIndex(L"A"));
+
+    WhileModal([&] { return (f.view->RunCommand(32810), 0); },
+               [&](QWidget* dialog) {
+                   auto* list = Control<QTreeWidget>(dialog, 1045);
+                   EXPECT_EQ(list->currentItem()->text(0), "A");
+                   ClickRow(list, first);
+                   EXPECT_FALSE(Control<QWidget>(dialog, 1033)->isEnabled());
+                   Click(dialog, 1033);
+                   Click(dialog, 1);
+               });
+    EXPECT_EQ(f.doc.GetFirstApplicationLayerIndex(), 2);
+    EXPECT_EQ(f.doc.GetLayer(0)->name, first.toStdWString());
+    EXPECT_EQ(onFirst->GetLayerName(), first.toStdWString());
+    EXPECT_EQ(onB->GetLayerName(), first.toStdWString());
+    draw->Form()->window()->close();
+}
+
+// A dimension style added in its manager joins the style list of the open drawing sheet as the current one.
+TEST(ViewDraftingCommandsTest, TheDimensionStyleManagersChangesReachTheOpenDrawingSheet) {
+    DocumentWithView f;
+    ToolWindow* draw = f.view->GetToolWindow(ToolSlot::Draw);
+    ASSERT_TRUE(f.view->RunCommand(32906));
+    ASSERT_TRUE(draw->IsOpen());
+    auto* styles = FindControlAs<QListWidget>(draw->Form()->window(), 1431);
+    ASSERT_NE(styles, nullptr);
+    ASSERT_EQ(styles->count(), f.doc.GetDimensionStyleCount());
+    WhileModal([&] { return (f.view->RunCommand(32907), 0); },
+               [](QWidget* dialog) {
+                   Click(dialog, 1032);
+                   Click(dialog, 1);
+               });
+    ASSERT_EQ(styles->count(), f.doc.GetDimensionStyleCount());
+    const DimensionStyle* added = f.doc.GetDimensionStyle(f.doc.GetDimensionStyleCount() - 1);
+    EXPECT_EQ(f.doc.currentDimensionStyle, f.doc.GetDimensionStyleCount() - 1);
+    ASSERT_NE(styles->currentItem(), nullptr);
+    EXPECT_EQ(styles->currentItem()->text().toStdWString(), added->GetName());
+    draw->Form()->window()->close();
 }
 
 TEST(ViewDraftingCommandsTest, ExtendJoinsThePickedPairAndClearsTheSelection) {

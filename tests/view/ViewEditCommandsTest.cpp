@@ -6,7 +6,12 @@
 #include "drafting/Attribute.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawLinearDimension.h"
+#include "drafting/DrawPolyLine.h"
 #include "drafting/DrawTxt.h"
+#include "platform/ui/Forms.h"
+#include "tests/platform/ui/FormDriving.h"
+
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,27 @@ TEST_F(InputTest, EditOpensTheEditorOfTheOnlyOrTheChosenObject) {
     router.Execute(32806);
     EXPECT_EQ(second->edited, 1);
     view->objectChooser = nullptr;
+}
+
+// A click at world (6.195, 3), pixel (520, 209), picks the polyline on its segment from (6, 3) to (8, 3);
+// "&Edit..." then opens its vertex page at the vertex nearest to that click, (6, 3), the third.
+TEST_F(InputTest, ThePolylinePageStartsAtTheVertexNearestThePick) {
+    auto made = std::make_unique<DrawPolyLine>(doc, Pt(2, 1, 0), Pt(4, 1, 0));
+    made->AddVertex(Pt(6, 3, 0));
+    made->AddVertex(Pt(8, 3, 0));
+    DrawPolyLine* polyline = AddObject(std::move(made));
+    ZoomAll();
+    Click(520, 209);
+    ASSERT_TRUE(polyline->selected);
+    WhileModal([&] { program->app->Router().Execute(32806); },
+               [](QWidget* sheet) {
+                   auto* vertices = FindControlAs<QListWidget>(sheet, 1406);
+                   ASSERT_NE(vertices, nullptr);
+                   ASSERT_EQ(vertices->count(), 4);
+                   EXPECT_EQ(vertices->currentRow(), 2);
+                   EXPECT_EQ(vertices->currentItem()->text().toStdString(), "6.000, 3.000");
+                   ::Click(sheet, 2);
+               });
 }
 
 // "&Edit..." and "Edit &Properties..." with a stale has-selection flag and nothing selected: the notice, the

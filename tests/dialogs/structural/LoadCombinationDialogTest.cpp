@@ -302,7 +302,11 @@ TEST_F(LoadCombinationDialogTest, TheGeneratorOpensWithItsDefaultsAndCancelKeeps
     EXPECT_EQ(Model().GetLoadCombination(0)->Name, L"LCB01");
 }
 
+// Permanent LC01 and LC03, imposed LC02, accidental LC04, steel (gammaMs 1.1), at most 8 combinations with the
+// accidental ones: the imposed group gives 1.35 G alone and 1.35 G + 1.5 LC02 (no selection of two); the
+// accidental family 1.0 G + 1.0 LC04 + 1.0 x 0.9 LC02 (not G + LC04 alone).
 TEST_F(LoadCombinationDialogTest, TheGeneratorsOKReplacesTheCombinationsUnderTheSettingsTyped) {
+    AddLoadCase(L"LC04", LoadCase::Accidental);
     AddCombination({{L"LC02", 0.5}});
     LoadCombinationDlg* d = Open();
     prompt.Plan(PromptAnswer::Yes);
@@ -321,12 +325,25 @@ TEST_F(LoadCombinationDialogTest, TheGeneratorsOKReplacesTheCombinationsUnderThe
     EXPECT_EQ(settings.MaxCombinations, 8);
     EXPECT_TRUE(settings.Accidental);
     EXPECT_TRUE(settings.MostUnfavourable);
-    const int count = Model().GetLoadCombinationCount();
-    EXPECT_GT(count, 0);
-    EXPECT_LE(count, 8);
-    for (int i = 0; i < count; ++i)
-        EXPECT_NE(Model().GetLoadCombination(i)->GetFormula(), L"LC02 *  0.500");
-    EXPECT_EQ(d->CombinationList()->topLevelItemCount(), count);
+    using Entries = std::vector<std::pair<std::wstring, double>>;
+    const std::pair<const wchar_t*, Entries> expected[] = {
+        {L"LCB01", {{L"LC01", 1.35}, {L"LC03", 1.35}}},
+        {L"LCB02", {{L"LC01", 1.35}, {L"LC03", 1.35}, {L"LC02", 1.5}}},
+        {L"LCB03", {{L"LC01", 1.0}, {L"LC03", 1.0}, {L"LC04", 1.0}, {L"LC02", 0.9}}},
+    };
+    ASSERT_EQ(Model().GetLoadCombinationCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const LoadCombination* c = Model().GetLoadCombination(i);
+        EXPECT_EQ(c->Name, expected[i].first);
+        Entries entries;
+        for (int j = 0; j < c->GetCount(); ++j)
+            entries.emplace_back(*c->LoadCaseNames.GetAt(j), *c->Factors.GetAt(j));
+        EXPECT_EQ(entries, expected[i].second);
+        EXPECT_DOUBLE_EQ(c->gammaM, 1.1);
+        EXPECT_DOUBLE_EQ(c->kmod, 1.0);
+    }
+    EXPECT_EQ(d->CombinationList()->topLevelItemCount(), 3);
 }
 
 } // namespace

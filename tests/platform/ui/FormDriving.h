@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 // The control of id and type; a failed expectation when it is missing.
@@ -40,16 +41,40 @@ inline void Click(QWidget* form, int id) {
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Runs a dialog command; drive works on the modal dialog and must end it. A dialog still open afterwards is
-// cancelled, so that a failed step cannot hang the test.
-template <class Command> auto WhileModal(Command command, std::function<void(QWidget*)> drive) {
-    QTimer::singleShot(0, [drive] {
+// Runs a dialog command; drive works on the modal dialog the command opens and must end it. A dialog still
+// open afterwards is cancelled, so that a failed step cannot hang the test. A command that opens no dialog of
+// its own fails the test at the caller's line.
+template <class Command>
+auto WhileModal(Command command, std::function<void(QWidget*)> drive,
+                const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    // A dialog that was up before the command (the caller's own, when runs nest) is not the command's.
+    QWidget* const before = QApplication::activeModalWidget();
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog || dialog == before)
+            return;
+        poll.stop();
+        opened = true;
         QApplication::setActiveWindow(dialog);
         drive(dialog);
         if (QApplication::activeModalWidget() == dialog)
             Click(dialog, 2);
     });
-    return command();
+    poll.start();
+    const auto finish = [&] {
+        poll.stop();
+        if (!opened)
+            ADD_FAILURE_AT(file, line) << "no dialog opened";
+    };
+    if constexpr (std::is_void_v<decltype(command())>) {
+        command();
+        finish();
+    } else {
+        auto result = command();
+        finish();
+        return result;
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/QtFonts.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
@@ -150,6 +151,18 @@ QThreadPool& BandPool() {
     return *bandPool;
 }
 
+// A band's surface of the image's size: the thread keeps one of a screen's size from paint to paint, else
+// own holds it for this band.
+QImage& BandSurface(QSize size, QImage::Format format, std::optional<QImage>& own) {
+    constexpr qint64 KeptPixels = 4096LL * 2160;
+    if (qint64(size.width()) * size.height() > KeptPixels)
+        return own.emplace(size, format);
+    thread_local QImage kept;
+    if (kept.size() != size || kept.format() != format)
+        kept = QImage(size, format);
+    return kept;
+}
+
 } // namespace
 
 // The state a primitive is painted with, as a band takes it up again.
@@ -201,8 +214,8 @@ struct QtDeviceContext::Recording {
         std::array<Primitive, Size> items;
         std::unique_ptr<Block> next;
     };
-    // A band thread is worth starting for this many primitives.
-    static constexpr std::size_t StartBands = 256;
+    // A drawing of fewer primitives is painted on the calling thread before band threads would be under way.
+    static constexpr std::size_t StartBands = 2048;
 
     int bands = 1;
     std::unique_ptr<Block> first;
@@ -290,6 +303,7 @@ struct QtDeviceContext::Bands {
 
 // The fonts of the faces that a band's texts use, made for the thread that paints the band: the shaped glyph
 // runs are drawn with the raw font of this thread's copy of the device font.
+// The thread keeps them from paint to paint, found by the font they copy.
 struct QtDeviceContext::BandFonts {
     struct Made {
         std::optional<QFont> font;
@@ -300,14 +314,33 @@ struct QtDeviceContext::BandFonts {
     const QFont& Font(const QtFonts::Face& face) {
         Made& m = made[&face];
         if (!m.font)
-            m.font = Unshared(face.Font());
+            m.font = KeptFor(face.Font()).font;
         return *m.font;
     }
     const QRawFont& Raw(const QtFonts::Face& face) {
         Made& m = made[&face];
-        if (!m.raw)
-            m.raw = QRawFont::fromFont(Unshared(face.DeviceFont()));
+        if (!m.raw) {
+            Kept& kept = KeptFor(face.DeviceFont());
+            if (!kept.raw)
+                kept.raw = QRawFont::fromFont(kept.font);
+            m.raw = *kept.raw;
+        }
         return *m.raw;
+    }
+
+private:
+    struct Kept {
+        QFont font;
+        std::optional<QRawFont> raw;
+    };
+    static Kept& KeptFor(const QFont& font) {
+        thread_local QHash<QFont, Kept> kept;
+        auto found = kept.find(font);
+        if (found == kept.end()) {
+            const QFont own = Unshared(font);
+            found = kept.insert(own, {own, std::nullopt});
+        }
+        return *found;
     }
 };
 
@@ -1027,8 +1060,10 @@ void QtDeviceContext::PaintBand(Bands& bands, int k, bool poolThread) {
     // clip would move its pixels. Only a band alone paints on the image itself; the others give back their
     // rows.
     const bool alone = bands.count == 1;
-    QImage surface = alone ? QImage(bands.target, bands.size.width(), bands.size.height(), bands.stride, bands.format)
-                           : QImage(bands.size, bands.format);
+    std::optional<QImage> own;
+    if (alone)
+        own.emplace(bands.target, bands.size.width(), bands.size.height(), bands.stride, bands.format);
+    QImage& surface = alone ? *own : BandSurface(bands.size, bands.format, own);
     surface.setDotsPerMeterX(bands.dotsX);
     surface.setDotsPerMeterY(bands.dotsY);
     if (!alone)

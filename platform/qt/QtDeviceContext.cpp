@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <cmath>
@@ -929,16 +930,23 @@ void QtDeviceContext::PaintRubberBand(const Rect& box) {
 
 int QtDeviceContext::BandCount(int rows) {
     constexpr int MinRows = 32;
-    return std::clamp(rows / MinRows, 1, BandThreadCount());
+    // Bands only for the cores that other work leaves free: on a busy machine the threads would take their
+    // time from the thread that draws, and the paint waits for them.
+    int free = BandThreadCount();
+#if defined(__unix__) || defined(__APPLE__)
+    if (double load = 0.0; getloadavg(&load, 1) == 1)
+        free = std::min(free, QThread::idealThreadCount() - int(std::ceil(load)));
+#endif
+    return std::clamp(std::min(rows / MinRows, free), 1, BandThreadCount());
 }
 
 void QtDeviceContext::PaintInBands(int bands, const std::function<void()>& draw) {
-    if (recording || !image || !painter->isActive()) {
+    if (recording || !image || !painter->isActive() || bands <= 1) {
         draw();
         return;
     }
     recording = std::make_unique<Recording>();
-    recording->bands = std::max(1, bands);
+    recording->bands = bands;
     // Whatever ends the drawing, no band reads the recording after it.
     struct End {
         QtDeviceContext& dc;
@@ -981,7 +989,7 @@ void QtDeviceContext::Record(Primitive primitive, long long top, long long botto
     r.Add(primitive);
     if (r.running) {
         // The bands are woken for a batch of primitives at a time.
-        constexpr std::size_t Batch = 64;
+        constexpr std::size_t Batch = 512;
         if (r.count - r.running->published.load(std::memory_order_relaxed) >= Batch)
             r.running->Publish(r.count, false);
     } else if (r.bands > 1 && r.count >= Recording::StartBands) {

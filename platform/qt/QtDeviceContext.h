@@ -44,9 +44,10 @@ public:
     // the worker pool: draw's primitives are kept with the state they were made in, then each band paints
     // those that reach its rows, in their order and with their own clip, on a surface of the image's size,
     // and gives back its rows; so every pixel is the one that painting the primitives one after the other
-    // gives. Other contexts paint as draw goes; a call inside draw joins the one around it.
+    // gives. Other contexts, and one band, paint as draw goes; a call inside draw joins the one around it.
     void PaintInBands(int bands, const std::function<void()>& draw);
-    // The bands for an image of that many rows: enough for the threads, each tall enough to be worth one.
+    // The bands for an image of that many rows: enough for the threads that the machine's load leaves a
+    // core, each tall enough to be worth one.
     static int BandCount(int rows);
 
     gfx::TextMetrics GetTextMetrics() const override;

@@ -473,6 +473,8 @@ private:
     // outside OnDraw.
     struct DrawingPass;
     DrawingPass* drawingPass = nullptr;
+    // The drawing pass of OnDraw, painted on the context as it goes.
+    void DrawObjects(gfx::DeviceContext& dc);
 
     DrawMagnet magnet;
     std::unique_ptr<DrawDragLine> dragLine;

@@ -206,6 +206,16 @@ void CDravView::resizeEvent(QResizeEvent* event) {
 void CDravView::OnDraw(gfx::DeviceContext& dc) {
     if (!document)
         return;
+    // An image of the screen is painted in bands at once; its pixels are those of the pass painted as it goes.
+    auto* image = dynamic_cast<QtDeviceContext*>(&dc);
+    if (image && image->Image() && !dc.IsPrinting() && !document->IsRenderMode()) {
+        image->PaintInBands(QtDeviceContext::BandCount(image->Image()->height()), [&] { DrawObjects(dc); });
+        return;
+    }
+    DrawObjects(dc);
+}
+
+void CDravView::DrawObjects(gfx::DeviceContext& dc) {
     document->ClearRenderList();
     document->pageSettings.InvalidateFittedScale();
     const bool printing = dc.IsPrinting();

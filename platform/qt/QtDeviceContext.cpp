@@ -3,16 +3,27 @@
 #include "platform/qt/QtFonts.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPainterPath>
+#include <QThread>
+#include <QThreadPool>
+#include <QRawFont>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 using namespace gfx;
 
@@ -101,7 +112,238 @@ double EllipseAngle(double theta, double a, double b) {
     return std::atan2(a * std::sin(theta), b * std::cos(theta)) * 180.0 / std::numbers::pi;
 }
 
+// How far beyond its points a stroke of the pen may mark pixels: half the width for the ends, at most twice
+// the width for a mitre, a pixel for the half-pixel shifts.
+long long PenReach(const Pen& pen) {
+    return 2LL * pen.GetDeviceWidth() + 2;
+}
+
+// A copy of the font that shares nothing with it. A font finds its engine when first used and keeps it in
+// what its copies share, so a thread must not use a copy of another thread's font.
+QFont Unshared(const QFont& font) {
+    QFont copy(font);
+    if (font.pixelSize() > 0)
+        copy.setPixelSize(font.pixelSize());
+    else
+        copy.setPointSizeF(font.pointSizeF());
+    return copy;
+}
+
+// The threads that paint bands, at most one band each at a time.
+int BandThreadCount() {
+    static const int count = std::clamp(QThread::idealThreadCount() - 1, 1, 8);
+    return count;
+}
+
+QThreadPool* bandPool = nullptr;
+
+QThreadPool& BandPool() {
+    if (!bandPool) {
+        bandPool = new QThreadPool;
+        bandPool->setMaxThreadCount(BandThreadCount());
+        // The threads keep their fonts and glyphs from paint to paint; they belong to the application's font
+        // database and end with the application.
+        bandPool->setExpiryTimeout(-1);
+        qAddPostRoutine([] {
+            delete bandPool;
+            bandPool = nullptr;
+        });
+    }
+    return *bandPool;
+}
+
+// A band's surface of the image's size: the thread keeps one of a screen's size from paint to paint, else
+// own holds it for this band.
+QImage& BandSurface(QSize size, QImage::Format format, std::optional<QImage>& own) {
+    constexpr qint64 KeptPixels = 4096LL * 2160;
+    if (qint64(size.width()) * size.height() > KeptPixels)
+        return own.emplace(size, format);
+    thread_local QImage kept;
+    if (kept.size() != size || kept.format() != format)
+        kept = QImage(size, format);
+    return kept;
+}
+
 } // namespace
+
+// The state a primitive is painted with, as a band takes it up again.
+struct QtDeviceContext::PaintState {
+    Pen pen;
+    Brush brush;
+    Colour textColour = 0;
+    Colour bkColour = 0;
+    int bkMode = OPAQUE;
+    int polyFillMode = ALTERNATE;
+    std::optional<Rect> clip;
+
+    friend bool operator==(const PaintState&, const PaintState&) = default;
+};
+
+// One primitive in device units: its kind and figures, the state it was made in and the rows it may mark.
+struct QtDeviceContext::Primitive {
+    enum class Kind : std::uint8_t { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Bezier, SolidRect, Text };
+    Kind kind = Kind::Line;
+    int top = 0, bottom = 0;
+    const PaintState* state = nullptr;
+    const Point* points = nullptr; // Polyline, Polygon, Bezier
+    std::uint32_t count = 0;
+    const PreparedText* text = nullptr;
+    Rect box{};             // Rectangle, Ellipse, Arc, SolidRect
+    Point a{}, b{};         // Line: the ends; Arc: the start and end points
+    double dashStart = 0.0; // Line
+    Colour colour = 0;      // SolidRect
+};
+
+// A text measured, shaped and placed on the user-interface thread: what painting it needs, on any thread.
+struct QtDeviceContext::PreparedText {
+    std::shared_ptr<QtFonts::Face> face;
+    QString text;
+    QList<QGlyphRun> runs{};   // none: drawn by drawText
+    bool ownFont = false;      // the runs are all in the face's device font
+    Point reference{};         // device units
+    double rotation = 0.0;     // degrees, clockwise on the screen
+    double dx = 0.0, dy = 0.0; // start of the baseline from the reference point, in the text's frame
+    double width = 0.0;
+    int ascent = 0, height = 0;
+};
+
+// What PaintInBands keeps: the primitives in blocks, their points, states and texts, all where they were put
+// while the bands read them.
+struct QtDeviceContext::Recording {
+    struct Block {
+        static constexpr std::size_t Size = 1024;
+        std::array<Primitive, Size> items;
+        std::unique_ptr<Block> next;
+    };
+    // A drawing of fewer primitives is painted on the calling thread before band threads would be under way.
+    static constexpr std::size_t StartBands = 2048;
+
+    int bands = 1;
+    std::unique_ptr<Block> first;
+    Block* last = nullptr;
+    std::size_t count = 0;
+    int top = INT_MAX, bottom = INT_MIN; // rows of the primitives
+    std::deque<PaintState> states;
+    std::deque<PreparedText> texts;
+    std::vector<std::unique_ptr<Point[]>> pointBlocks;
+    Point* freePoints = nullptr;
+    std::size_t freePointCount = 0;
+    std::shared_ptr<Bands> running; // the bands painting the primitives, once started
+
+    void Add(const Primitive& p) {
+        if (!last || count % Block::Size == 0) {
+            auto block = std::make_unique<Block>();
+            Block* added = block.get();
+            (last ? last->next : first) = std::move(block);
+            last = added;
+        }
+        last->items[count % Block::Size] = p;
+        ++count;
+        top = std::min(top, p.top);
+        bottom = std::max(bottom, p.bottom);
+    }
+    const Point* KeepPoints(std::span<const Point> points) {
+        if (freePointCount < points.size()) {
+            const std::size_t size = std::max<std::size_t>(points.size(), 16384);
+            pointBlocks.push_back(std::make_unique<Point[]>(size));
+            freePoints = pointBlocks.back().get();
+            freePointCount = size;
+        }
+        Point* kept = freePoints;
+        std::copy(points.begin(), points.end(), kept);
+        freePoints += points.size();
+        freePointCount -= points.size();
+        return kept;
+    }
+    void Clear() {
+        first.reset();
+        last = nullptr;
+        count = 0;
+        top = INT_MAX;
+        bottom = INT_MIN;
+        states.clear();
+        texts.clear();
+        pointBlocks.clear();
+        freePoints = nullptr;
+        freePointCount = 0;
+    }
+};
+
+// The bands painting a recording while it grows: which rows, how many primitives they may paint so far, and
+// when the last has come. Each band's thread holds it until it is done.
+struct QtDeviceContext::Bands {
+    int top = 0, bottom = 0, count = 0;
+    const Recording::Block* first = nullptr;
+    uchar* target = nullptr; // the image's pixels
+    qsizetype stride = 0;
+    QSize size;
+    QImage::Format format = QImage::Format_RGB32;
+    int dotsX = 0, dotsY = 0;
+    std::optional<bool> printing;
+
+    std::atomic<std::size_t> published{0};
+    std::atomic<bool> finished{false};
+    std::atomic<unsigned> signal{0}; // changes with every publication
+    std::atomic<int> next{0};        // the first band that no thread has taken yet
+    std::atomic<int> running{0};     // bands not yet done
+
+    // The band that the calling thread is to paint; none when all are taken.
+    std::optional<int> Take() {
+        const int k = next.fetch_add(1, std::memory_order_relaxed);
+        return k < count ? std::optional<int>(k) : std::nullopt;
+    }
+
+    void Publish(std::size_t count, bool last) {
+        published.store(count, std::memory_order_release);
+        if (last)
+            finished.store(true, std::memory_order_release);
+        signal.fetch_add(1, std::memory_order_release);
+        signal.notify_all();
+    }
+};
+
+// The fonts of the faces that a band's texts use, made for the thread that paints the band: the shaped glyph
+// runs are drawn with the raw font of this thread's copy of the device font.
+// The thread keeps them from paint to paint, found by the font they copy.
+struct QtDeviceContext::BandFonts {
+    struct Made {
+        std::optional<QFont> font;
+        std::optional<QRawFont> raw;
+    };
+    std::unordered_map<const QtFonts::Face*, Made> made;
+
+    const QFont& Font(const QtFonts::Face& face) {
+        Made& m = made[&face];
+        if (!m.font)
+            m.font = KeptFor(face.Font()).font;
+        return *m.font;
+    }
+    const QRawFont& Raw(const QtFonts::Face& face) {
+        Made& m = made[&face];
+        if (!m.raw) {
+            Kept& kept = KeptFor(face.DeviceFont());
+            if (!kept.raw)
+                kept.raw = QRawFont::fromFont(kept.font);
+            m.raw = *kept.raw;
+        }
+        return *m.raw;
+    }
+
+private:
+    struct Kept {
+        QFont font;
+        std::optional<QRawFont> raw;
+    };
+    static Kept& KeptFor(const QFont& font) {
+        thread_local QHash<QFont, Kept> kept;
+        auto found = kept.find(font);
+        if (found == kept.end()) {
+            const QFont own = Unshared(font);
+            found = kept.insert(own, {own, std::nullopt});
+        }
+        return *found;
+    }
+};
 
 QtDeviceContext::QtDeviceContext(QPaintDevice* device)
     : ownPainter(std::make_unique<QPainter>(device)), painter(ownPainter.get()) {}
@@ -251,34 +493,65 @@ void QtDeviceContext::ApplyBrush() {
         painter->setBrush(QBrush(ToQColor(b.GetColour())));
 }
 
+std::span<const Point> QtDeviceContext::DevicePoints(std::span<const Point> points) {
+    devicePoints.resize(points.size());
+    std::transform(points.begin(), points.end(), devicePoints.begin(), [this](Point p) { return LPtoDP(p); });
+    return devicePoints;
+}
+
 void QtDeviceContext::PaintLine(Point from, Point to) {
     const Point a = LPtoDP(from), b = LPtoDP(to);
     // The previous line ended here with this pen (any other primitive with a pen ends the run).
     const bool continues = TrackPen() && dashEnd && *dashEnd == a;
     if (!continues)
         dashRun = 0.0;
+    const double dashStart = dashRun;
+    if (const double period = pens[currentPen].period; period > 0.0)
+        dashRun = std::fmod(dashRun + std::hypot(double(b.x) - a.x, double(b.y) - a.y), period);
+    dashEnd = b;
+    if (recording) {
+        const long long reach = PenReach(GetPen());
+        Primitive line{.kind = Primitive::Kind::Line, .a = a, .b = b, .dashStart = dashStart};
+        Record(line, std::min(a.y, b.y) - reach, std::max(a.y, b.y) + 1 + reach);
+    } else {
+        StrokeLine(a, b, dashStart);
+    }
+}
+
+void QtDeviceContext::StrokeLine(Point a, Point b, double dashStart) {
+    TrackPen();
     if (!Prepare())
         return;
-    ApplyPen(dashRun);
+    ApplyPen(dashStart);
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, length = std::hypot(dx, dy);
     const QPointF back = length == 0.0 ? QPointF() : QPointF(dx, dy) * (0.5 / length);
     painter->drawLine(QLineF(Centre(a) - back, Centre(b) - back));
-    if (const double period = pens[currentPen].period; period > 0.0)
-        dashRun = std::fmod(dashRun + length, period);
-    dashEnd = b;
 }
 
 void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
+    dashEnd.reset();
+    const std::span<const Point> device = DevicePoints(points);
+    if (!recording) {
+        StrokePolyline(device);
+        return;
+    }
+    const auto [low, high] = std::minmax_element(device.begin(), device.end(),
+                                                 [](Point p, Point q) { return p.y < q.y; });
+    const long long reach = PenReach(GetPen());
+    Record({.kind = Primitive::Kind::Polyline}, low->y - reach, high->y + 1 + reach, device);
+}
+
+void QtDeviceContext::StrokePolyline(std::span<const Point> points) {
     if (!Prepare())
         return;
     TrackPen();
     ApplyPen(0.0);
     const std::size_t n = points.size();
     QVarLengthArray<QPointF, 128> line(static_cast<qsizetype>(n));
-    line[0] = OpenStart(LPtoDP(points[0]), LPtoDP(points[1]));
+    line[0] = OpenStart(points[0], points[1]);
     for (std::size_t i = 1; i + 1 < n; ++i)
-        line[qsizetype(i)] = Centre(LPtoDP(points[i]));
-    line[qsizetype(n - 1)] = OpenEnd(LPtoDP(points[n - 2]), LPtoDP(points[n - 1]));
+        line[qsizetype(i)] = Centre(points[i]);
+    line[qsizetype(n - 1)] = OpenEnd(points[n - 2], points[n - 1]);
     if (pens[currentPen].dashes.runs.empty() && pens[currentPen].pen->GetDeviceWidth() <= 1) {
         // A thin solid line (flat ends) strokes as the path would, without building one.
         painter->drawPolyline(line.data(), int(n));
@@ -289,16 +562,28 @@ void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
             path.lineTo(line[i]);
         painter->strokePath(path, painter->pen());
     }
-    dashEnd.reset();
 }
 
 void QtDeviceContext::PaintPolygon(std::span<const Point> points) {
+    dashEnd.reset();
+    const std::span<const Point> device = DevicePoints(points);
+    if (!recording) {
+        FillPolygon(device);
+        return;
+    }
+    const auto [low, high] = std::minmax_element(device.begin(), device.end(),
+                                                 [](Point p, Point q) { return p.y < q.y; });
+    const long long reach = PenReach(GetPen());
+    Record({.kind = Primitive::Kind::Polygon}, low->y - reach, high->y + 1 + reach, device);
+}
+
+void QtDeviceContext::FillPolygon(std::span<const Point> points) {
     if (!Prepare())
         return;
     QPolygon area;
     QPainterPath outline;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point d = LPtoDP(points[i]);
+        const Point d = points[i];
         area << QPoint(d.x, d.y);
         if (i == 0)
             outline.moveTo(Centre(d));
@@ -315,14 +600,36 @@ void QtDeviceContext::PaintPolygon(std::span<const Point> points) {
     TrackPen();
     ApplyPen(0.0);
     painter->strokePath(outline, painter->pen());
-    dashEnd.reset();
 }
 
-// The outline runs through the centres of the box's edge pixels, as the fill covers whole pixels.
-void QtDeviceContext::PaintBoxShape(const Rect& box, bool ellipse) {
+void QtDeviceContext::PaintRectangle(const Rect& box) {
     const Rect d = LPtoDP(box);
     if (d.IsEmpty())
         return;
+    dashEnd.reset();
+    if (!recording) {
+        FillBoxShape(d, false);
+        return;
+    }
+    const long long reach = PenReach(GetPen());
+    Record({.kind = Primitive::Kind::Rectangle, .box = d}, d.top - reach, d.bottom + reach);
+}
+
+void QtDeviceContext::PaintEllipse(const Rect& box) {
+    const Rect d = LPtoDP(box);
+    if (d.IsEmpty())
+        return;
+    dashEnd.reset();
+    if (!recording) {
+        FillBoxShape(d, true);
+        return;
+    }
+    const long long reach = PenReach(GetPen());
+    Record({.kind = Primitive::Kind::Ellipse, .box = d}, d.top - reach, d.bottom + reach);
+}
+
+// The outline runs through the centres of the box's edge pixels, as the fill covers whole pixels.
+void QtDeviceContext::FillBoxShape(const Rect& d, bool ellipse) {
     if (!Prepare())
         return;
     ApplyBrush();
@@ -344,21 +651,22 @@ void QtDeviceContext::PaintBoxShape(const Rect& box, bool ellipse) {
             outline.addRect(edge);
         painter->strokePath(outline, painter->pen());
     }
-    dashEnd.reset();
-}
-
-void QtDeviceContext::PaintRectangle(const Rect& box) {
-    PaintBoxShape(box, false);
-}
-
-void QtDeviceContext::PaintEllipse(const Rect& box) {
-    PaintBoxShape(box, true);
 }
 
 void QtDeviceContext::PaintArc(const Rect& box, Point start, Point end) {
+    dashEnd.reset();
     const Rect d = LPtoDP(box);
-    const QRectF r(d.left + 0.5, d.top + 0.5, std::max(0, d.Width() - 1), std::max(0, d.Height() - 1));
     const Point s = LPtoDP(start), e = LPtoDP(end);
+    if (!recording) {
+        StrokeArc(d, s, e);
+        return;
+    }
+    const long long reach = PenReach(GetPen());
+    Record({.kind = Primitive::Kind::Arc, .box = d, .a = s, .b = e}, d.top - reach, d.bottom + 1 + reach);
+}
+
+void QtDeviceContext::StrokeArc(const Rect& d, Point s, Point e) {
+    const QRectF r(d.left + 0.5, d.top + 0.5, std::max(0, d.Width() - 1), std::max(0, d.Height() - 1));
     const QPointF c = r.center();
     // Angles of the rays as seen on the screen (y up), counter-clockwise.
     const double a0 = std::atan2(c.y() - (s.y + 0.5), (s.x + 0.5) - c.x());
@@ -376,23 +684,38 @@ void QtDeviceContext::PaintArc(const Rect& box, Point start, Point end) {
     path.arcMoveTo(r, t0);
     path.arcTo(r, t0, sweep);
     painter->strokePath(path, painter->pen());
-    dashEnd.reset();
 }
 
 void QtDeviceContext::PaintBezier(std::span<const Point> points) {
+    dashEnd.reset();
+    const std::span<const Point> device = DevicePoints(points);
+    if (!recording) {
+        StrokeBezier(device);
+        return;
+    }
+    // The curves lie inside the hull of their points.
+    const auto [low, high] = std::minmax_element(device.begin(), device.end(),
+                                                 [](Point p, Point q) { return p.y < q.y; });
+    const long long reach = PenReach(GetPen());
+    Record({.kind = Primitive::Kind::Bezier}, low->y - reach, high->y + 1 + reach, device);
+}
+
+void QtDeviceContext::StrokeBezier(std::span<const Point> points) {
     if (!Prepare())
         return;
     TrackPen();
     ApplyPen(0.0);
-    QPainterPath path(Centre(LPtoDP(points[0])));
+    QPainterPath path(Centre(points[0]));
     for (std::size_t i = 1; i + 2 < points.size(); i += 3)
-        path.cubicTo(Centre(LPtoDP(points[i])), Centre(LPtoDP(points[i + 1])), Centre(LPtoDP(points[i + 2])));
+        path.cubicTo(Centre(points[i]), Centre(points[i + 1]), Centre(points[i + 2]));
     painter->strokePath(path, painter->pen());
-    dashEnd.reset();
 }
 
 void QtDeviceContext::PaintGradient(std::span<const TriVertex> vertices,
                                     std::span<const GradientTriangle> triangles) {
+    // The triangles are painted where they are: what was kept before them first.
+    if (recording)
+        FinishBands();
     if (!Prepare())
         return;
     const Rect clip = DeviceClip();
@@ -442,6 +765,13 @@ void QtDeviceContext::PaintSolidRect(const Rect& box, Colour colour) {
     const Rect d = LPtoDP(box).Intersected(DeviceClip());
     if (d.IsEmpty())
         return;
+    if (recording)
+        Record({.kind = Primitive::Kind::SolidRect, .box = d, .colour = colour}, d.top, d.bottom);
+    else
+        FillRect(d, colour);
+}
+
+void QtDeviceContext::FillRect(const Rect& d, Colour colour) {
     if (!Prepare())
         return;
     painter->fillRect(QRect(d.left, d.top, d.Width(), d.Height()), ToQColor(colour));
@@ -474,38 +804,76 @@ void QtDeviceContext::PaintText(Point reference, const std::wstring& text) {
     QtFonts::Face& f = CurrentFace();
     QtFonts::Face::Shaped& shaped = f.Entry(text);
     const TextMetrics& t = f.Metrics();
-    const double width = f.Advance(shaped);
+    PreparedText prepared{.face = faces[currentFace].face, .text = shaped.Text()};
+    prepared.width = f.Advance(shaped);
+    prepared.ascent = t.tmAscent;
+    prepared.height = t.tmHeight;
     // Offsets of the baseline start from the reference point in the text's own frame (y down).
     const unsigned align = GetTextAlign();
     const unsigned horizontal = align & TA_HORIZONTAL_MASK;
     const unsigned vertical = align & TA_VERTICAL_MASK;
-    const double dx = horizontal == TA_CENTER ? -width / 2 : horizontal == TA_RIGHT ? -width : 0.0;
-    const double dy = vertical == TA_BASELINE ? 0.0
-                      : vertical == TA_BOTTOM ? -double(t.tmDescent)
-                                              : double(t.tmAscent);
+    prepared.dx = horizontal == TA_CENTER ? -prepared.width / 2 : horizontal == TA_RIGHT ? -prepared.width : 0.0;
+    prepared.dy = vertical == TA_BASELINE ? 0.0 : vertical == TA_BOTTOM ? -double(t.tmDescent) : double(t.tmAscent);
+    prepared.reference = LPtoDP(reference);
+    // Escapement turns counter-clockwise on the screen; Qt's y points down.
+    prepared.rotation = -GetFont().GetLogFont().escapement / 10.0;
+    // On the raster engine the glyphs shaped once are drawn where drawText puts them. Shaping is the better
+    // part of drawText's cost.
+    if (!raster)
+        raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    if (const QList<QGlyphRun>* runs = *raster ? f.GlyphRuns(shaped, painter->layoutDirection()) : nullptr) {
+        prepared.runs = *runs;
+        prepared.ownFont = shaped.InOwnFont();
+    }
+    if (!recording) {
+        DrawText(prepared);
+        return;
+    }
+    // The rows of the turned cell, widened by a cell's height for the glyphs that reach beyond it.
+    const double a = prepared.rotation * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double margin = prepared.height + 2.0;
+    const double x0 = prepared.dx - margin, x1 = prepared.dx + prepared.width + margin;
+    const double y0 = prepared.dy - prepared.ascent - margin, y1 = prepared.dy - prepared.ascent + prepared.height + margin;
+    double low = INFINITY, high = -INFINITY;
+    for (const double x : {x0, x1}) {
+        for (const double y : {y0, y1}) {
+            low = std::min(low, x * s + y * c);
+            high = std::max(high, x * s + y * c);
+        }
+    }
+    const double top = std::floor(prepared.reference.y + low), bottom = std::ceil(prepared.reference.y + high) + 1;
+    Record({.kind = Primitive::Kind::Text}, (long long)std::clamp(top, -4.0e18, 4.0e18),
+           (long long)std::clamp(bottom, -4.0e18, 4.0e18), {}, &prepared);
+}
 
+void QtDeviceContext::DrawText(const PreparedText& text) {
     if (!Prepare())
         return;
-    const Point r = LPtoDP(reference);
-    painter->translate(r.x, r.y);
-    // Escapement turns counter-clockwise on the screen; Qt's y points down.
-    painter->rotate(-GetFont().GetLogFont().escapement / 10.0);
+    painter->translate(text.reference.x, text.reference.y);
+    painter->rotate(text.rotation);
     if (GetBkMode() == OPAQUE)
-        painter->fillRect(QRectF(dx, dy - t.tmAscent, width, t.tmHeight), ToQColor(GetBkColor()));
+        painter->fillRect(QRectF(text.dx, text.dy - text.ascent, text.width, text.height), ToQColor(GetBkColor()));
     painter->setBackgroundMode(Qt::TransparentMode);
     appliedBackground.reset();
     painter->setPen(ToQColor(GetTextColor()));
     penApplied = false;
-    // On the raster engine the glyphs shaped once are drawn where drawText puts them, which starts the line
-    // at the start point's x cut to 1/64 pixel. Shaping is the better part of drawText's cost.
-    const QList<QGlyphRun>* runs = *raster ? f.GlyphRuns(shaped, painter->layoutDirection()) : nullptr;
-    if (runs) {
-        const QPointF start(std::trunc(dx * 64.0) / 64.0, dy);
-        for (const QGlyphRun& run : *runs)
-            painter->drawGlyphRun(start, run);
+    // drawText starts the line at the start point's x cut to 1/64 pixel. A band draws the runs with its own
+    // thread's font; runs in a fallback font it leaves to drawText.
+    if (!text.runs.isEmpty() && (!bandFonts || text.ownFont)) {
+        const QPointF start(std::trunc(text.dx * 64.0) / 64.0, text.dy);
+        if (bandFonts) {
+            const QRawFont& raw = bandFonts->Raw(*text.face);
+            for (QGlyphRun run : text.runs) {
+                run.setRawFont(raw);
+                painter->drawGlyphRun(start, run);
+            }
+        } else {
+            for (const QGlyphRun& run : text.runs)
+                painter->drawGlyphRun(start, run);
+        }
     } else {
-        painter->setFont(f.Font());
-        painter->drawText(QPointF(dx, dy), shaped.Text());
+        painter->setFont(bandFonts ? bandFonts->Font(*text.face) : text.face->Font());
+        painter->drawText(QPointF(text.dx, text.dy), text.text);
     }
     painter->resetTransform();
 }
@@ -521,6 +889,8 @@ std::unique_ptr<DeviceContext> QtDeviceContext::MakeImageContext(int width, int 
 }
 
 bool QtDeviceContext::PaintImage(const DeviceContext& source, const Rect& rect, Point destination) {
+    if (recording)
+        FinishBands();
     const auto* src = dynamic_cast<const QtDeviceContext*>(&source);
     if (!src || !src->Image())
         return false;
@@ -537,6 +907,8 @@ bool QtDeviceContext::PaintImage(const DeviceContext& source, const Rect& rect, 
 }
 
 void QtDeviceContext::PaintRubberBand(const Rect& box) {
+    if (recording)
+        FinishBands();
     const Rect d = LPtoDP(box);
     if (d.IsEmpty() || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
         return;
@@ -554,4 +926,238 @@ void QtDeviceContext::PaintRubberBand(const Rect& box) {
             painter->fillRect(QRect(d.right - 1, d.top + 1, 1, d.Height() - 2), white);
     }
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+int QtDeviceContext::BandCount(int rows) {
+    constexpr int MinRows = 32;
+    // Bands only for the cores that other work leaves free: on a busy machine the threads would take their
+    // time from the thread that draws, and the paint waits for them.
+    int free = BandThreadCount();
+#if defined(__unix__) || defined(__APPLE__)
+    if (double load = 0.0; getloadavg(&load, 1) == 1)
+        free = std::min(free, QThread::idealThreadCount() - int(std::ceil(load)));
+#endif
+    return std::clamp(std::min(rows / MinRows, free), 1, BandThreadCount());
+}
+
+void QtDeviceContext::PaintInBands(int bands, const std::function<void()>& draw) {
+    if (recording || !image || !painter->isActive() || bands <= 1) {
+        draw();
+        return;
+    }
+    recording = std::make_unique<Recording>();
+    recording->bands = bands;
+    // Whatever ends the drawing, no band reads the recording after it.
+    struct End {
+        QtDeviceContext& dc;
+        ~End() {
+            dc.FinishBands();
+            dc.recording.reset();
+        }
+    } end{*this};
+    draw();
+}
+
+void QtDeviceContext::Record(Primitive primitive, long long top, long long bottom, std::span<const Point> points,
+                             PreparedText* text) {
+    const Rect clip = DeviceClip();
+    top = std::max<long long>(top, clip.top);
+    bottom = std::min<long long>(bottom, clip.bottom);
+    if (top >= bottom)
+        return;
+    Recording& r = *recording;
+    // The running bands cover the rows of the clip they started with; a primitive beyond them waits for
+    // bands of its own.
+    if (r.running && (top < r.running->top || bottom > r.running->bottom))
+        FinishBands();
+    const State& state = GetState();
+    PaintState paint{state.pen,    state.brush,        state.textColour, state.bkColour,
+                     state.bkMode, state.polyFillMode, state.clip};
+    if (r.states.empty() || !(r.states.back() == paint))
+        r.states.push_back(std::move(paint));
+    primitive.state = &r.states.back();
+    primitive.top = int(top);
+    primitive.bottom = int(bottom);
+    if (!points.empty()) {
+        primitive.points = r.KeepPoints(points);
+        primitive.count = std::uint32_t(points.size());
+    }
+    if (text) {
+        r.texts.push_back(std::move(*text));
+        primitive.text = &r.texts.back();
+    }
+    r.Add(primitive);
+    if (r.running) {
+        // The bands are woken for a batch of primitives at a time.
+        constexpr std::size_t Batch = 512;
+        if (r.count - r.running->published.load(std::memory_order_relaxed) >= Batch)
+            r.running->Publish(r.count, false);
+    } else if (r.bands > 1 && r.count >= Recording::StartBands) {
+        StartBands(DeviceClip());
+    }
+}
+
+void QtDeviceContext::StartBands(const Rect& clip) {
+    Recording& r = *recording;
+    auto bands = std::make_shared<Bands>();
+    bands->top = std::min(r.top, clip.top);
+    bands->bottom = std::max(r.bottom, clip.bottom);
+    bands->count = int(std::min<long long>(r.bands, (long long)bands->bottom - bands->top));
+    bands->first = r.first.get();
+    bands->target = image->bits();
+    bands->stride = image->bytesPerLine();
+    bands->size = image->size();
+    bands->format = image->format();
+    bands->dotsX = image->dotsPerMeterX();
+    bands->dotsY = image->dotsPerMeterY();
+    bands->printing = printingOverride;
+    bands->running.store(bands->count, std::memory_order_relaxed);
+    bands->published.store(r.count, std::memory_order_release);
+    r.running = bands;
+    QThreadPool& pool = BandPool();
+    for (int k = 0; k < bands->count; ++k) {
+        pool.start([bands] {
+            if (const std::optional<int> band = bands->Take())
+                PaintBand(*bands, *band, true);
+        });
+    }
+}
+
+void QtDeviceContext::FinishBands() {
+    Recording& r = *recording;
+    if (r.count == 0)
+        return;
+    if (r.running) {
+        Bands& bands = *r.running;
+        bands.Publish(r.count, true);
+        // The bands that no thread has begun yet (the threads may be busy elsewhere) are painted here.
+        while (const std::optional<int> band = bands.Take())
+            PaintBand(bands, *band, false);
+        for (int left = bands.running.load(std::memory_order_acquire); left != 0;
+             left = bands.running.load(std::memory_order_acquire))
+            bands.running.wait(left, std::memory_order_acquire);
+        r.running.reset();
+    } else {
+        // Too few primitives for threads: painted here, in one band.
+        Bands bands;
+        bands.top = r.top;
+        bands.bottom = r.bottom;
+        bands.count = 1;
+        bands.first = r.first.get();
+        bands.target = image->bits();
+        bands.stride = image->bytesPerLine();
+        bands.size = image->size();
+        bands.format = image->format();
+        bands.dotsX = image->dotsPerMeterX();
+        bands.dotsY = image->dotsPerMeterY();
+        bands.printing = printingOverride;
+        bands.running.store(1, std::memory_order_relaxed);
+        bands.published.store(r.count, std::memory_order_relaxed);
+        bands.finished.store(true, std::memory_order_relaxed);
+        PaintBand(bands, 0, false);
+    }
+    r.Clear();
+}
+
+void QtDeviceContext::PaintBand(Bands& bands, int k, bool poolThread) {
+    const long long rows = (long long)bands.bottom - bands.top;
+    const int top = int(bands.top + rows * k / bands.count), bottom = int(bands.top + rows * (k + 1) / bands.count);
+    const qsizetype first = top * bands.stride, length = (bottom - top) * bands.stride;
+    // A band paints on a surface of the image's size, with the clip the primitive was made with: Qt clips a
+    // line to the surface and the clip before it strokes it, so that a smaller surface or the band's own
+    // clip would move its pixels. Only a band alone paints on the image itself; the others give back their
+    // rows.
+    const bool alone = bands.count == 1;
+    std::optional<QImage> own;
+    if (alone)
+        own.emplace(bands.target, bands.size.width(), bands.size.height(), bands.stride, bands.format);
+    QImage& surface = alone ? *own : BandSurface(bands.size, bands.format, own);
+    surface.setDotsPerMeterX(bands.dotsX);
+    surface.setDotsPerMeterY(bands.dotsY);
+    if (!alone)
+        std::memcpy(surface.bits() + first, bands.target + first, std::size_t(length));
+    {
+        QtDeviceContext band(&surface);
+        band.printingOverride = bands.printing;
+        if (poolThread)
+            band.bandFonts = std::make_unique<BandFonts>();
+        band.PaintRows(bands, top, bottom);
+    }
+    if (!alone)
+        std::memcpy(bands.target + first, surface.constBits() + first, std::size_t(length));
+    if (bands.running.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        bands.running.notify_all();
+}
+
+void QtDeviceContext::PaintRows(Bands& bands, int top, int bottom) {
+    const PaintState* applied = nullptr;
+    bool visible = false;
+    const Recording::Block* block = bands.first;
+    std::size_t index = 0, offset = 0;
+    for (;;) {
+        const unsigned seen = bands.signal.load(std::memory_order_acquire);
+        const bool last = bands.finished.load(std::memory_order_acquire);
+        const std::size_t available = bands.published.load(std::memory_order_acquire);
+        for (; index < available; ++index, ++offset) {
+            if (offset == Recording::Block::Size) {
+                block = block->next.get();
+                offset = 0;
+            }
+            const Primitive& p = block->items[offset];
+            if (p.bottom <= top || p.top >= bottom)
+                continue;
+            if (p.state != applied) {
+                applied = p.state;
+                const PaintState& s = *p.state;
+                SelectPen(s.pen);
+                SelectBrush(s.brush);
+                SetTextColor(s.textColour);
+                SetBkColor(s.bkColour);
+                SetBkMode(s.bkMode);
+                SetPolyFillMode(s.polyFillMode);
+                RemoveClip();
+                if (s.clip)
+                    IntersectClipRect(*s.clip);
+                visible = !DeviceClip().IsEmpty();
+            }
+            if (visible)
+                PaintPrimitive(p);
+        }
+        if (last)
+            return;
+        bands.signal.wait(seen, std::memory_order_acquire);
+    }
+}
+
+void QtDeviceContext::PaintPrimitive(const Primitive& p) {
+    const std::span<const Point> points(p.points, p.count);
+    switch (p.kind) {
+    case Primitive::Kind::Line:
+        StrokeLine(p.a, p.b, p.dashStart);
+        break;
+    case Primitive::Kind::Polyline:
+        StrokePolyline(points);
+        break;
+    case Primitive::Kind::Polygon:
+        FillPolygon(points);
+        break;
+    case Primitive::Kind::Rectangle:
+        FillBoxShape(p.box, false);
+        break;
+    case Primitive::Kind::Ellipse:
+        FillBoxShape(p.box, true);
+        break;
+    case Primitive::Kind::Arc:
+        StrokeArc(p.box, p.a, p.b);
+        break;
+    case Primitive::Kind::Bezier:
+        StrokeBezier(points);
+        break;
+    case Primitive::Kind::SolidRect:
+        FillRect(p.box, p.colour);
+        break;
+    case Primitive::Kind::Text:
+        DrawText(*p.text);
+        break;
+    }
 }

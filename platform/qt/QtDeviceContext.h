@@ -1,7 +1,8 @@
 // The device context on any QPaintDevice (widget, QImage, QPrinter, PDF writer), painting with QPainter in
 // GDI's manner: aliased, in device pixels, lines through pixel centres, dash patterns in device units, text
 // placed by GDI's alignment about its reference point and turned by the escapement. Image contexts made by
-// CreateImageContext own a QImage that DrawImage copies and Image() hands out (clipboard, picture files).
+// CreateImageContext own a QImage that DrawImage copies and Image() hands out (clipboard, picture files), and
+// can paint a drawing in horizontal bands at once (PaintInBands).
 #pragma once
 
 #include "platform/gfx/DeviceContext.h"
@@ -10,9 +11,11 @@
 #include <QPen>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -37,6 +40,16 @@ public:
     // The image of an image context, null for other contexts.
     const QImage* Image() const { return image.get(); }
 
+    // Paints what draw paints on this image context in horizontal bands of the image, the bands at once on
+    // the worker pool: draw's primitives are kept with the state they were made in, then each band paints
+    // those that reach its rows, in their order and with their own clip, on a surface of the image's size,
+    // and gives back its rows; so every pixel is the one that painting the primitives one after the other
+    // gives. Other contexts, and one band, paint as draw goes; a call inside draw joins the one around it.
+    void PaintInBands(int bands, const std::function<void()>& draw);
+    // The bands for an image of that many rows: enough for the threads that the machine's load leaves a
+    // core, each tall enough to be worth one.
+    static int BandCount(int rows);
+
     gfx::TextMetrics GetTextMetrics() const override;
     int GetDeviceCaps(int index) const override;
     bool IsPrinting() const override;
@@ -60,6 +73,13 @@ protected:
     void PaintRubberBand(const gfx::Rect& box) override;
 
 private:
+    struct PaintState;
+    struct Primitive;
+    struct PreparedText;
+    struct Recording;
+    struct Bands;
+    struct BandFonts;
+
     explicit QtDeviceContext(std::unique_ptr<QImage> ownImage);
     // Sets the painter's clip, background and transform from the context's state before a primitive; false
     // when the painter is not active (a device that cannot be painted on), and nothing is drawn.
@@ -70,12 +90,39 @@ private:
     // The tracked pen as the painter's QPen, its dash sequence started dashStart device units in.
     void ApplyPen(double dashStart);
     void ApplyBrush();
+    // The primitives in device units with the context's state, as painted at once or by a band.
+    void StrokeLine(gfx::Point a, gfx::Point b, double dashStart);
+    void StrokePolyline(std::span<const gfx::Point> points);
+    void FillPolygon(std::span<const gfx::Point> points);
     // Fills a rectangle or the ellipse inside it with the brush, then strokes its outline with the pen.
-    void PaintBoxShape(const gfx::Rect& box, bool ellipse);
+    void FillBoxShape(const gfx::Rect& box, bool ellipse);
+    void StrokeArc(const gfx::Rect& box, gfx::Point start, gfx::Point end);
+    void StrokeBezier(std::span<const gfx::Point> points);
+    void FillRect(const gfx::Rect& box, gfx::Colour colour);
+    void DrawText(const PreparedText& text);
+
+    // The logical points in device units, in a buffer reused from call to call.
+    std::span<const gfx::Point> DevicePoints(std::span<const gfx::Point> points);
+    // Keeps a primitive that may mark the rows [top, bottom) (with its points or its text) for the bands;
+    // one that the clip leaves out is dropped.
+    void Record(Primitive primitive, long long top, long long bottom, std::span<const gfx::Point> points = {},
+                PreparedText* text = nullptr);
+    // Starts the bands on the primitives kept so far, for the rows of the primitives and the clip.
+    void StartBands(const gfx::Rect& clip);
+    // Paints every primitive kept (with the bands, or here when there were too few for them) and drops them.
+    void FinishBands();
+    // Paints the k-th band of the bands and gives back its rows; on a band thread, with that thread's fonts.
+    static void PaintBand(Bands& bands, int k, bool poolThread);
+    // A band's context: paints the primitives that reach the rows [top, bottom) as they are published.
+    void PaintRows(Bands& bands, int top, int bottom);
+    void PaintPrimitive(const Primitive& primitive);
     // The face of the selected font on this device.
     QtFonts::Face& CurrentFace() const;
 
     std::unique_ptr<QImage> image;        // image contexts only; outlives the painter
+    std::unique_ptr<Recording> recording; // inside PaintInBands
+    std::unique_ptr<BandFonts> bandFonts; // a band's context: the fonts of the thread painting it
+    std::vector<gfx::Point> devicePoints;
     std::unique_ptr<QPainter> ownPainter; // when the context made its painter
     QPainter* painter = nullptr;
     std::optional<bool> printingOverride;

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -95,6 +96,7 @@ const QList<QGlyphRun>* Face::GlyphRuns(Shaped& entry, Qt::LayoutDirection direc
     if (!entry.runs || entry.direction != direction) {
         entry.runs.emplace();
         entry.direction = direction;
+        entry.ownFont = false;
         const bool plain =
             !deviceFont.underline() && !deviceFont.strikeOut() && !deviceFont.overline() &&
             std::none_of(text.begin(), text.end(), [](QChar c) {
@@ -119,6 +121,9 @@ const QList<QGlyphRun>* Face::GlyphRuns(Shaped& entry, Qt::LayoutDirection direc
                         p.ry() -= ascent;
                     run.setPositions(positions);
                 }
+                const QRawFont own = QRawFont::fromFont(deviceFont);
+                entry.ownFont = std::all_of(runs.begin(), runs.end(),
+                                            [&](const QGlyphRun& run) { return run.rawFont() == own; });
                 *entry.runs = std::move(runs);
             }
         }

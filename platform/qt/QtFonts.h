@@ -35,6 +35,9 @@ public:
     class Shaped {
     public:
         const QString& Text() const { return text; }
+        // The glyph runs (once GlyphRuns has made them) are all in the device font itself, none in a
+        // fallback font: the same font made on another thread draws them.
+        bool InOwnFont() const { return ownFont; }
 
     private:
         friend class Face;
@@ -42,11 +45,14 @@ public:
         std::optional<double> advance;
         std::optional<QList<QGlyphRun>> runs;                    // an empty list: drawn by drawText
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto; // of the runs
+        bool ownFont = false;
     };
 
     Face(const QFont& font, QPaintDevice* device);
 
     const QFont& Font() const { return font; }
+    // The font at the device's resolution, with which the strings are measured and shaped.
+    const QFont& DeviceFont() const { return deviceFont; }
     // GetTextMetrics of the font on its device.
     const gfx::TextMetrics& Metrics();
     // The entry of a string, valid until the next call of Entry.

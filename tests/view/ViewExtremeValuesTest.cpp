@@ -1,5 +1,5 @@
 // Documents with values far beyond any screen, opened through the program as File Open opens them and painted
-// by its view: lines out to ±1e308 m, and dimension styles whose text gap (2147483647 m) and extension-line
+// by its view: lines out to ±1e100 m, and dimension styles whose text gap (2147483647 m) and extension-line
 // offset (999999999 m) no device unit can hold. The sanitizer build paints them too. Pixels follow the
 // fixture's transform (InputTestSupport.h): world (x, y) is logical (trunc(240 + 66.6667 x), trunc(475 -
 // 66.6667 y)), client = logical - (133, 66).
@@ -37,30 +37,32 @@ protected:
     }
 };
 
-// Two lines along the axes from -1e308 to 1e308: their box (2e308 m) is beyond the range of a double, so
-// Zoom All leaves the zoom of the drawing before, and every device point is clamped to +-65536.
-TEST_F(ExtremeValuesTest, FarCoordinatesKeepTheZoomAndRefuseTheGrid) {
-    const QString scale = frame->PaneText(8);
-    ASSERT_TRUE(scale.contains(QLatin1String("1 / ")));
+// Two lines along the axes from -1e100 to 1e100, the largest coordinates a document holds. Zoom All fits
+// their box of 2e100 m: s = min(1200 / 2e100, 500 / 2e100) x 0.666667 = 1.6666675e-98 pixels per metre, the
+// scroll offset trunc(0.2 s 2e100) = 66 both ways, the world origin at logical (240, 475), client (174, 409).
+// Each line reaches s 1e100 = 166.67 pixels either side of it.
+TEST_F(ExtremeValuesTest, FarCoordinatesZoomToTheirBoxAndRefuseTheGrid) {
     Open("far-coordinates.vmd");
-    EXPECT_NEAR(view->GetViewMatrix()[0][0], S, 1e-9);
-    EXPECT_EQ(view->GetScrollPosition(), (gfx::Point{133, 66}));
-    EXPECT_EQ(frame->PaneText(8), scale);
+    const double s = 500 / 2e100 * 0.666667;
+    EXPECT_NEAR(view->GetViewMatrix()[0][0], s, s * 1e-9);
+    EXPECT_EQ(view->GetScrollPosition(), (gfx::Point{66, 66}));
+    EXPECT_TRUE(frame->PaneText(8).contains(QLatin1String("1 / ")));
     EXPECT_FALSE(frame->PaneText(8).contains(QLatin1String("inf")));
     const QImage image = Picture();
-    // A 1 m grid over 1e308 m: far more than 2000 lines, refused with GUI text 120 and switched off.
+    // A 1 m grid over 2e100 m: far more than 2000 lines, refused with GUI text 120 and switched off.
     const std::vector<std::wstring> texts = program->prompt.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), doc->GetGuiText(120)), texts.end());
     EXPECT_EQ(doc->viewSettings.grid, 0);
-    // The line y = 0 at client row 475 - 66 = 409 across the whole width, x = 0 at column 240 - 133 = 107
-    // over the whole height.
-    for (int x : {0, 20, 900, 1199})
+    // y = 0 along row 409 from column 174 - 166 = 8 to 174 + 166 = 340; x = 0 down column 174 from row
+    // 409 - 166 = 243 to the bottom of the view.
+    for (int x : {10, 100, 174, 338})
         EXPECT_EQ(PixelRgb(image, x, 409), 0u) << x;
-    for (int y : {0, 20, 450, 499})
-        EXPECT_EQ(PixelRgb(image, 107, y), 0u) << y;
-    EXPECT_EQ(Ink(image, 0, 0, 100, 400), 0);
-    EXPECT_EQ(Ink(image, 114, 0, 1199, 400), 0);
-    EXPECT_EQ(Ink(image, 114, 416, 1199, 499), 0);
+    for (int y : {245, 300, 450, 499})
+        EXPECT_EQ(PixelRgb(image, 174, y), 0u) << y;
+    EXPECT_EQ(Ink(image, 0, 0, 1199, 240), 0);
+    EXPECT_EQ(Ink(image, 343, 0, 1199, 499), 0);
+    EXPECT_EQ(Ink(image, 0, 0, 5, 499), 0);
+    EXPECT_EQ(Ink(image, 0, 412, 171, 499), 0);
 }
 
 // Between the axis lines (0, 0)-(10, 0) and (0, 0)-(0, 5), which give the fixture's transform, two dimensions

@@ -3,7 +3,7 @@
 // load cases and one combination, a sheet border, a level line, a title text and a span dimension, printed at
 // 1:50 with the big title block.
 // Usage: make_portal_example <program folder> <document path>
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawLinearDimension.h"

@@ -3,7 +3,7 @@
 
 #include <cwctype>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/DrawView.h"
 
 DxfImporter::DxfImporter(CDravDoc& document, DrawView& drawView, const DxfImportOptions& options,

@@ -1,7 +1,7 @@
 // CDravView: the modeless tool windows the view owns and the modal edit sheets of the drawing objects.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/ArrayDlg.h"
 #include "dialogs/drafting/BreakDlg.h"
 #include "dialogs/drafting/CSettingSheet.h"
@@ -28,7 +28,7 @@
 #include "dialogs/structural/SupportDlg.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
 #include "view/CMainFrame.h"
-#include "view/EditSheetPages.h"
+#include "toolwindow/EditSheetPages.h"
 #include "view/SettingsDialogHooks.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The development dialog.
 #include "dialogs/structural/DevelopmentDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "drafting/DraftingSettings.h"
 #include "model/FrameModel.h"

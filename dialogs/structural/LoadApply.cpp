@@ -1,7 +1,7 @@
 // The load sheets' Apply: model records and their drawing objects from the pages' values.
 #include "dialogs/structural/LoadApply.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Format.h"
 #include "core/MessageDlg.h"
 #include "element/VexaBeam.h"

@@ -1,7 +1,7 @@
 // The load-case page's decisions.
 #include "dialogs/structural/LoadCaseRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "drafting/Layer.h"
 #include "graphics/DrawDistributed.h"

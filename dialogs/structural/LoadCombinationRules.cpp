@@ -1,7 +1,7 @@
 // The load-combination dialog's decisions.
 #include "dialogs/structural/LoadCombinationRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "dialogs/structural/LoadCaseRules.h"

@@ -5,7 +5,7 @@
 #include "InputTestSupport.h"
 #include "ViewTestSupport.h"
 
-#include "app/CPropSheet.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "element/VexaBeam.h"
 #include "graphics/DrawPointLoad.h"
 #include "model/FrameModel.h"

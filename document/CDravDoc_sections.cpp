@@ -1,0 +1,66 @@
+// DocumentSections: the section search, counts and records of the document file, with the first damage kept.
+#include "document/CDravDoc_sections.h"
+
+#include "core/TextStream.h"
+
+#include <limits>
+
+bool DocumentSections::Find(const std::wstring& name, int legendLines) {
+    if (stopped)
+        return false;
+    in.clear(in.rdstate() & ~std::ios::eofbit);
+    searchStart = in.tellg();
+    section = name;
+    switch (SeekSectionHeader(in, name, HeaderMatch::WholeLine)) {
+    case SectionSeek::Found:
+        for (int i = 0; i < legendLines && in; ++i)
+            in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
+        return true;
+    case SectionSeek::End:
+        stopped = true;
+        return false;
+    case SectionSeek::EndOfText:
+        Fail(L"the text ends before section " + name);
+        return false;
+    }
+    return false;
+}
+
+bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
+    long long count = -1;
+    if (!(in >> count) || count < 0) {
+        Fail(L"no valid count in section " + section);
+        return false;
+    }
+    for (long long i = 0; i < count; ++i) {
+        // A record that takes nothing from the text would let a huge count run on for ever.
+        const std::streampos before = in.tellg();
+        readRecord();
+        if (in.fail() || (in.good() && in.tellg() == before)) {
+            Fail(L"record " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) + L" of section " +
+                 section + L" cannot be read");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DocumentSections::Check(const std::wstring& what) {
+    if (!in.fail())
+        return true;
+    Fail(what + L" of section " + section + L" cannot be read");
+    return false;
+}
+
+void DocumentSections::Fail(const std::wstring& reason) {
+    if (failure.empty())
+        failure = reason;
+    stopped = true;
+}
+
+std::streampos DocumentSections::ResumePosition() {
+    if (stopped)
+        return searchStart;
+    in.clear();
+    return in.tellg();
+}

@@ -15,11 +15,11 @@
 #include "core/ObjectVector.h"
 #include "element/ElementRowValues.h"
 #include "element/TiledVexaBeam.h"
-#include "model/CachedReference.h"
-#include "model/DistributedLoad.h"
-#include "model/Imperfection.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "core/CachedReference.h"
+#include "element/DistributedLoad.h"
+#include "element/Imperfection.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
 class FrameModel;
 class Material;

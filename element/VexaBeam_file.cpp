@@ -5,7 +5,7 @@
 
 #include "element/VexaBeam.h"
 #include "model/FrameModel.h"
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 
 using namespace ModelRecord;
 

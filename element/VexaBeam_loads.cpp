@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "element/VexaBeam.h"
-#include "model/DefaultNames.h"
+#include "core/DefaultNames.h"
 #include "model/FrameModel.h"
 
 namespace {

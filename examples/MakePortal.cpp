@@ -9,7 +9,7 @@
 #include "drafting/DrawLinearDimension.h"
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
-#include "model/DistributedLoad.h"
+#include "element/DistributedLoad.h"
 #include "model/LoadCombination.h"
 #include "model/NodeLoad.h"
 #include "model/Support.h"

@@ -19,7 +19,7 @@
 #include "model/LoadCase.h"
 #include "model/LoadCombGeneratorSettings.h"
 #include "model/LoadCombination.h"
-#include "model/Material.h"
+#include "sections/Material.h"
 #include "model/Node.h"
 #include "model/ReportSettings.h"
 #include "sections/Section.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "model/LoadCase.h"
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 
 using namespace ModelRecord;
 

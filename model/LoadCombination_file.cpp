@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "model/LoadCombination.h"
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 
 using namespace ModelRecord;
 

@@ -11,11 +11,11 @@
 #include "graphics/DrawPointLoad.h"
 #include "graphics/DrawTLoad.h"
 #include "graphics/LoadSymbol.h"
-#include "model/DistributedLoad.h"
-#include "model/Imperfection.h"
+#include "element/DistributedLoad.h"
+#include "element/Imperfection.h"
 #include "model/NodeLoad.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
 #include <cmath>
 #include <initializer_list>

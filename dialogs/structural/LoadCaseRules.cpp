@@ -9,11 +9,11 @@
 #include "graphics/DrawNodeLoad.h"
 #include "graphics/DrawPointLoad.h"
 #include "graphics/DrawTLoad.h"
-#include "model/DistributedLoad.h"
+#include "element/DistributedLoad.h"
 #include "model/FrameModel.h"
-#include "model/Imperfection.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "element/Imperfection.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
 #include <array>
 

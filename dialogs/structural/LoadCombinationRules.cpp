@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "dialogs/structural/LoadCaseRules.h"
 #include "model/FrameModel.h"
-#include "model/Material.h"
+#include "sections/Material.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "element/VexaBeam.h"
 #include "graphics/DrawPointLoad.h"
 #include "model/FrameModel.h"
-#include "model/PointLoad.h"
+#include "element/PointLoad.h"
 #include "platform/ui/Forms.h"
 #include "tests/platform/ui/FormDriving.h"
 

@@ -1,5 +1,5 @@
 // PointLoad: components in element and global axes, and the position inside the element.
-#include "model/PointLoad.h"
+#include "element/PointLoad.h"
 
 #include "model/FrameModel.h"
 

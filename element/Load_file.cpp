@@ -5,11 +5,11 @@
 #include <istream>
 #include <ostream>
 
-#include "model/DistributedLoad.h"
-#include "model/Imperfection.h"
-#include "model/ModelRecord.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "element/DistributedLoad.h"
+#include "element/Imperfection.h"
+#include "sections/ModelRecord.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
 using namespace ModelRecord;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/Load.h"
+#include "element/Load.h"
 
 class TemperatureLoad : public Load {
 public:

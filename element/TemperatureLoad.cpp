@@ -1,5 +1,5 @@
 // TemperatureLoad: derived values and the section height.
-#include "model/TemperatureLoad.h"
+#include "element/TemperatureLoad.h"
 
 #include "model/FrameModel.h"
 

@@ -1,5 +1,5 @@
 // ModelRecord: the value readers and writers shared by the model's records.
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 
 #include <cstdint>
 #include <istream>

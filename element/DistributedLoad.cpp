@@ -1,5 +1,5 @@
 // DistributedLoad: intensities in element axes, resultants and the loaded part inside the element.
-#include "model/DistributedLoad.h"
+#include "element/DistributedLoad.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Material: derived moduli and factors, and the concrete-class index.
-#include "model/Material.h"
+#include "sections/Material.h"
 
 #include "core/Pi.h"
 

@@ -1,5 +1,5 @@
 // Load: lookups of the loaded element and the load case.
-#include "model/Load.h"
+#include "element/Load.h"
 
 #include <cmath>
 

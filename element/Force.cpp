@@ -1,5 +1,5 @@
 // Force: its values on a text stream.
-#include "model/Force.h"
+#include "element/Force.h"
 
 #include <istream>
 #include <ostream>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/Force.h"
-#include "model/Load.h"
+#include "element/Force.h"
+#include "element/Load.h"
 
 class PointLoad : public Force, public Load {
 public:

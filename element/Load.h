@@ -6,7 +6,7 @@
 #include <string>
 #include <iosfwd>
 
-#include "model/CachedReference.h"
+#include "core/CachedReference.h"
 
 class FrameModel;
 class VexaBeam;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/Load.h"
+#include "element/Load.h"
 
 class DistributedLoad : public Load {
 public:

@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
-#include "model/Material.h"
-#include "model/ModelRecord.h"
+#include "sections/Material.h"
+#include "sections/ModelRecord.h"
 
 using namespace ModelRecord;
 

@@ -10,7 +10,7 @@
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
 #include "element/DistributedLoad.h"
-#include "model/LoadCombination.h"
+#include "element/LoadCombination.h"
 #include "model/NodeLoad.h"
 #include "model/Support.h"
 #include "platform/sys/Prompt.h"

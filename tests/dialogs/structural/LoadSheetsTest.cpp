@@ -25,7 +25,7 @@
 #include "element/DistributedLoad.h"
 #include "model/FrameModel.h"
 #include "element/Imperfection.h"
-#include "model/LoadCase.h"
+#include "element/LoadCase.h"
 #include "element/PointLoad.h"
 #include "element/TemperatureLoad.h"
 #include "platform/ui/PropertySheet.h"

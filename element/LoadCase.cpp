@@ -1,5 +1,5 @@
 // LoadCase: index, report label and partial factor.
-#include "model/LoadCase.h"
+#include "element/LoadCase.h"
 
 #include "core/Escape.h"
 #include "core/Globals.h"

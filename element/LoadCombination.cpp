@@ -1,5 +1,5 @@
 // LoadCombination: entries, factors and the formula text.
-#include "model/LoadCombination.h"
+#include "element/LoadCombination.h"
 
 #include "core/Format.h"
 #include "model/FrameModel.h"

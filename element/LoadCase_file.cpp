@@ -2,7 +2,7 @@
 #include <istream>
 #include <ostream>
 
-#include "model/LoadCase.h"
+#include "element/LoadCase.h"
 #include "sections/ModelRecord.h"
 
 using namespace ModelRecord;

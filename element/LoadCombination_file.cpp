@@ -2,7 +2,7 @@
 #include <istream>
 #include <ostream>
 
-#include "model/LoadCombination.h"
+#include "element/LoadCombination.h"
 #include "sections/ModelRecord.h"
 
 using namespace ModelRecord;

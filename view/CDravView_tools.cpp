@@ -28,7 +28,7 @@
 #include "dialogs/structural/SupportDlg.h"
 #include "dialogs/structural/VelmoraDrawSetting.h"
 #include "view/CMainFrame.h"
-#include "toolwindow/EditSheetPages.h"
+#include "view/EditSheetPages.h"
 #include "view/SettingsDialogHooks.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/ProgramPaths.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PropertySheet.h"
-#include "toolwindow/EditSheetPages.h"
+#include "view/EditSheetPages.h"
 
 #include <QAbstractButton>
 #include <QFile>

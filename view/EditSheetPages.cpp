@@ -1,5 +1,5 @@
 // The registry of edit-sheet pages.
-#include "toolwindow/EditSheetPages.h"
+#include "view/EditSheetPages.h"
 
 #include "dialogs/drafting/DraftingEditPages.h"
 #include "dialogs/structural/StructuralEditPages.h"

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/VexaBeam.h"
 
 double DistributedLoad::ElementIntensity(double vz, double vx, bool wantZ) const {
     double c = 0.0, s = 0.0;

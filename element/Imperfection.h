@@ -8,7 +8,7 @@
 
 class Imperfection : public Load {
 public:
-    explicit Imperfection(FrameModel* model = nullptr) { Model = model; }
+    explicit Imperfection(ElementModel* model = nullptr) { Model = model; }
 
     const std::wstring& GetName() const { return Name; }
     void SetName(const std::wstring& name) { Name = name; }

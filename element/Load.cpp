@@ -3,12 +3,14 @@
 
 #include <cmath>
 
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCase.h"
+#include "element/VexaBeam.h"
 
 VexaBeam* Load::GetBeam() const {
     if (!Model)
         return nullptr;
-    return beamReference.Find(Model->Beams, Model->GetRevision(),
+    return beamReference.Find(Model->GetBeamList(), Model->GetRevision(),
                               [this](const VexaBeam& b) { return b.Name == BeamName; });
 }
 

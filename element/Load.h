@@ -8,6 +8,7 @@
 
 #include "core/CachedReference.h"
 
+class ElementModel;
 class FrameModel;
 class VexaBeam;
 class LoadCase;
@@ -16,7 +17,7 @@ class Load {
 public:
     virtual ~Load() = default;
 
-    void SetModel(FrameModel* model) { Model = model; }
+    void SetModel(ElementModel* model) { Model = model; }
     void SetLoadCaseName(const std::wstring& name) { LoadCaseName = name; }
     void SetBeamName(const std::wstring& name) { BeamName = name; }
     const std::wstring& GetLoadCaseName() const { return LoadCaseName; }
@@ -25,7 +26,7 @@ public:
     // The common beginning of the element-load records: the load-case name and two blanks.
     void WriteText(std::wostream& out) const;
 
-    FrameModel* Model = nullptr;
+    ElementModel* Model = nullptr;
     std::wstring LoadCaseName;
     std::wstring BeamName;
 

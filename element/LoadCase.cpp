@@ -3,9 +3,9 @@
 
 #include "core/Escape.h"
 #include "core/Globals.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
 
-LoadCase::LoadCase(FrameModel* model) : Model(model) {
+LoadCase::LoadCase(ElementModel* model) : Model(model) {
     Init();
 }
 
@@ -48,7 +48,7 @@ int TypeTextNumber(int loadType) {
 std::wstring LoadCase::GetTypeLabel() const {
     std::wstring label = EscapeMarkup(Name);
     if (Model)
-        label += L"<sub> " + Model->Report.GetText(TypeTextNumber(LoadType)) + L",k</sub>";
+        label += L"<sub> " + Model->GetReportText(TypeTextNumber(LoadType)) + L",k</sub>";
     return label;
 }
 

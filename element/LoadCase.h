@@ -5,7 +5,7 @@
 #include <string>
 #include <iosfwd>
 
-class FrameModel;
+class ElementModel;
 
 class LoadCase {
 public:
@@ -21,10 +21,10 @@ public:
         Other = 8
     };
 
-    explicit LoadCase(FrameModel* model = nullptr);
+    explicit LoadCase(ElementModel* model = nullptr);
 
     void Init();
-    void SetModel(FrameModel* model) { Model = model; }
+    void SetModel(ElementModel* model) { Model = model; }
     const std::wstring& GetName() const { return Name; }
     std::wstring GetComment() const { return Comments; }
     // The row of this load case: its position in the model's list; 0 without a model or when not listed.
@@ -37,7 +37,7 @@ public:
     void WriteText(std::wostream& out) const;
     void ReadText(std::wistream& in);
 
-    FrameModel* Model = nullptr;
+    ElementModel* Model = nullptr;
     std::wstring Name;
     std::wstring Comments;
     bool secondorder = false;

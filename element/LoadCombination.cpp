@@ -2,7 +2,8 @@
 #include "element/LoadCombination.h"
 
 #include "core/Format.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCase.h"
 
 namespace {
 // The value container has no removal by index; rebuilding keeps every other entry in order.
@@ -16,7 +17,7 @@ template <class T> void EraseEntry(ObjectVector<T>& vector, int i) {
 }
 } // namespace
 
-LoadCombination::LoadCombination(FrameModel*) {}
+LoadCombination::LoadCombination(ElementModel*) {}
 
 bool LoadCombination::IsEqual(const LoadCombination& other) const {
     if (gammaM != other.gammaM || kmod != other.kmod)

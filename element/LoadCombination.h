@@ -7,14 +7,14 @@
 
 #include "core/ObjectVector.h"
 
-class FrameModel;
+class ElementModel;
 class LoadCase;
 
 class LoadCombination {
 public:
-    explicit LoadCombination(FrameModel* model = nullptr);
+    explicit LoadCombination(ElementModel* model = nullptr);
 
-    void SetModel(FrameModel* model) { Model = model; }
+    void SetModel(ElementModel* model) { Model = model; }
     const std::wstring& GetName() const { return Name; }
     std::wstring GetComment() const { return Comments; }
     // Same factors and the same entries in the same order; name, comment and limit state are not compared.
@@ -37,7 +37,7 @@ public:
     void WriteText(std::wostream& out) const;
     void ReadText(std::wistream& in);
 
-    FrameModel* Model = nullptr;
+    ElementModel* Model = nullptr;
     std::wstring Name;
     std::wstring Comments;
     int LimitState = 0;

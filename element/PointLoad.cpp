@@ -1,7 +1,8 @@
 // PointLoad: components in element and global axes, and the position inside the element.
 #include "element/PointLoad.h"
 
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/VexaBeam.h"
 
 double PointLoad::GetLocalX() const {
     double c = 0.0, s = 0.0;

@@ -1,7 +1,9 @@
 // TemperatureLoad: derived values and the section height.
 #include "element/TemperatureLoad.h"
 
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Section.h"
+#include "element/VexaBeam.h"
 
 TemperatureLoad::TemperatureLoad(const TemperatureLoad& other)
     : Load(other), Name(other.Name), Tm(other.Tm), dT(other.dT), T_top(other.T_top),

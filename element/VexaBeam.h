@@ -21,6 +21,7 @@
 #include "element/PointLoad.h"
 #include "element/TemperatureLoad.h"
 
+class ElementModel;
 class FrameModel;
 class Material;
 class Section;
@@ -196,7 +197,7 @@ public:
     void ComputeTimberStability(int row);
     std::wstring GetUtilisationText(int row) const;
 
-    FrameModel* Model = nullptr;
+    ElementModel* Model = nullptr;
     std::wstring MaterialName;
     std::wstring SectionSeries;
     std::wstring SectionName;

@@ -4,7 +4,8 @@
 #include <ostream>
 
 #include "element/VexaBeam.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Section.h"
 #include "sections/ModelRecord.h"
 
 using namespace ModelRecord;

@@ -4,7 +4,7 @@
 
 #include "element/VexaBeam.h"
 #include "core/DefaultNames.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
 
 namespace {
 template <class T>

@@ -2,7 +2,7 @@
 // as the view sees it: whether its window is open, the form whose controls receive clicked points, its Apply
 // (also run by a right click), showing it and the keyboard focus. A sheet's form is the page that takes the
 // entries, made active when it is asked for. ToolSlot numbers the view's windows in the order of their
-// creation; the dialog issues fill the slots in CDravView_tools.cpp.
+// creation; CDravView::CreateToolWindows (CDravView_tools.cpp) fills the slots.
 #pragma once
 
 #include <cstddef>

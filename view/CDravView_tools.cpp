@@ -55,7 +55,7 @@ public:
 } // namespace
 
 void CDravView::CreateToolWindows() {
-    // Each dialog issue puts its window into its slot here, in the order of ToolSlot.
+    // Every modeless drafting dialog and structural sheet goes into its slot, in the order of ToolSlot.
     SetToolWindow(ToolSlot::Measure, std::make_unique<MeasureDlg>(*this, this));
     SetToolWindow(ToolSlot::Move, std::make_unique<MoveDlg>(*this, this));
     SetToolWindow(ToolSlot::Copy, std::make_unique<CopyDlg>(*this, this));

@@ -15,13 +15,9 @@
 #include <algorithm>
 #include <cmath>
 
-DrawDistributed::DrawDistributed(DrawDocument* doc) : DrawObj(doc) {
-    textStyleName = L"Loads";
-}
-
-VexaBeam* DrawDistributed::GetBeam() const {
-    const FrameModel* model = ModelOf(*this);
-    return model ? model->FindBeam(beamName) : nullptr;
+DrawDistributed::DrawDistributed(DrawDocument* doc) : ElementLoadSymbol(doc) {
+    loadName = L"DL";
+    beamName = L"B";
 }
 
 DistributedLoad* DrawDistributed::GetLoad() const {

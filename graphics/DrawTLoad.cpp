@@ -13,14 +13,7 @@
 
 #include <cmath>
 
-DrawTLoad::DrawTLoad(DrawDocument* doc) : DrawObj(doc) {
-    textStyleName = L"Loads";
-}
-
-VexaBeam* DrawTLoad::GetBeam() const {
-    const FrameModel* model = ModelOf(*this);
-    return model ? model->FindBeam(beamName) : nullptr;
-}
+DrawTLoad::DrawTLoad(DrawDocument* doc) : ElementLoadSymbol(doc) {}
 
 TemperatureLoad* DrawTLoad::GetLoad() const {
     const VexaBeam* beam = GetBeam();

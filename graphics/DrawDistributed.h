@@ -45,7 +45,6 @@ public:
     std::unique_ptr<gfx::Region> CreateSelectionRegion(DrawView& view, int mode) override;
     gfx::Rect GetSelectionRect(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
-    bool AddToRenderList() override;
 
     // The painters of values across (and of values along in mode 2) and of values along in mode 0.
     void DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,

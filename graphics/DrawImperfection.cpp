@@ -284,13 +284,6 @@ std::unique_ptr<gfx::Region> DrawImperfection::CreateSelectionRegion(DrawView& v
     return region;
 }
 
-bool DrawImperfection::AddToRenderList() {
-    if (!document)
-        return false;
-    document->AppendToRenderList(this);
-    return true;
-}
-
 void DrawImperfection::EditProperties(DrawView& view) {
     VexaBeam* beam = GetBeam();
     Imperfection* imperfection = GetImperfection();

@@ -45,7 +45,6 @@ public:
     std::unique_ptr<gfx::Region> CreateSelectionRegion(DrawView& view, int mode) override;
     gfx::Rect GetSelectionRect(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
-    bool AddToRenderList() override;
 
     void DrawSway(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
     void DrawBow(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);

@@ -61,13 +61,6 @@ std::unique_ptr<gfx::Region> DrawTLoad::CreateSelectionRegion(DrawView& view, in
     return region;
 }
 
-bool DrawTLoad::AddToRenderList() {
-    if (!document)
-        return false;
-    document->AppendToRenderList(this);
-    return true;
-}
-
 void DrawTLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
     drawn = false;
     const VexaBeam* beam = GetBeam();

@@ -34,7 +34,6 @@ public:
     std::unique_ptr<gfx::Region> CreateSelectionRegion(DrawView& view, int mode) override;
     gfx::Rect GetSelectionRect(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
-    bool AddToRenderList() override;
 
     const DrawTxt& GetTopLabel() const { return topLabel; }
     const DrawTxt& GetBottomLabel() const { return bottomLabel; }

@@ -21,6 +21,7 @@ public:
     VexaBeam* GetBeam() const;
 
     bool IsRenderable() override { return true; }
+    bool AddToRenderList() override;
     void SetDepthKey(Pt) override { depthKey = 0.0; }
     void Read(std::wistream&) override {}
     void Write(std::wostream&) override {}

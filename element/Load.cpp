@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "element/ElementModel.h"
-#include "element/LoadCase.h"
 #include "element/VexaBeam.h"
 
 VexaBeam* Load::GetBeam() const {

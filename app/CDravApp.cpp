@@ -3,8 +3,8 @@
 // bar states and the special-character file.
 #include "app/CDravApp.h"
 
-#include "app/CDravDoc.h"
-#include "app/ImageWriter.h"
+#include "document/CDravDoc.h"
+#include "document/ImageWriter.h"
 #include "app/Welcome.h"
 #include "core/FileAccessError.h"
 #include "core/Format.h"

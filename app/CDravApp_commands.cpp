@@ -3,7 +3,7 @@
 // restart in another GUI language.
 #include "app/CDravApp.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "app/VLMSettingsDlg.h"
 #include "app/Welcome.h"
 #include "core/MessageDlg.h"

@@ -2,7 +2,7 @@
 // the default button and the file-settings command.
 #include "app/VLMSettingsDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "app/CDravApp.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"

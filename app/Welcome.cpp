@@ -2,7 +2,7 @@
 #include "app/Welcome.h"
 
 #include "app/CDravApp.h"
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/LanguageText.h"
 #include "core/ProgramPaths.h"
 #include "platform/ui/Forms.h"

@@ -1,5 +1,5 @@
 // Opening and saving a document of 10,000 drawing objects and a 500-element frame model.
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawTxt.h"

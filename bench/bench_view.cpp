@@ -2,7 +2,7 @@
 // the view into an image context of its client size: at Zoom All, after a pan, and a fine grid at high zoom,
 // whose loop visits only the crosses of the client; and the bundled example (examples/portal.vmd) at Zoom
 // All.
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"

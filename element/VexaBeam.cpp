@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Material.h"
+#include "sections/Section.h"
 
 VexaBeam::VexaBeam() {
     Clear();
@@ -119,7 +121,7 @@ void VexaBeam::CopyFrom(const VexaBeam& other) {
 Material* VexaBeam::GetMaterial() const {
     if (!Model)
         return nullptr;
-    return materialReference.Find(Model->Materials, Model->GetRevision(),
+    return materialReference.Find(Model->GetMaterialList(), Model->GetRevision(),
                                   [this](const Material& m) { return m.Name == MaterialName; });
 }
 
@@ -127,7 +129,7 @@ Material* VexaBeam::GetMaterial() const {
 Section* VexaBeam::GetSection() const {
     if (!Model)
         return nullptr;
-    return sectionReference.Find(Model->Sections, Model->GetRevision(), [this](const Section& s) {
+    return sectionReference.Find(Model->GetSectionList(), Model->GetRevision(), [this](const Section& s) {
         return s.Series == SectionSeries && s.Name == SectionName;
     });
 }
@@ -135,15 +137,13 @@ Section* VexaBeam::GetSection() const {
 Node* VexaBeam::GetStartNode() const {
     if (!Model)
         return nullptr;
-    return startNodeReference.Find(Model->Nodes, Model->GetRevision(),
-                                   [this](const Node& n) { return n.Name == StartNodeName; });
+    return Model->ResolveNode(startNodeReference, StartNodeName);
 }
 
 Node* VexaBeam::GetEndNode() const {
     if (!Model)
         return nullptr;
-    return endNodeReference.Find(Model->Nodes, Model->GetRevision(),
-                                 [this](const Node& n) { return n.Name == EndNodeName; });
+    return Model->ResolveNode(endNodeReference, EndNodeName);
 }
 
 void VexaBeam::SetSection(const std::wstring& series, const std::wstring& name) {

@@ -15,12 +15,13 @@
 #include "core/ObjectVector.h"
 #include "element/ElementRowValues.h"
 #include "element/TiledVexaBeam.h"
-#include "model/CachedReference.h"
-#include "model/DistributedLoad.h"
-#include "model/Imperfection.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "core/CachedReference.h"
+#include "element/DistributedLoad.h"
+#include "element/Imperfection.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
+class ElementModel;
 class FrameModel;
 class Material;
 class Section;
@@ -198,7 +199,7 @@ public:
     void ComputeTimberStability(int row);
     std::wstring GetUtilisationText(int row) const;
 
-    FrameModel* Model = nullptr;
+    ElementModel* Model = nullptr;
     std::wstring MaterialName;
     std::wstring SectionSeries;
     std::wstring SectionName;

@@ -12,18 +12,18 @@ class Section;
 
 // The combination material factor gammaM / kmod of a row; 1 for a load-case row, a missing combination or a
 // factor that would make the moduli infinite or zero.
-double RowMaterialFactor(const FrameModel& model, int row);
+double RowMaterialFactor(const ElementModel& model, int row);
 
 // The values of the row; false (values untouched) without model, section or material.
 bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v);
 
 // Whether a load of the named load case belongs to the row, and its factor. Imperfections in a combination
 // also need the load case to be listed in it.
-bool LoadBelongsToRow(const FrameModel& model, const std::wstring& loadCaseName, int row, bool imperfection,
+bool LoadBelongsToRow(const ElementModel& model, const std::wstring& loadCaseName, int row, bool imperfection,
                       double& factor);
 
 // Whether the self-weight (part of the first load case) belongs to the row, and its factor.
-bool SelfWeightBelongsToRow(const FrameModel& model, int row, double& factor);
+bool SelfWeightBelongsToRow(const ElementModel& model, int row, double& factor);
 
 // Section depth and centroid distance from the top fibre used by temperature loads.
 void TemperatureDepth(Section& section, double& hT, double& zs);

@@ -7,7 +7,10 @@
 
 #include "core/Globals.h"
 #include "element/VexaBeam_design.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Material.h"
+#include "sections/Section.h"
+#include "element/VexaBeam.h"
 #include "sections/ConcreteSection.h"
 #include "sections/ConcreteSectionT.h"
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/Globals.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Material.h"
+#include "element/VexaBeam.h"
 
 namespace ElementDesign {
 
@@ -12,11 +14,11 @@ double RowFactors::Design(double fk) const {
     return gammaM > 1e-9 && kmod > 1e-9 ? fk * kmod / gammaM : 0.0;
 }
 
-bool IsCombinationEnvelopeMode(const FrameModel& model) {
+bool IsCombinationEnvelopeMode(const ElementModel& model) {
     return !Globals.Factors.LCEnvelopes && model.GetLoadCombinationCount() > 0;
 }
 
-RowFactors GetRowFactors(const FrameModel& model, const Material& material, int row, bool trussTimber) {
+RowFactors GetRowFactors(const ElementModel& model, const Material& material, int row, bool trussTimber) {
     RowFactors f;
     const int nLC = model.GetLoadCaseCount();
     if (row == nLC || row == nLC + 1) {

@@ -4,7 +4,7 @@
 
 #include "core/Matrix.h"
 
-class FrameModel;
+class ElementModel;
 class Material;
 
 namespace ElementDesign {
@@ -17,10 +17,10 @@ struct RowFactors {
     // The design strength fk x kmod / gammaM; 0 for a factor that is not positive, so that no check passes.
     double Design(double fk) const;
 };
-RowFactors GetRowFactors(const FrameModel& model, const Material& material, int row, bool trussTimber);
+RowFactors GetRowFactors(const ElementModel& model, const Material& material, int row, bool trussTimber);
 
 // Envelopes over the combinations (LCEnvelopes off and at least one combination), else over the load cases.
-bool IsCombinationEnvelopeMode(const FrameModel& model);
+bool IsCombinationEnvelopeMode(const ElementModel& model);
 
 // Whether m has at least rows x cols elements.
 inline bool Covers(const Matrix& m, int rows, int cols) {

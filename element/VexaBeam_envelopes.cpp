@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/Globals.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCase.h"
+#include "sections/Material.h"
+#include "element/VexaBeam.h"
 #include "sections/Section.h"
 
 namespace {
@@ -14,7 +17,7 @@ struct CaseFactors {
     std::vector<double> displacement; // per load case: load factor x gammaM / kmod
 };
 
-CaseFactors LoadCaseFactors(const FrameModel& model, const Material& material) {
+CaseFactors LoadCaseFactors(const ElementModel& model, const Material& material) {
     const int nLC = model.GetLoadCaseCount();
     double gammaM = 1.0;
     if (material.Type == Material::TypeSteel)
@@ -42,7 +45,7 @@ CaseFactors LoadCaseFactors(const FrameModel& model, const Material& material) {
     return f;
 }
 
-bool CombinationMode(const FrameModel& model) {
+bool CombinationMode(const ElementModel& model) {
     return !Globals.Factors.LCEnvelopes && model.GetLoadCombinationCount() > 0;
 }
 

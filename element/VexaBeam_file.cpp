@@ -4,8 +4,9 @@
 #include <ostream>
 
 #include "element/VexaBeam.h"
-#include "model/FrameModel.h"
-#include "model/ModelRecord.h"
+#include "element/ElementModel.h"
+#include "sections/Section.h"
+#include "sections/ModelRecord.h"
 
 using namespace ModelRecord;
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "element/VexaBeam_analysis.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Material.h"
+#include "element/VexaBeam.h"
 #include "sections/Section.h"
 
 namespace {
@@ -219,7 +221,7 @@ void VexaBeam::ComputeInternalForces(int row) {
         write(i + 1, state);
     }
 
-    if (Model->NumIt > 1)
+    if (Model->GetIterationCount() > 1)
         for (int j = 0; j < places; ++j)
             ResultV[row][j] = (ResultV[row][j] - P * (ResultPhi[row][j] + sumA)) * kap;
 

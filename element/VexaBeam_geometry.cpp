@@ -5,7 +5,11 @@
 
 #include "core/Pi.h"
 #include "element/VexaBeam.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCase.h"
+#include "element/LoadCombination.h"
+#include "sections/Material.h"
+#include "sections/Section.h"
 
 namespace {
 
@@ -37,8 +41,9 @@ double VexaBeam::GetLength() const {
     const Node* end = GetEndNode();
     if (!start || !end)
         return 0.0;
-    const double dx = end->OrgX - start->OrgX;
-    const double dz = end->OrgZ - start->OrgZ;
+    const NodePosition from = Model->GetNodePosition(*start), to = Model->GetNodePosition(*end);
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
     return std::sqrt(dx * dx + dz * dz);
 }
 
@@ -47,8 +52,9 @@ double VexaBeam::GetAngle() const {
     const Node* end = GetEndNode();
     if (!start || !end)
         return 0.0;
-    const double dx = end->OrgX - start->OrgX;
-    const double dz = end->OrgZ - start->OrgZ;
+    const NodePosition from = Model->GetNodePosition(*start), to = Model->GetNodePosition(*end);
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
     const double d = std::sqrt(dx * dx + dz * dz);
     if (d == 0.0)
         return 0.0;
@@ -65,15 +71,15 @@ double VexaBeam::GetDeformedLength(int row) const {
     Node* end = GetEndNode();
     if (!start || !end)
         return 0.0;
-    start->SetDisplacedPosition(row);
-    end->SetDisplacedPosition(row);
-    const double dx = end->CurrentX - start->CurrentX;
-    const double dz = end->CurrentZ - start->CurrentZ;
+    const NodePosition from = Model->GetDisplacedNodePosition(*start, row);
+    const NodePosition to = Model->GetDisplacedNodePosition(*end, row);
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
     return std::sqrt(dx * dx + dz * dz);
 }
 
 double VexaBeam::GetSelfWeight() const {
-    if (!Model || IsSpecialMember() || !Model->AutoSelfWeight)
+    if (!Model || IsSpecialMember() || !Model->WithSelfWeight())
         return 0.0;
     Section* section = GetSection();
     const Material* material = GetMaterial();

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "element/VexaBeam.h"
-#include "model/DefaultNames.h"
-#include "model/FrameModel.h"
+#include "core/DefaultNames.h"
+#include "element/ElementModel.h"
 
 namespace {
 template <class T>

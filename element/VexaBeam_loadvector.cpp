@@ -1,7 +1,9 @@
 // VexaBeam: the element load vector of one result row (the end state its own loads produce from a zero start
 // state), the fixed-end forces of both ends and the equivalent node loads of the end nodes.
 #include "element/VexaBeam_analysis.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Material.h"
+#include "element/VexaBeam.h"
 #include "sections/Section.h"
 
 void VexaBeam::ComputeLoadVector(int row) {
@@ -153,8 +155,6 @@ void VexaBeam::ComputeLoadVector(int row) {
         if (!node)
             continue;
         const double* F = forces[n];
-        node->SetLoadTotalX(row, node->GetLoadTotal(row, 0) - (F[0] * c - F[1] * sn));
-        node->SetLoadTotalZ(row, node->GetLoadTotal(row, 1) - (F[0] * sn + F[1] * c));
-        node->SetLoadTotalYY(row, node->GetLoadTotal(row, 2) - F[2]);
+        Model->SubtractFromNodeLoadTotals(*node, row, F[0] * c - F[1] * sn, F[0] * sn + F[1] * c, F[2]);
     }
 }

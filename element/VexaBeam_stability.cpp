@@ -8,7 +8,12 @@
 
 #include "core/Format.h"
 #include "core/Globals.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCase.h"
+#include "element/LoadCombination.h"
+#include "sections/Material.h"
+#include "sections/Section.h"
+#include "element/VexaBeam.h"
 #include "sections/ConcreteSection.h"
 #include "sections/SteelSectionI.h"
 
@@ -250,7 +255,7 @@ double VexaBeam::GetMidspanMoment(int row) const {
 double VexaBeam::GetC1(int row, bool) const {
     const Node* start = GetStartNode();
     const Node* end = GetEndNode();
-    if (!Model || !start || !end || (start->GetSupport() != nullptr) != (end->GetSupport() != nullptr))
+    if (!Model || !start || !end || Model->IsSupported(*start) != Model->IsSupported(*end))
         return 1.0;
     if (std::fabs(betaz - 1.0) > 1e-4)
         return 1.0;
@@ -395,7 +400,7 @@ double VexaBeam::GetTimberCriticalBendingStress() const {
 }
 
 namespace {
-template <class LoadList> bool ListHasLoadInRow(const FrameModel* model, const LoadList& loads, int row) {
+template <class LoadList> bool ListHasLoadInRow(const ElementModel* model, const LoadList& loads, int row) {
     if (!model || row < 0)
         return false;
     const int nLC = model->GetLoadCaseCount();
@@ -540,12 +545,12 @@ std::wstring VexaBeam::GetUtilisationText(int row) const {
         return {};
     std::wstring text;
     if (HasCell(DesignBuckling, row, 0) && DesignBuckling[row][0] > 1.0)
-        text = Model->Report.GetText(392) + L" " + FormatNumber(DesignBuckling[row][0] * 100.0, 0) + L"%";
+        text = Model->GetReportText(392) + L" " + FormatNumber(DesignBuckling[row][0] * 100.0, 0) + L"%";
     if (HasCell(DesignLateralBuckling, row, 0) && DesignLateralBuckling[row][0] > 1.0) {
         if (!text.empty())
             text += L"; ";
         text +=
-            Model->Report.GetText(393) + L" " + FormatNumber(DesignLateralBuckling[row][0] * 100.0, 0) + L"%";
+            Model->GetReportText(393) + L" " + FormatNumber(DesignLateralBuckling[row][0] * 100.0, 0) + L"%";
     }
     return text;
 }

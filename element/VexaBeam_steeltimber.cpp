@@ -7,7 +7,9 @@
 
 #include "core/Globals.h"
 #include "element/VexaBeam_design.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "sections/Material.h"
+#include "element/VexaBeam.h"
 #include "sections/Section.h"
 
 using ElementDesign::Covers;

@@ -7,11 +7,15 @@
 #include <cstring>
 
 #include "element/VexaBeam_analysis.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCase.h"
+#include "element/LoadCombination.h"
+#include "sections/Material.h"
+#include "element/VexaBeam.h"
 #include "sections/Section.h"
 #include "sections/SteelSectionI.h"
 
-double RowMaterialFactor(const FrameModel& model, int row) {
+double RowMaterialFactor(const ElementModel& model, int row) {
     const int nLC = model.GetLoadCaseCount();
     if (row < nLC + 2)
         return 1.0;
@@ -22,7 +26,7 @@ double RowMaterialFactor(const FrameModel& model, int row) {
 }
 
 bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v) {
-    const FrameModel* model = beam.Model;
+    const ElementModel* model = beam.Model;
     Section* section = beam.GetSection();
     const Material* material = beam.GetMaterial();
     if (!model || !section || !material)
@@ -30,7 +34,7 @@ bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v) {
     const double d = RowMaterialFactor(*model, row);
     // Within an analysis the section, the material and the geometry stand still: the values depend on the
     // row's material factor and the compression of the previous pass alone, and the last ones serve again.
-    const bool secondOrder = model->NumIt > 1;
+    const bool secondOrder = model->GetIterationCount() > 1;
     const double P = secondOrder ? -beam.GetMaxCompression(row) : 0.0;
     const std::uint64_t scope = model->GetResolvedScope();
     VexaBeam::RowValuesMemo& memo = beam.rowValuesMemo;
@@ -44,15 +48,15 @@ bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v) {
     const bool rotated = section->IsRotated();
     const double I = rotated ? section->GetIz() : section->GetIy();
     double Av = rotated ? section->GetAvy() : section->GetAvz();
-    v.s = model->CalcWithShearDisp ? 1.0 : 0.0;
-    if (!model->CalcWithShearDisp)
+    v.s = model->WithShearDeformation() ? 1.0 : 0.0;
+    if (!model->WithShearDeformation())
         Av *= 1e12;
     v.EI = v.E * I;
     v.EA = v.E * section->GetA();
     v.GAv = v.G * Av;
     v.L = beam.GetLength();
     v.P = P;
-    v.kappa = secondOrder && model->CalcWithShearDisp && v.GAv != 0.0 ? 1.0 / (1.0 - v.P / v.GAv) : 1.0;
+    v.kappa = secondOrder && model->WithShearDeformation() && v.GAv != 0.0 ? 1.0 / (1.0 - v.P / v.GAv) : 1.0;
     v.Q = v.kappa * v.P;
     v.k = section->b * beam.FoundationModulus;
     v.a = (v.EI != 0.0 ? -v.Q / v.EI : 0.0) + (v.GAv != 0.0 ? v.s * v.kappa * v.k / v.GAv : 0.0);
@@ -64,7 +68,7 @@ bool ComputeRowValues(const VexaBeam& beam, int row, ElementRowValues& v) {
     return true;
 }
 
-bool LoadBelongsToRow(const FrameModel& model, const std::wstring& loadCaseName, int row, bool imperfection,
+bool LoadBelongsToRow(const ElementModel& model, const std::wstring& loadCaseName, int row, bool imperfection,
                       double& factor) {
     const int nLC = model.GetLoadCaseCount();
     factor = 0.0;
@@ -84,10 +88,10 @@ bool LoadBelongsToRow(const FrameModel& model, const std::wstring& loadCaseName,
     return true;
 }
 
-bool SelfWeightBelongsToRow(const FrameModel& model, int row, double& factor) {
+bool SelfWeightBelongsToRow(const ElementModel& model, int row, double& factor) {
     factor = 0.0;
     const LoadCase* first = model.GetLoadCase(0);
-    if (!model.AutoSelfWeight || !first)
+    if (!model.WithSelfWeight() || !first)
         return false;
     if (row == 0) {
         factor = 1.0;
@@ -156,11 +160,10 @@ void SetConnectionTransfer(Matrix& c, double n, double q, double m) {
 namespace {
 // Everything the matrices of a complete stiffness computation depend on: the undeformed end positions, the
 // connection factors and the row values.
-std::array<double, 23> StiffnessInputs(const VexaBeam& beam, const Node& start, const Node& end,
+std::array<double, 23> StiffnessInputs(const VexaBeam& beam, NodePosition start, NodePosition end,
                                        const ElementRowValues& v) {
-    return {start.OrgX, start.OrgZ, end.OrgX, end.OrgZ, beam.N1, beam.Q1, beam.M1, beam.N2,
-            beam.Q2,    beam.M2,    v.E,      v.G,      v.EI,    v.EA,    v.GAv,   v.s,
-            v.L,        v.P,        v.kappa,  v.Q,      v.k,     v.a,     v.beta};
+    return {start.x, start.z, end.x, end.z, beam.N1, beam.Q1, beam.M1, beam.N2, beam.Q2, beam.M2, v.E,   v.G,
+            v.EI,    v.EA,    v.GAv, v.s,   v.L,     v.P,     v.kappa, v.Q,     v.k,     v.a,     v.beta};
 }
 } // namespace
 
@@ -175,7 +178,7 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
         ElementRowValues v;
         if (start && end && GetLength() != 0.0 && !IsInactiveSpecialMember(*this, row) &&
             ComputeRowValues(*this, row, v) && v.EI != 0.0 && v.GAv != 0.0) {
-            inputs = StiffnessInputs(*this, *start, *end, v);
+            inputs = StiffnessInputs(*this, Model->GetNodePosition(*start), Model->GetNodePosition(*end), v);
             if (stiffnessScope == scope &&
                 std::memcmp(inputs.data(), stiffnessInputs.data(), sizeof(double) * inputs.size()) == 0) {
                 ShearFactor = v.kappa;
@@ -199,8 +202,9 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
     const double L = GetLength();
     if (L == 0.0)
         return;
-    AxisCos = (end->OrgX - start->OrgX) / L;
-    AxisSin = (end->OrgZ - start->OrgZ) / L;
+    const NodePosition from = Model->GetNodePosition(*start), to = Model->GetNodePosition(*end);
+    AxisCos = (to.x - from.x) / L;
+    AxisSin = (to.z - from.z) / L;
     Transformation.Resize(6, 6);
     for (int i = 0; i < 2; ++i) {
         const int o = 3 * i;
@@ -279,7 +283,7 @@ void VexaBeam::ComputeGlobalStiffness(int row) {
     TransformationTransposed.MultiplyInto(LocalStiffness, t.rotated);
     t.rotated.MultiplyInto(Transformation, GlobalStiffness);
     if (scope != 0) {
-        stiffnessInputs = StiffnessInputs(*this, *start, *end, v);
+        stiffnessInputs = StiffnessInputs(*this, from, to, v);
         stiffnessScope = scope;
     }
 }

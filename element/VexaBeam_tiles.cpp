@@ -6,7 +6,10 @@
 
 #include "core/Globals.h"
 #include "element/VexaBeam.h"
-#include "model/FrameModel.h"
+#include "element/ElementModel.h"
+#include "element/LoadCombination.h"
+#include "sections/Material.h"
+#include "sections/Section.h"
 
 namespace {
 // A tile count read from a damaged document must not exhaust memory; no drawing or report uses more places.
@@ -89,12 +92,12 @@ void VexaBeam::InitTiles(int row) {
     const double I = rotated ? section->GetIz() : section->GetIy();
     const double A = section->GetA();
     double Av = rotated ? section->GetAvy() : section->GetAvz();
-    if (!Model->CalcWithShearDisp)
+    if (!Model->WithShearDeformation())
         Av *= 1e12;
     const double b = section->b;
     for (TiledVexaBeam* tile : Tiles) {
         tile->SetStiffness(E, G, I, A, Av, b * FoundationModulus, b * AxialFoundationModulus);
-        tile->ShearDeformation = Model->CalcWithShearDisp;
+        tile->ShearDeformation = Model->WithShearDeformation();
     }
 }
 

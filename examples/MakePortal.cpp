@@ -3,14 +3,14 @@
 // load cases and one combination, a sheet border, a level line, a title text and a span dimension, printed at
 // 1:50 with the big title block.
 // Usage: make_portal_example <program folder> <document path>
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawLinearDimension.h"
 #include "drafting/DrawRect.h"
 #include "drafting/DrawTxt.h"
-#include "model/DistributedLoad.h"
-#include "model/LoadCombination.h"
+#include "element/DistributedLoad.h"
+#include "element/LoadCombination.h"
 #include "model/NodeLoad.h"
 #include "model/Support.h"
 #include "platform/sys/Prompt.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/TextStream.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"

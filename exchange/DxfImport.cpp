@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"

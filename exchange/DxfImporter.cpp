@@ -4,7 +4,7 @@
 #include <cwctype>
 #include <sstream>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/TextStream.h"
 #include "drafting/DrawView.h"
 

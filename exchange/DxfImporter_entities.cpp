@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"
 #include "drafting/DrawLine.h"

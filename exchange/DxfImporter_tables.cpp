@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "exchange/DxfCodes.h"
 
 void DxfImporter::ReadTables(std::size_t begin, std::size_t end) {

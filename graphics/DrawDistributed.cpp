@@ -1,5 +1,5 @@
 // DrawDistributed: lookups, the model-side base line with its extents, key points, hit test and rectangles,
-// the region, the render list, the edit sheet and the model side of a deletion.
+// the region, the edit sheet and the model side of a deletion.
 #include "graphics/DrawDistributed.h"
 
 #include "core/Format.h"
@@ -15,13 +15,9 @@
 #include <algorithm>
 #include <cmath>
 
-DrawDistributed::DrawDistributed(DrawDocument* doc) : DrawObj(doc) {
-    textStyleName = L"Loads";
-}
-
-VexaBeam* DrawDistributed::GetBeam() const {
-    const FrameModel* model = ModelOf(*this);
-    return model ? model->FindBeam(beamName) : nullptr;
+DrawDistributed::DrawDistributed(DrawDocument* doc) : ElementLoadSymbol(doc) {
+    loadName = L"DL";
+    beamName = L"B";
 }
 
 DistributedLoad* DrawDistributed::GetLoad() const {
@@ -123,13 +119,6 @@ std::unique_ptr<gfx::Region> DrawDistributed::CreateSelectionRegion(DrawView& vi
     region->Union(*start);
     region->Union(*end);
     return region;
-}
-
-bool DrawDistributed::AddToRenderList() {
-    if (!document)
-        return false;
-    document->AppendToRenderList(this);
-    return true;
 }
 
 void DrawDistributed::EditProperties(DrawView& view) {

@@ -9,17 +9,16 @@
 // (painting).
 #pragma once
 
-#include "drafting/DrawObj.h"
 #include "drafting/DrawPolyLine.h"
 #include "drafting/DrawTxt.h"
-#include "graphics/StructuralObject.h"
+#include "graphics/ElementLoadSymbol.h"
 
 #include <span>
 
 class DistributedLoad;
 class VexaBeam;
 
-class DrawDistributed : public DrawObj, public StructuralObject {
+class DrawDistributed : public ElementLoadSymbol {
 public:
     // The symbol unit: the largest ordinate and the offset of a lone load, metres on paper.
     static constexpr double Unit = 0.005;
@@ -27,13 +26,7 @@ public:
     // Text style "Loads", load name "DL", element name "B", stacking offset one unit.
     explicit DrawDistributed(DrawDocument* doc = nullptr);
 
-    std::wstring GetName() const override { return loadName; }
     void SetLoadName(const std::wstring& name) { loadName = name; }
-    std::wstring GetBeamName() const { return beamName; }
-    void SetBeamName(const std::wstring& name) { beamName = name; }
-    LoadCarrier GetCarrierKind() const override { return LoadCarrier::Element; }
-    std::wstring GetCarrierName() const override { return beamName; }
-    VexaBeam* GetBeam() const;
     DistributedLoad* GetLoad() const;
     // Metres on paper from the element to the base line, as the last drawing computed it.
     double GetStackingOffset() const { return stackingOffset; }
@@ -52,11 +45,6 @@ public:
     std::unique_ptr<gfx::Region> CreateSelectionRegion(DrawView& view, int mode) override;
     gfx::Rect GetSelectionRect(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
-    bool IsRenderable() override { return true; }
-    bool AddToRenderList() override;
-    void SetDepthKey(Pt) override { depthKey = 0.0; }
-    void Read(std::wistream&) override {}
-    void Write(std::wostream&) override {}
 
     // The painters of values across (and of values along in mode 2) and of values along in mode 0.
     void DrawTransverse(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle,
@@ -87,8 +75,6 @@ private:
     void DrawLabels(DrawView& view, gfx::DeviceContext& dc, const Shape& shape, double startValue,
                     double endValue, double degrees);
 
-    std::wstring loadName = L"DL";
-    std::wstring beamName = L"B";
     double stackingOffset = Unit;
     // The stacking offset in the drawing (m): times the print scale of the last painting, so that the model
     // side meets the drawn symbol; reading the scale here could ask for the extents of a fitted page, which

@@ -36,18 +36,11 @@ gfx::Point MoveOnPaper(gfx::Point d, double metres, double x, double y, double u
 }
 } // namespace
 
-DrawImperfection::DrawImperfection(DrawDocument* doc) : DrawObj(doc) {
-    textStyleName = L"Loads";
-}
-
-VexaBeam* DrawImperfection::GetBeam() const {
-    const FrameModel* model = ModelOf(*this);
-    return model ? model->FindBeam(beamName) : nullptr;
-}
+DrawImperfection::DrawImperfection(DrawDocument* doc) : ElementLoadSymbol(doc) {}
 
 Imperfection* DrawImperfection::GetImperfection() const {
     const VexaBeam* beam = GetBeam();
-    return beam ? beam->FindImperfection(imperfectionName) : nullptr;
+    return beam ? beam->FindImperfection(loadName) : nullptr;
 }
 
 bool DrawImperfection::Lookup(VexaBeam*& beam, const Node*& start, const Node*& end,
@@ -55,7 +48,7 @@ bool DrawImperfection::Lookup(VexaBeam*& beam, const Node*& start, const Node*& 
     beam = GetBeam();
     start = beam ? beam->GetStartNode() : nullptr;
     end = beam ? beam->GetEndNode() : nullptr;
-    imperfection = beam ? beam->FindImperfection(imperfectionName) : nullptr;
+    imperfection = beam ? beam->FindImperfection(loadName) : nullptr;
     return start && end && imperfection;
 }
 
@@ -291,13 +284,6 @@ std::unique_ptr<gfx::Region> DrawImperfection::CreateSelectionRegion(DrawView& v
     return region;
 }
 
-bool DrawImperfection::AddToRenderList() {
-    if (!document)
-        return false;
-    document->AppendToRenderList(this);
-    return true;
-}
-
 void DrawImperfection::EditProperties(DrawView& view) {
     VexaBeam* beam = GetBeam();
     Imperfection* imperfection = GetImperfection();
@@ -341,5 +327,5 @@ void DrawImperfection::EditProperties(DrawView& view) {
 
 void DrawImperfection::RemoveFromModel() {
     if (VexaBeam* beam = GetBeam())
-        beam->RemoveImperfection(imperfectionName);
+        beam->RemoveImperfection(loadName);
 }

@@ -5,16 +5,15 @@
 // back; deleting it removes the imperfection from its element. Never stored in the document file.
 #pragma once
 
-#include "drafting/DrawObj.h"
 #include "drafting/DrawTxt.h"
-#include "graphics/StructuralObject.h"
+#include "graphics/ElementLoadSymbol.h"
 
 #include <array>
 
 class Imperfection;
 class VexaBeam;
 
-class DrawImperfection : public DrawObj, public StructuralObject {
+class DrawImperfection : public ElementLoadSymbol {
 public:
     // The symbol unit: the sway offset at the end node, metres on paper.
     static constexpr double Unit = 0.005;
@@ -22,13 +21,7 @@ public:
     // Text style "Loads"; the creators set the names, the layer of the load case and attribute index 1.
     explicit DrawImperfection(DrawDocument* doc = nullptr);
 
-    std::wstring GetName() const override { return imperfectionName; }
-    void SetImperfectionName(const std::wstring& name) { imperfectionName = name; }
-    std::wstring GetBeamName() const { return beamName; }
-    void SetBeamName(const std::wstring& name) { beamName = name; }
-    LoadCarrier GetCarrierKind() const override { return LoadCarrier::Element; }
-    std::wstring GetCarrierName() const override { return beamName; }
-    VexaBeam* GetBeam() const;
+    void SetImperfectionName(const std::wstring& name) { loadName = name; }
     Imperfection* GetImperfection() const;
     // Sine and cosine of the direction from the start node to the end node; 0 for a zero length.
     double GetDirectionSin() const;
@@ -52,11 +45,6 @@ public:
     std::unique_ptr<gfx::Region> CreateSelectionRegion(DrawView& view, int mode) override;
     gfx::Rect GetSelectionRect(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
-    bool IsRenderable() override { return true; }
-    bool AddToRenderList() override;
-    void SetDepthKey(Pt) override { depthKey = 0.0; }
-    void Read(std::wistream&) override {}
-    void Write(std::wostream&) override {}
 
     void DrawSway(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
     void DrawBow(DrawView& view, gfx::DeviceContext& dc, int penWidth, int penStyle, gfx::Colour colour);
@@ -70,8 +58,6 @@ private:
     // The element, its end nodes and the imperfection; false when any is missing.
     bool Lookup(VexaBeam*& beam, const Node*& start, const Node*& end, Imperfection*& imperfection) const;
 
-    std::wstring beamName;
-    std::wstring imperfectionName;
     std::array<Pt, 4> shape{}; // start, end, sway, bow
     DrawTxt inclinationLabel;
     DrawTxt eccentricityLabel;

@@ -41,13 +41,11 @@ gfx::Point Toward(gfx::Point a, gfx::Point b, double t) {
 }
 } // namespace
 
-DrawNodeLoad::DrawNodeLoad(DrawDocument* doc) : DrawForce(doc) {
-    textStyleName = L"Loads";
-}
+DrawNodeLoad::DrawNodeLoad(DrawDocument* doc) : LoadForceSymbol(doc) {}
 
 Node* DrawNodeLoad::GetNode() const {
     const FrameModel* model = ModelOf(*this);
-    return model ? model->FindNode(nodeName) : nullptr;
+    return model ? model->FindNode(carrierName) : nullptr;
 }
 
 NodeLoad* DrawNodeLoad::GetLoad() const {
@@ -74,11 +72,6 @@ void DrawNodeLoad::UpdateFromModel() {
     x = load->X;
     z = load->Z;
     yy = load->YY;
-}
-
-bool DrawNodeLoad::Refresh() {
-    UpdateFromModel();
-    return GetLoad() != nullptr;
 }
 
 void DrawNodeLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {

@@ -5,36 +5,26 @@
 // opens the node-load sheet; deleting it removes the load from its node. Never stored in the document file.
 #pragma once
 
-#include "graphics/DrawForce.h"
+#include "graphics/LoadForceSymbol.h"
 
 class NodeLoad;
 
-class DrawNodeLoad : public DrawForce {
+class DrawNodeLoad : public LoadForceSymbol {
 public:
     // Text style "Loads"; the creators set the names, the layer of the load case and attribute index 1.
     explicit DrawNodeLoad(DrawDocument* doc = nullptr);
 
-    void SetNodeName(const std::wstring& name) { nodeName = name; }
-    void SetLoadName(const std::wstring& name) { loadName = name; }
+    void SetNodeName(const std::wstring& name) { carrierName = name; }
     // The node of the model and its load; null when a lookup fails.
     Node* GetNode() const;
     NodeLoad* GetLoad() const;
-    std::wstring GetOwnerName() const override { return nodeName; }
-    std::wstring GetLoadName() const override { return loadName; }
     LoadCarrier GetCarrierKind() const override { return LoadCarrier::Node; }
-    std::wstring GetCarrierName() const override { return nodeName; }
 
     // Position, offset and values from the model: the k-th load of its case at the node (from 0) sits
     // k x 2 force sizes + force dist above it, the first one force dist (1.5 mm when that is 0); the gap is
     // metres on paper, times the print scale in the drawing. Nothing changes when a lookup fails.
-    void UpdateFromModel();
+    void UpdateFromModel() override;
 
-    // The extents are the node's position: the symbol stands off it by millimetres on paper, and extents that
-    // followed the print scale would feed a page fitted to the drawing with its own result.
-    double GetMaxX() override { return Anchor().x; }
-    double GetMaxY() override { return Anchor().y; }
-    double GetMinX() override { return Anchor().x; }
-    double GetMinY() override { return Anchor().y; }
     void EditProperties(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
     void RemoveFromModel() override;
@@ -51,15 +41,10 @@ public:
     // The settlement labels of the last drawing, 0 x, 1 z, 2 yy.
     const DrawTxt& GetSettlementLabel(int i) const { return settlementLabels[static_cast<std::size_t>(i)]; }
 
-protected:
-    // The refresh from the model; false when the load is gone.
-    bool Refresh() override;
-
 private:
     // The node's position; (0, 0, 0) when node or load is missing.
-    Pt Anchor() const;
+    Pt Anchor() const override;
+    bool HasLoad() const override { return GetLoad() != nullptr; }
 
-    std::wstring nodeName;
-    std::wstring loadName;
     std::array<DrawTxt, 3> settlementLabels;
 };

@@ -32,13 +32,11 @@ std::wstring JumpText(const char* name, double value, int precision) {
 }
 } // namespace
 
-DrawPointLoad::DrawPointLoad(DrawDocument* doc) : DrawForce(doc) {
-    textStyleName = L"Loads";
-}
+DrawPointLoad::DrawPointLoad(DrawDocument* doc) : LoadForceSymbol(doc) {}
 
 VexaBeam* DrawPointLoad::GetBeam() const {
     const FrameModel* model = ModelOf(*this);
-    return model ? model->FindBeam(beamName) : nullptr;
+    return model ? model->FindBeam(carrierName) : nullptr;
 }
 
 PointLoad* DrawPointLoad::GetLoad() const {
@@ -81,11 +79,6 @@ void DrawPointLoad::UpdateFromModel() {
     z = load->Z;
     yy = load->YY;
     angle = load->IsLocal() ? a : 0.0;
-}
-
-bool DrawPointLoad::Refresh() {
-    UpdateFromModel();
-    return GetLoad() != nullptr;
 }
 
 void DrawPointLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {
@@ -210,7 +203,7 @@ void DrawPointLoad::EditProperties(DrawView& view) {
     sheet.firstPage = EditSheet::Page::PointLoad;
     PointLoadValues& page = sheet.pointLoad.emplace();
     page.elements = ElementNames(model);
-    page.elementName = beamName;
+    page.elementName = carrierName;
     page.X = static_cast<float>(load->X);
     page.YY = static_cast<float>(load->YY);
     page.Z = static_cast<float>(load->Z);

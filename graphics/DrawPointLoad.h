@@ -6,37 +6,27 @@
 // element. Never stored in the document file.
 #pragma once
 
-#include "graphics/DrawForce.h"
+#include "graphics/LoadForceSymbol.h"
 
 class PointLoad;
 class VexaBeam;
 
-class DrawPointLoad : public DrawForce {
+class DrawPointLoad : public LoadForceSymbol {
 public:
     // Text style "Loads"; the creators set the names, the layer of the load case, the element's angle and
     // attribute index 1.
     explicit DrawPointLoad(DrawDocument* doc = nullptr);
 
-    void SetBeamName(const std::wstring& name) { beamName = name; }
-    void SetLoadName(const std::wstring& name) { loadName = name; }
+    void SetBeamName(const std::wstring& name) { carrierName = name; }
     VexaBeam* GetBeam() const;
     PointLoad* GetLoad() const;
-    std::wstring GetOwnerName() const override { return beamName; }
-    std::wstring GetLoadName() const override { return loadName; }
     LoadCarrier GetCarrierKind() const override { return LoadCarrier::Element; }
-    std::wstring GetCarrierName() const override { return beamName; }
 
     // Position, offset, angle and values from the model: the place on the element axis moved by the offset
     // (metres on paper, times the print scale) to the element's left; loads of one case stack only with
     // "distr offset". A load in element axes turns with the element, one in global axes stands upright.
-    void UpdateFromModel();
+    void UpdateFromModel() override;
 
-    // The extents are the load's place on the element axis: the symbol stands off it by millimetres on paper,
-    // and extents that followed the print scale would feed a page fitted to the drawing with its own result.
-    double GetMaxX() override { return Anchor().x; }
-    double GetMaxY() override { return Anchor().y; }
-    double GetMinX() override { return Anchor().x; }
-    double GetMinY() override { return Anchor().y; }
     void EditProperties(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
     void RemoveFromModel() override;
@@ -51,17 +41,12 @@ public:
     // The jump labels of the last drawing, 0 dx, 1 dz, 2 dyy.
     const DrawTxt& GetJumpLabel(int i) const { return jumpLabels[static_cast<std::size_t>(i)]; }
 
-protected:
-    // The refresh from the model; false when the load is gone.
-    bool Refresh() override;
-
 private:
     // The load's place on the element axis; (0, 0, 0) when element, start node or load is missing.
-    Pt Anchor() const;
+    Pt Anchor() const override;
+    bool HasLoad() const override { return GetLoad() != nullptr; }
     // The load and the frame of its jumps; false when the load or the element is missing.
     bool JumpFrame(DrawView& view, gfx::DeviceContext& dc, const PointLoad*& load, Frame& frame);
 
-    std::wstring beamName;
-    std::wstring loadName;
     std::array<DrawTxt, 3> jumpLabels;
 };

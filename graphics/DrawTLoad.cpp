@@ -13,14 +13,7 @@
 
 #include <cmath>
 
-DrawTLoad::DrawTLoad(DrawDocument* doc) : DrawObj(doc) {
-    textStyleName = L"Loads";
-}
-
-VexaBeam* DrawTLoad::GetBeam() const {
-    const FrameModel* model = ModelOf(*this);
-    return model ? model->FindBeam(beamName) : nullptr;
-}
+DrawTLoad::DrawTLoad(DrawDocument* doc) : ElementLoadSymbol(doc) {}
 
 TemperatureLoad* DrawTLoad::GetLoad() const {
     const VexaBeam* beam = GetBeam();
@@ -66,13 +59,6 @@ std::unique_ptr<gfx::Region> DrawTLoad::CreateSelectionRegion(DrawView& view, in
         if (std::unique_ptr<gfx::Region> part = label->CreateSelectionRegion(view, mode))
             region->Union(*part);
     return region;
-}
-
-bool DrawTLoad::AddToRenderList() {
-    if (!document)
-        return false;
-    document->AppendToRenderList(this);
-    return true;
 }
 
 void DrawTLoad::Draw(DrawView& view, gfx::DeviceContext& dc) {

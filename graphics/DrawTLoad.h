@@ -5,25 +5,18 @@
 // document file.
 #pragma once
 
-#include "drafting/DrawObj.h"
 #include "drafting/DrawTxt.h"
-#include "graphics/StructuralObject.h"
+#include "graphics/ElementLoadSymbol.h"
 
 class TemperatureLoad;
 class VexaBeam;
 
-class DrawTLoad : public DrawObj, public StructuralObject {
+class DrawTLoad : public ElementLoadSymbol {
 public:
     // Text style "Loads"; the creators set the names, the layer of the load case and attribute index 1.
     explicit DrawTLoad(DrawDocument* doc = nullptr);
 
-    std::wstring GetName() const override { return loadName; }
     void SetLoadName(const std::wstring& name) { loadName = name; }
-    std::wstring GetBeamName() const { return beamName; }
-    void SetBeamName(const std::wstring& name) { beamName = name; }
-    LoadCarrier GetCarrierKind() const override { return LoadCarrier::Element; }
-    std::wstring GetCarrierName() const override { return beamName; }
-    VexaBeam* GetBeam() const;
     TemperatureLoad* GetLoad() const;
     // A quarter of the element from its start node; (0, 0, 0) when a lookup fails.
     Pt GetPosition() const;
@@ -41,11 +34,6 @@ public:
     std::unique_ptr<gfx::Region> CreateSelectionRegion(DrawView& view, int mode) override;
     gfx::Rect GetSelectionRect(DrawView& view) override;
     void Draw(DrawView& view, gfx::DeviceContext& dc) override;
-    bool IsRenderable() override { return true; }
-    bool AddToRenderList() override;
-    void SetDepthKey(Pt) override { depthKey = 0.0; }
-    void Read(std::wistream&) override {}
-    void Write(std::wostream&) override {}
 
     const DrawTxt& GetTopLabel() const { return topLabel; }
     const DrawTxt& GetBottomLabel() const { return bottomLabel; }
@@ -53,8 +41,6 @@ public:
     void RemoveFromModel() override;
 
 private:
-    std::wstring loadName;
-    std::wstring beamName;
     DrawTxt topLabel;
     DrawTxt bottomLabel;
     bool drawn = false; // the labels hold the last drawing's texts

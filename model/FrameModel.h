@@ -15,16 +15,17 @@
 
 #include "core/Matrix.h"
 #include "core/ObjectVector.h"
+#include "element/ElementModel.h"
 #include "element/VexaBeam.h"
-#include "model/LoadCase.h"
+#include "element/LoadCase.h"
 #include "model/LoadCombGeneratorSettings.h"
-#include "model/LoadCombination.h"
-#include "model/Material.h"
+#include "element/LoadCombination.h"
+#include "sections/Material.h"
 #include "model/Node.h"
 #include "model/ReportSettings.h"
 #include "sections/Section.h"
 
-class FrameModel {
+class FrameModel final : public ElementModel {
 public:
     FrameModel();
     ~FrameModel();
@@ -35,7 +36,7 @@ public:
     void Reset();
     void Clear();
     // Clearing the flag counts as a change of the model (GetRevision).
-    void SetResultsValid(bool valid) {
+    void SetResultsValid(bool valid) override {
         ResultsValid = valid;
         if (!valid)
             ++Revision;
@@ -43,7 +44,7 @@ public:
     // Change tracking: the count of changes made through the model's editing operations and SetResultsValid
     // (false), which an edit that writes fields directly (a rename, a moved node) calls as for the results.
     // Remembered lookups by name (CachedReference) hold while it stays the same.
-    std::uint64_t GetRevision() const { return Revision; }
+    std::uint64_t GetRevision() const override { return Revision; }
 
     // While a scope lives, the element ends at every node, their hinges and the index of the first node at
     // every node's position are worked out once (one pass over nodes and elements) and every element and load
@@ -66,13 +67,13 @@ public:
         return stamp != 0 && stamp == activeScope && Revision == scopeRevision;
     }
     // The stamp of the living scope, 0 when none lives (or the model changed since it began).
-    std::uint64_t GetResolvedScope() const { return IsResolvedScope(activeScope) ? activeScope : 0; }
+    std::uint64_t GetResolvedScope() const override { return IsResolvedScope(activeScope) ? activeScope : 0; }
     void SetProjectElement(const std::wstring& text) { Element = text; }
     void SetProjectDescription(const std::wstring& text) { Description = text; }
     std::wstring GetProjectElement() const;
     // The program's rights notice (symbol, years, OwnerText), which the banner and the welcome window show.
     std::wstring GetRightsNotice() const;
-    double GetSnapDistance() const { return snap; }
+    double GetSnapDistance() const override { return snap; }
     void SetSnapDistance(double distance) { snap = distance; }
     int GetCurrentLoadCase() const;
     void SetCurrentLoadCase(int i);
@@ -107,8 +108,8 @@ public:
     // Lookups by index: null outside the range.
     VexaBeam* GetBeam(int i) const { return Beams.GetAt(i); }
     Node* GetNode(int i) const { return Nodes.GetAt(i); }
-    LoadCase* GetLoadCase(int i) const { return LoadCases.GetAt(i); }
-    LoadCombination* GetLoadCombination(int i) const { return LoadCombinations.GetAt(i); }
+    LoadCase* GetLoadCase(int i) const override { return LoadCases.GetAt(i); }
+    LoadCombination* GetLoadCombination(int i) const override { return LoadCombinations.GetAt(i); }
     Material* GetMaterial(int i) const { return Materials.GetAt(i); }
     Material* GetLibraryMaterial(int i) const { return LibraryMaterials.GetAt(i); }
     Section* GetSection(int i) const { return Sections.GetAt(i); }
@@ -117,7 +118,7 @@ public:
     // Lookups by name: exact, the first match in list order.
     VexaBeam* FindBeam(const std::wstring& name) const { return Beams.FindByName(name); }
     Node* FindNode(const std::wstring& name) const { return Nodes.FindByName(name); }
-    LoadCase* FindLoadCase(const std::wstring& name) const { return LoadCases.FindByName(name); }
+    LoadCase* FindLoadCase(const std::wstring& name) const override { return LoadCases.FindByName(name); }
     LoadCombination* FindLoadCombination(const std::wstring& name) const {
         return LoadCombinations.FindByName(name);
     }
@@ -129,7 +130,7 @@ public:
     bool HasNode(const std::wstring& name) const { return Nodes.ContainsName(name); }
     bool HasLoadCase(const std::wstring& name) const { return LoadCases.ContainsName(name); }
     bool HasLoadCombination(const std::wstring& name) const { return LoadCombinations.ContainsName(name); }
-    int GetLoadCaseIndex(const std::wstring& name) const { return LoadCases.IndexOfName(name); }
+    int GetLoadCaseIndex(const std::wstring& name) const override { return LoadCases.IndexOfName(name); }
     int GetLoadCombinationIndex(const std::wstring& name) const { return LoadCombinations.IndexOfName(name); }
     // 0 both for the first node and for no match, as the callers expect.
     int GetNodeIndexByName(const std::wstring& name) const;
@@ -145,14 +146,14 @@ public:
     // Counts.
     int GetBeamCount() const { return Beams.GetCount(); }
     int GetNodeCount() const { return Nodes.GetCount(); }
-    int GetLoadCaseCount() const { return LoadCases.GetCount(); }
-    int GetLoadCombinationCount() const { return LoadCombinations.GetCount(); }
+    int GetLoadCaseCount() const override { return LoadCases.GetCount(); }
+    int GetLoadCombinationCount() const override { return LoadCombinations.GetCount(); }
     int GetMaterialCount() const { return Materials.GetCount(); }
     int GetLibraryMaterialCount() const { return LibraryMaterials.GetCount(); }
     int GetSectionCount() const { return Sections.GetCount(); }
     int GetLibrarySectionCount() const { return LibrarySections.GetCount(); }
     // Result rows: the load cases, the minimum and maximum envelope, the combinations.
-    int GetResultRowCount() const { return GetLoadCaseCount() + GetLoadCombinationCount() + 2; }
+    int GetResultRowCount() const override { return GetLoadCaseCount() + GetLoadCombinationCount() + 2; }
     int CountGenericSections() const;
     int CountSteelSections() const;
     int CountTimberSections() const;
@@ -182,8 +183,8 @@ public:
     std::wstring MakeConcreteSectionName() const;
 
     // Queries of the analysis and the report.
-    double GetGammaM(int row) const;
-    double GetKmod(int row) const;
+    double GetGammaM(int row) const override;
+    double GetKmod(int row) const override;
     std::wstring GetResultName(int entry) const;
     bool HasSettlements() const;
     bool HasPrescribedDisplacements() const;
@@ -193,6 +194,20 @@ public:
     void ClampAllLoads();
     bool ExceedsDisplacementLimits() const;
     std::wstring DesignCodeLabel() const;
+
+    // The frame element's view of the model (ElementModel).
+    const ObjectPtrVector<VexaBeam>& GetBeamList() const override { return Beams; }
+    const ObjectPtrVector<Material>& GetMaterialList() const override { return Materials; }
+    const ObjectPtrVector<Section>& GetSectionList() const override { return Sections; }
+    Node* ResolveNode(const CachedReference<Node>& reference, const std::wstring& name) const override;
+    int GetIterationCount() const override { return NumIt; }
+    bool WithShearDeformation() const override { return CalcWithShearDisp; }
+    bool WithSelfWeight() const override { return AutoSelfWeight; }
+    std::wstring GetReportText(int number) const override { return Report.GetText(number); }
+    NodePosition GetNodePosition(const Node& node) const override;
+    NodePosition GetDisplacedNodePosition(Node& node, int row) const override;
+    bool IsSupported(const Node& node) const override;
+    void SubtractFromNodeLoadTotals(Node& node, int row, double x, double z, double yy) const override;
 
     // Determinacy check, numbering and partition of the degrees of freedom.
     int CountFixedDofs() const;

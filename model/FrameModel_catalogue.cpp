@@ -9,7 +9,7 @@
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"
 #include "model/FrameModel.h"
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 
 using namespace ModelRecord;
 

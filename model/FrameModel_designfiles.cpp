@@ -12,7 +12,7 @@
 #include "core/Globals.h"
 #include "core/TextStream.h"
 #include "model/FrameModel.h"
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // FrameModel: adding and removing model objects, lookups by name and position, counts and default names.
 #include <cmath>
 
-#include "model/DefaultNames.h"
+#include "core/DefaultNames.h"
 #include "model/FrameModel.h"
 #include "sections/SteelSectionHollowRect.h"
 

@@ -15,7 +15,7 @@
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"
 #include "model/FrameModel.h"
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 #include "sections/ConcreteSection.h"
 #include "sections/SteelSectionI.h"
 #include "sections/TimberSectionRect.h"

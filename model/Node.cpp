@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
-#include "model/DefaultNames.h"
+#include "core/DefaultNames.h"
 #include "model/FrameModel.h"
 
 namespace {

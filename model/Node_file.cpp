@@ -2,7 +2,7 @@
 #include <istream>
 #include <ostream>
 
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 #include "model/Node.h"
 
 using namespace ModelRecord;

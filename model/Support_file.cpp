@@ -2,7 +2,7 @@
 #include <istream>
 #include <ostream>
 
-#include "model/ModelRecord.h"
+#include "sections/ModelRecord.h"
 #include "model/Support.h"
 
 using namespace ModelRecord;

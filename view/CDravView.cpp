@@ -2,7 +2,7 @@
 // profile values, the first update, the cursor and the view's message map.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/DraftingSettings.h"
 #include "dialogs/drafting/ExchangeCommands.h"
 #include "drafting/DrawObj.h"

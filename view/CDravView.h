@@ -12,7 +12,7 @@
 // explode, clipboard), CDravView_commands.cpp (edit commands and the update rules).
 #pragma once
 
-#include "app/CDravDoc_records.h"
+#include "document/CDravDoc_records.h"
 #include "core/Matrix.h"
 #include "core/Pt.h"
 #include "drafting/DrawDragLine.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/CommandTarget.h"
 #include "view/DrawMagnet.h"
 #include "view/StructuralSettings.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 #include "view/UpdateRules.h"
 
 #include <QAbstractScrollArea>

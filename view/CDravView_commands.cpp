@@ -2,7 +2,7 @@
 // on the selection, Color BYLAYER, and the update rules of the view's commands over the state they read.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawLinearDimension.h"

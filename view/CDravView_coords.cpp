@@ -2,7 +2,7 @@
 // system, the device-context preparation and the measuring context of the window.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QImage>

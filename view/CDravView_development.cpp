@@ -1,7 +1,7 @@
 // CDravView: the development drawing of a chain of elements, shown in place of the model, and its commands.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "view/CMainFrame.h"
 

@@ -2,7 +2,7 @@
 // pair, the table managers and attribute choosers, and the drawing, size, scale and view settings.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/ColorDlg.h"
 #include "dialogs/drafting/DispOptionDlg.h"
 #include "dialogs/drafting/EditScaleDlg.h"

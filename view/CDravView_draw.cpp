@@ -3,7 +3,7 @@
 // object.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "drafting/Attribute.h"
 #include "drafting/Layer.h"

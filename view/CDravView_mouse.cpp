@@ -4,7 +4,7 @@
 // right button applies the open tool window, ends a dynamic zoom or opens the context menu.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/Layer.h"
 #include "graphics/DrawBeam.h"
 #include "platform/ui/CommandUi.h"

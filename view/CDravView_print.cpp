@@ -2,7 +2,7 @@
 // page decorations over it, and the start and end of printing and of the print preview.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "platform/qt/QtDeviceContext.h"
 #include "platform/ui/CommandUi.h"

@@ -3,7 +3,7 @@
 // face to the light and by the distance of each corner from it, with the outline on top.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Pi.h"
 #include "drafting/Triangle.h"
 #include "platform/gfx/DeviceContext.h"

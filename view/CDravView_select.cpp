@@ -2,7 +2,7 @@
 // Delete, Explode and the copy of the view's picture to the clipboard.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "drafting/DrawLine.h"
 #include "drafting/DrawLinearDimension.h"

@@ -2,7 +2,7 @@
 // snap and grid commands and the status panes of the drawing aids.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Format.h"
 #include "drafting/Layer.h"
 #include "view/CMainFrame.h"

@@ -3,7 +3,7 @@
 // drawing, selecting and editing — and the one rule function their update handlers share.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"

@@ -1,7 +1,7 @@
 // CDravView: the modeless tool windows the view owns and the modal edit sheets of the drawing objects.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/ArrayDlg.h"
 #include "dialogs/drafting/BreakDlg.h"
 #include "dialogs/drafting/CSettingSheet.h"
@@ -56,7 +56,7 @@ public:
 } // namespace
 
 void CDravView::CreateToolWindows() {
-    // Each dialog issue puts its window into its slot here, in the order of ToolSlot.
+    // Every modeless drafting dialog and structural sheet goes into its slot, in the order of ToolSlot.
     SetToolWindow(ToolSlot::Measure, std::make_unique<MeasureDlg>(*this, this));
     SetToolWindow(ToolSlot::Move, std::make_unique<MoveDlg>(*this, this));
     SetToolWindow(ToolSlot::Copy, std::make_unique<CopyDlg>(*this, this));

@@ -2,7 +2,7 @@
 // the display scale in the status bar and scrolling.
 #include "view/CDravView.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 
 #include <QScrollBar>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // panes, the context menu of the top tool area, zoom all on maximising, dropped files and the print preview.
 #include "view/CMainFrame.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StatusPanes.h"

@@ -8,7 +8,7 @@
 // its own diagrams and layers (CDravDoc::GetResultRowLayerCase).
 #include "view/CMainFrame.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
 #include "drafting/DraftingSettings.h"

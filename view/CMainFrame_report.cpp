@@ -2,7 +2,7 @@
 // that show their files (the report browser, the help viewer).
 #include "view/CMainFrame.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/LanguageText.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramPaths.h"

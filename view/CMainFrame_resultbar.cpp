@@ -2,7 +2,7 @@
 // bar's slider.
 #include "view/CMainFrame.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"

@@ -1,8 +1,8 @@
 // The pages of the drawing objects' edit sheets, by kind: each maker builds the page for the values of an
 // edit sheet (nullptr when the sheet holds none for it); the page fills itself from them and writes them back
-// on OK. The dialog issues register their pages (the drafting pages are there from the start);
-// CDravView::RunEditSheet shows the registered ones, and runs a graph's or a node's values through their
-// dialogs.
+// on OK. The registry starts with the pages of the drafting and the structural dialogs, and SetEditPageMaker
+// replaces or removes one; CDravView::RunEditSheet shows the registered ones, and runs a graph's or a node's
+// values through their dialogs.
 #pragma once
 
 #include "drafting/EditSheet.h"

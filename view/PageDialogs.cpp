@@ -1,7 +1,7 @@
 // The page setup and project information commands over the document.
 #include "view/PageDialogs.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "view/PrInfo.h"
 #include "view/PrintSettingsDlg.h"
 

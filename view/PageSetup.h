@@ -3,7 +3,7 @@
 // standard steps and the geometry of the page picture.
 #pragma once
 
-#include "app/PageSettings.h"
+#include "document/PageSettings.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The settings dialogs over the values the view's commands hand them.
 #include "view/SettingsDialogHooks.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/AnalysisSettingsDlg.h"
 #include "dialogs/structural/DesignSettings.h"
 #include "dialogs/structural/DevelopmentDlg.h"

@@ -4,7 +4,7 @@
 // the order in which a right click applies the first open tool window.
 #pragma once
 
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <vector>
 

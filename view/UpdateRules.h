@@ -3,7 +3,7 @@
 // and which is checked. The view gathers the state before a menu opens and on idle.
 #pragma once
 
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // The arc page.
 #include "dialogs/drafting/ArcPage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EntryApply.h"
 #include "drafting/DrawArc.h"

@@ -1,7 +1,7 @@
 // The drawing settings sheet.
 #include "dialogs/drafting/CSettingSheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/drafting/SettingsRules.h"
 #include "drafting/DrawView.h"

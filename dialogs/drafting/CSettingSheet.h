@@ -7,7 +7,7 @@
 
 #include "dialogs/drafting/DrawSettingPage.h"
 #include "platform/ui/PropertySheet.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 class CDravDoc;
 class DrawView;

@@ -1,7 +1,7 @@
 // The drawing sheet: its pages by draw kind, opening, closing and the entry Apply.
 #include "dialogs/drafting/CadPropertySheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/DrawDragLine.h"
 #include "drafting/DrawView.h"
 

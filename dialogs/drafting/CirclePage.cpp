@@ -1,7 +1,7 @@
 // The circle page.
 #include "dialogs/drafting/CirclePage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EntryApply.h"
 #include "drafting/DrawCircle.h"

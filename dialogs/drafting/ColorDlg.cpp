@@ -1,7 +1,7 @@
 // The colour chooser in the GUI language.
 #include "dialogs/drafting/ColorDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "platform/ui/UiStrings.h"
 
 #include <cstdint>

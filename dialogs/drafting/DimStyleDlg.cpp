@@ -1,7 +1,7 @@
 // The dimension style manager.
 #include "dialogs/drafting/DimStyleDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/EditDlg.h"
 #include "dialogs/drafting/TableRules.h"
 #include "ui_DimStyleDlg.h"

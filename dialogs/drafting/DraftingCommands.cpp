@@ -1,8 +1,8 @@
 // "Edit Properties..." and "Create a graph".
 #include "dialogs/drafting/DraftingCommands.h"
 
-#include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "document/CDravDoc.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "core/MessageDlg.h"
 #include "dialogs/drafting/GraphDlg.h"
 #include "dialogs/drafting/Properties.h"

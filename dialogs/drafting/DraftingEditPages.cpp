@@ -1,8 +1,8 @@
 // The edit-sheet pages of the drawing objects and the sheet that shows them.
 #include "dialogs/drafting/DraftingEditPages.h"
 
-#include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "document/CDravDoc.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "dialogs/drafting/ArcPage.h"
 #include "dialogs/drafting/CirclePage.h"
 #include "dialogs/drafting/EPointDlg.h"

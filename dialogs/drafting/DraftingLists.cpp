@@ -1,7 +1,7 @@
 // Lists of drawing tables, GUI texts and special characters for the drafting pages.
 #include "dialogs/drafting/DraftingLists.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingRules.h"
 
 #include <QHeaderView>

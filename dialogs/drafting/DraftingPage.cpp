@@ -1,8 +1,8 @@
 // The drafting pages' document, GUI texts and the sheet's Cancel button.
 #include "dialogs/drafting/DraftingPage.h"
 
-#include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "document/CDravDoc.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "dialogs/drafting/CadPropertySheet.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/drafting/DraftingRules.h"

@@ -1,7 +1,7 @@
 // The shared list of the table managers: sorted rows, the current entry, cell clicks and renames in place.
 #include "dialogs/drafting/DrawingTableDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/TextStream.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"

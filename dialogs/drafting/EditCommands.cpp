@@ -1,7 +1,7 @@
 // The tool windows' edit commands on the document's selection.
 #include "dialogs/drafting/EditCommands.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "core/Pi.h"
 #include "drafting/DrawView.h"

@@ -1,7 +1,7 @@
 // The polyline page of the edit sheet.
 #include "dialogs/drafting/EditPolyLinePage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EPointDlg.h"
 #include "drafting/EditSheet.h"

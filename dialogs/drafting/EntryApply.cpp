@@ -1,7 +1,7 @@
 // The entry pages' Apply.
 #include "dialogs/drafting/EntryApply.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingPage.h"
 #include "drafting/DrawObj.h"
 

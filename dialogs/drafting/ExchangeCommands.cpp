@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "dialogs/drafting/DxfInDlg.h"
 #include "exchange/DxfExport.h"

@@ -1,7 +1,7 @@
 // The graph dialog.
 #include "dialogs/drafting/GraphDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EPointDlg.h"

@@ -1,7 +1,7 @@
 // The layer manager.
 #include "dialogs/drafting/LayerDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/ColorDlg.h"
 #include "dialogs/drafting/LineTypeDlg.h"
 #include "dialogs/drafting/TableRules.h"

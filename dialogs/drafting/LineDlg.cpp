@@ -1,7 +1,7 @@
 // The line page: exchange, enabling and the Apply that makes lines and polylines.
 #include "dialogs/drafting/LineDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EntryApply.h"
 #include "drafting/DrawLine.h"

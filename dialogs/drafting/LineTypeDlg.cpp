@@ -1,7 +1,7 @@
 // The line type chooser.
 #include "dialogs/drafting/LineTypeDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UiStrings.h"

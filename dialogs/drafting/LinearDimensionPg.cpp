@@ -1,7 +1,7 @@
 // The linear dimension page.
 #include "dialogs/drafting/LinearDimensionPg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EntryApply.h"

@@ -1,7 +1,7 @@
 // The UCS tool window.
 #include "dialogs/drafting/OriginDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "core/Pi.h"
 #include "dialogs/drafting/EditCommands.h"

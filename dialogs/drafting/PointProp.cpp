@@ -1,7 +1,7 @@
 // The point page.
 #include "dialogs/drafting/PointProp.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/EntryApply.h"
 #include "drafting/DrawPoint.h"
 #include "drafting/DrawView.h"

@@ -1,7 +1,7 @@
 // The common object page.
 #include "dialogs/drafting/Properties.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "drafting/EditSheet.h"
 #include "dialogs/drafting/ColorDlg.h"

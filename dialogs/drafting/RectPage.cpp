@@ -1,7 +1,7 @@
 // The rectangle page.
 #include "dialogs/drafting/RectPage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingRules.h"
 #include "dialogs/drafting/EntryApply.h"
 #include "drafting/DrawRect.h"

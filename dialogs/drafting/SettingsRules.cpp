@@ -1,7 +1,7 @@
 // The rules of the settings dialogs.
 #include "dialogs/drafting/SettingsRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 
 bool IsAcceptedDrawingSize(float x, float z) {
     return x > 0 && z > 0;

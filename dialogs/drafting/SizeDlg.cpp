@@ -1,7 +1,7 @@
 // The sizes dialog.
 #include "dialogs/drafting/SizeDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SpinButton.h"

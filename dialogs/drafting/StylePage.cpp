@@ -1,7 +1,7 @@
 // The style page of linear dimensions.
 #include "dialogs/drafting/StylePage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "drafting/EditSheet.h"
 #include "platform/ui/DataExchange.h"

@@ -1,7 +1,7 @@
 // The view's table and attribute commands.
 #include "dialogs/drafting/TableCommands.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/ColorDlg.h"
 #include "dialogs/drafting/DimStyleDlg.h"
 #include "dialogs/drafting/LayerDlg.h"

@@ -1,7 +1,7 @@
 // The text page.
 #include "dialogs/drafting/TextProp.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/drafting/DraftingRules.h"

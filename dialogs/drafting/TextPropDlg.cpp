@@ -1,7 +1,7 @@
 // The layer and text-style page of texts.
 #include "dialogs/drafting/TextPropDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "drafting/EditSheet.h"
 #include "platform/ui/DataExchange.h"

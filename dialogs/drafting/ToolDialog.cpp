@@ -1,7 +1,7 @@
 // The frame of the modeless tool windows: the window made per opening, the object kept.
 #include "dialogs/drafting/ToolDialog.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/DrawView.h"
 #include "platform/ui/DataExchange.h"
 

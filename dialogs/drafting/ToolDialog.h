@@ -7,7 +7,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Forms.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <QPointer>
 

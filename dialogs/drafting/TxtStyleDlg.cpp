@@ -1,7 +1,7 @@
 // The text style manager.
 #include "dialogs/drafting/TxtStyleDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/ColorDlg.h"
 #include "dialogs/drafting/EditDlg.h"
 #include "dialogs/drafting/TableRules.h"

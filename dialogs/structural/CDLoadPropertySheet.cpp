@@ -1,7 +1,7 @@
 // The distributed-load sheet.
 #include "dialogs/structural/CDLoadPropertySheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/DistributedLoadPage.h"
 #include "platform/ui/PropertySheet.h"
 

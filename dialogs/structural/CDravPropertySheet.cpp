@@ -1,7 +1,7 @@
 // The frame element sheet: its window, pages, Apply and the points clicked in the view.
 #include "dialogs/structural/CDravPropertySheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/structural/BeamPropDlg.h"
 #include "dialogs/structural/FormControls.h"

@@ -8,7 +8,7 @@
 
 #include "dialogs/structural/FrameElementApply.h"
 #include "dialogs/structural/ModelessSheetWindow.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // The load sheet: its pages by mode and its Apply.
 #include "dialogs/structural/CLoadPropertySheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/DrawForceSettingPage.h"
 #include "dialogs/structural/ImperfectionPage.h"
 #include "dialogs/structural/NodeLoadDlg.h"

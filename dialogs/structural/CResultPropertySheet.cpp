@@ -1,7 +1,7 @@
 // The result sheet: its window and pages.
 #include "dialogs/structural/CResultPropertySheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/LoadCaseResultPage.h"
 #include "dialogs/structural/ModelessSheetWindow.h"
 #include "drafting/DrawView.h"

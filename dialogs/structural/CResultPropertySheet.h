@@ -6,7 +6,7 @@
 #pragma once
 
 #include "dialogs/structural/ModelessSheetWindow.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // The capacity dialogs of the rectangle and the T-beam.
 #include "dialogs/structural/ConcreteDesignDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/ConcreteCapacity.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/structural/FormControls.h"

@@ -6,15 +6,10 @@
 #include "platform/ui/DataExchange.h"
 #include "ui_ConcreteSectionRectDlg.h"
 
-namespace {
-constexpr int CapacityButton = 1371;
-} // namespace
-
 ConcreteSectionRectDlg::ConcreteSectionRectDlg(CDravDoc* doc, QWidget* parent)
-    : StructuralDialog(doc, parent), ui(std::make_unique<Ui::ConcreteSectionRectDlg>()) {
+    : ConcreteSectionForm(doc, parent), ui(std::make_unique<Ui::ConcreteSectionRectDlg>()) {
     ui->setupUi(this);
-    for (int id : {1299, 1300, 1178})
-        OnFocusLeft(this, this, id, [this] { Compute(); });
+    ConnectForm({1299, 1300, 1178});
     OnClicked(this, this, 1355, [this] {
         OnOption([](ConcreteRectValues& v) {
             if (v.design == 0)
@@ -28,7 +23,6 @@ ConcreteSectionRectDlg::ConcreteSectionRectDlg(CDravDoc* doc, QWidget* parent)
         });
     });
     OnClicked(this, this, 1462, [this] { OnOption([](ConcreteRectValues&) {}); });
-    OnClicked(this, this, CapacityButton, [this] { OnCapacity(); });
 }
 
 ConcreteSectionRectDlg::~ConcreteSectionRectDlg() = default;
@@ -38,24 +32,15 @@ void ConcreteSectionRectDlg::DoDataExchange(DataExchange& dx) {
     dx.MinMax(1299, values.h, 5.0, 300.0);
     dx.Float(1300, values.b);
     dx.MinMax(1300, values.b, 5.0, 300.0);
-    dx.Float(1178, values.d1);
-    dx.MinMax(1178, values.d1, 2.0, 100.0);
-    dx.Float(1176, values.d2);
-    dx.MinMax(1176, values.d2, 2.0, 100.0);
+    ExchangeCovers(dx, values.d1, values.d2);
     dx.Radio(1355, values.design);
     dx.Check(1462, values.modelColumn);
     dx.Check(1463, values.sway);
-    dx.Float(1182, values.Ax);
-    dx.Float(1177, values.Avz);
-    dx.Float(1301, values.Iyy);
-    dx.Float(1276, values.Syy);
+    ExchangeSectionValues(dx, values.Ax, values.Avz, values.Iyy, values.Syy);
 }
 
 bool ConcreteSectionRectDlg::OnInitDialog() {
-    StructuralDialog::OnInitDialog();
-    // The capacity of the section is reachable from here.
-    ShowControl(this, CapacityButton, true);
-    Compute();
+    ConcreteSectionForm::OnInitDialog();
     UpdateEnabling();
     return true;
 }

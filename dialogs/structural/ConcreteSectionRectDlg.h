@@ -4,8 +4,8 @@
 // the capacity dialog with the section's geometry.
 #pragma once
 
+#include "dialogs/structural/ConcreteSectionForm.h"
 #include "dialogs/structural/SolidSections.h"
-#include "dialogs/structural/StructuralDialog.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace Ui {
 class ConcreteSectionRectDlg;
 }
 
-class ConcreteSectionRectDlg : public StructuralDialog {
+class ConcreteSectionRectDlg : public ConcreteSectionForm {
     Q_OBJECT
 public:
     explicit ConcreteSectionRectDlg(CDravDoc* doc, QWidget* parent = nullptr);
@@ -21,8 +21,8 @@ public:
 
     ConcreteRectValues values;
 
-    void Compute();
-    void OnCapacity();
+    void Compute() override;
+    void OnCapacity() override;
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

@@ -2,20 +2,13 @@
 #include "dialogs/structural/ConcreteSectionTBeam.h"
 
 #include "dialogs/structural/ConcreteDesignTDlg.h"
-#include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
 #include "ui_ConcreteSectionTBeam.h"
 
-namespace {
-constexpr int CapacityButton = 1371;
-} // namespace
-
 ConcreteSectionTBeam::ConcreteSectionTBeam(CDravDoc* doc, QWidget* parent)
-    : StructuralDialog(doc, parent), ui(std::make_unique<Ui::ConcreteSectionTBeam>()) {
+    : ConcreteSectionForm(doc, parent), ui(std::make_unique<Ui::ConcreteSectionTBeam>()) {
     ui->setupUi(this);
-    for (int id : {1300, 1302, 1299, 1179})
-        OnFocusLeft(this, this, id, [this] { Compute(); });
-    OnClicked(this, this, CapacityButton, [this] { OnCapacity(); });
+    ConnectForm({1300, 1302, 1299, 1179});
 }
 
 ConcreteSectionTBeam::~ConcreteSectionTBeam() = default;
@@ -29,22 +22,9 @@ void ConcreteSectionTBeam::DoDataExchange(DataExchange& dx) {
     dx.MinMax(1302, values.hf, 5.0, 300.0);
     dx.Float(1299, values.h);
     dx.MinMax(1299, values.h, 5.0, 300.0);
-    dx.Float(1178, values.d1);
-    dx.MinMax(1178, values.d1, 2.0, 100.0);
-    dx.Float(1176, values.d2);
-    dx.MinMax(1176, values.d2, 2.0, 100.0);
+    ExchangeCovers(dx, values.d1, values.d2);
     dx.Float(1180, values.zs);
-    dx.Float(1182, values.Ax);
-    dx.Float(1177, values.Avz);
-    dx.Float(1301, values.Iyy);
-    dx.Float(1276, values.Syy);
-}
-
-bool ConcreteSectionTBeam::OnInitDialog() {
-    StructuralDialog::OnInitDialog();
-    ShowControl(this, CapacityButton, true);
-    Compute();
-    return true;
+    ExchangeSectionValues(dx, values.Ax, values.Avz, values.Iyy, values.Syy);
 }
 
 void ConcreteSectionTBeam::Compute() {

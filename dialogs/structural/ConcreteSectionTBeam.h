@@ -3,8 +3,8 @@
 // computed whenever an input leaves the focus. "Capacity..." opens the T-section capacity dialog.
 #pragma once
 
+#include "dialogs/structural/ConcreteSectionForm.h"
 #include "dialogs/structural/SolidSections.h"
-#include "dialogs/structural/StructuralDialog.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace Ui {
 class ConcreteSectionTBeam;
 }
 
-class ConcreteSectionTBeam : public StructuralDialog {
+class ConcreteSectionTBeam : public ConcreteSectionForm {
     Q_OBJECT
 public:
     explicit ConcreteSectionTBeam(CDravDoc* doc, QWidget* parent = nullptr);
@@ -20,12 +20,11 @@ public:
 
     ConcreteTValues values;
 
-    void Compute();
-    void OnCapacity();
+    void Compute() override;
+    void OnCapacity() override;
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
-    bool OnInitDialog() override;
     void OnOK() override;
 
 private:

@@ -1,7 +1,7 @@
 // The design settings dialog.
 #include "dialogs/structural/DesignSettings.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"

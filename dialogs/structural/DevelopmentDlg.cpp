@@ -1,12 +1,12 @@
 // The development dialog.
 #include "dialogs/structural/DevelopmentDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "drafting/DraftingSettings.h"
 #include "model/FrameModel.h"
-#include "model/LoadCase.h"
-#include "model/LoadCombination.h"
+#include "element/LoadCase.h"
+#include "element/LoadCombination.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SpinButton.h"

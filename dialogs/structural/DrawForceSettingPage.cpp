@@ -1,7 +1,7 @@
 // The force-drawing page.
 #include "dialogs/structural/DrawForceSettingPage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "graphics/LoadSymbol.h"
 #include "platform/ui/DataExchange.h"

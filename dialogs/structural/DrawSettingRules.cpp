@@ -1,7 +1,7 @@
 // The structural drawing settings' apply operation.
 #include "dialogs/structural/DrawSettingRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "drafting/DraftingSettings.h"
 #include "graphics/StructureDrawSettings.h"

@@ -1,7 +1,7 @@
 // The frame element sheet's Apply: checks, end nodes, the new element and its drawing objects.
 #include "dialogs/structural/FrameElementApply.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/structural/ElementRules.h"
 #include "drafting/DrawView.h"

@@ -1,7 +1,7 @@
 // The imperfection page.
 #include "dialogs/structural/ImperfectionPage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/LoadApply.h"
 #include "element/VexaBeam.h"

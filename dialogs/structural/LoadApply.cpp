@@ -1,7 +1,7 @@
 // The load sheets' Apply: model records and their drawing objects from the pages' values.
 #include "dialogs/structural/LoadApply.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Format.h"
 #include "core/MessageDlg.h"
 #include "element/VexaBeam.h"
@@ -11,11 +11,11 @@
 #include "graphics/DrawPointLoad.h"
 #include "graphics/DrawTLoad.h"
 #include "graphics/LoadSymbol.h"
-#include "model/DistributedLoad.h"
-#include "model/Imperfection.h"
+#include "element/DistributedLoad.h"
+#include "element/Imperfection.h"
 #include "model/NodeLoad.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -66,6 +66,26 @@ LoadApplyResult Added(CDravDoc& doc, DrawObj* symbol, const ForceDrawingPage* dr
 const LoadCase* CaseAt(const CDravDoc& doc, int index) {
     return index >= 0 && index < doc.model.GetLoadCaseCount() ? doc.model.GetLoadCase(index) : nullptr;
 }
+
+// The element and the load case that an element load goes to; either null when not found.
+struct ElementLoadTarget {
+    VexaBeam* beam = nullptr;
+    const LoadCase* loadCase = nullptr;
+    explicit operator bool() const { return beam && loadCase; }
+};
+
+ElementLoadTarget FindElementLoadTarget(CDravDoc& doc, const std::wstring& elementName, int loadCaseIndex) {
+    return {doc.model.FindBeam(elementName), CaseAt(doc, loadCaseIndex)};
+}
+
+// The load, given the names of its element and load case, handed to the element by add; null when refused.
+template <class Load>
+Load* AddElementLoad(const ElementLoadTarget& target, std::unique_ptr<Load> load,
+                     Load* (VexaBeam::*add)(std::unique_ptr<Load>)) {
+    load->SetBeamName(target.beam->Name);
+    load->SetLoadCaseName(target.loadCase->Name);
+    return (target.beam->*add)(std::move(load));
+}
 } // namespace
 
 LoadApplyResult ApplyNodeLoad(CDravDoc& doc, const NodeLoadPage& page, int loadCaseIndex,
@@ -110,10 +130,10 @@ LoadApplyResult ApplyPointLoad(CDravDoc& doc, const PointLoadValues& page, int l
     if (AllZero({page.X, page.Z, page.YY, page.x, page.z, page.yy}))
         return {};
     FrameModel& model = doc.model;
-    VexaBeam* beam = model.FindBeam(page.elementName);
-    const LoadCase* loadCase = CaseAt(doc, loadCaseIndex);
-    if (!beam || !loadCase)
+    const ElementLoadTarget target = FindElementLoadTarget(doc, page.elementName, loadCaseIndex);
+    if (!target)
         return {};
+    VexaBeam* beam = target.beam;
     auto load = std::make_unique<PointLoad>();
     load->SetModel(&model);
     load->X = page.X;
@@ -124,9 +144,7 @@ LoadApplyResult ApplyPointLoad(CDravDoc& doc, const PointLoadValues& page, int l
     load->yy = page.yy;
     load->dist = RoundToHundredths(page.distance);
     load->SetLocal(!page.global);
-    load->SetBeamName(beam->Name);
-    load->SetLoadCaseName(loadCase->Name);
-    PointLoad* stored = beam->AddPointLoad(std::move(load));
+    PointLoad* stored = AddElementLoad(target, std::move(load), &VexaBeam::AddPointLoad);
     if (!stored)
         return {};
     auto symbol = std::make_unique<DrawPointLoad>(&doc);
@@ -135,7 +153,7 @@ LoadApplyResult ApplyPointLoad(CDravDoc& doc, const PointLoadValues& page, int l
     symbol->SetAngle(beam->GetAngle());
     beam->FitLoadsToLength();
     symbol->UpdateFromModel();
-    DrawPointLoad* added = AddSymbol(doc, std::move(symbol), loadCase->Name);
+    DrawPointLoad* added = AddSymbol(doc, std::move(symbol), target.loadCase->Name);
     return Added(doc, added, &drawing);
 }
 
@@ -144,24 +162,22 @@ LoadApplyResult ApplyTemperatureLoad(CDravDoc& doc, const TemperatureLoadPage& p
     if (AllZero({page.top, page.bottom}))
         return {};
     FrameModel& model = doc.model;
-    VexaBeam* beam = model.FindBeam(page.elementName);
-    const LoadCase* loadCase = CaseAt(doc, loadCaseIndex);
-    if (!beam || !loadCase)
+    const ElementLoadTarget target = FindElementLoadTarget(doc, page.elementName, loadCaseIndex);
+    if (!target)
         return {};
+    VexaBeam* beam = target.beam;
     auto load = std::make_unique<TemperatureLoad>();
     load->SetModel(&model);
     load->T_top = page.top;
     load->T_bottom = page.bottom;
     load->UpdateDerivedValues();
-    load->SetBeamName(beam->Name);
-    load->SetLoadCaseName(loadCase->Name);
-    TemperatureLoad* stored = beam->AddTemperatureLoad(std::move(load));
+    TemperatureLoad* stored = AddElementLoad(target, std::move(load), &VexaBeam::AddTemperatureLoad);
     if (!stored)
         return {};
     auto symbol = std::make_unique<DrawTLoad>(&doc);
     symbol->SetLoadName(stored->Name);
     symbol->SetBeamName(beam->Name);
-    DrawTLoad* added = AddSymbol(doc, std::move(symbol), loadCase->Name);
+    DrawTLoad* added = AddSymbol(doc, std::move(symbol), target.loadCase->Name);
     return Added(doc, added, &drawing);
 }
 
@@ -170,23 +186,21 @@ LoadApplyResult ApplyImperfection(CDravDoc& doc, const ImperfectionValues& page,
     if (AllZero({page.inclination, page.eccentricity}))
         return {};
     FrameModel& model = doc.model;
-    VexaBeam* beam = model.FindBeam(page.elementName);
-    const LoadCase* loadCase = CaseAt(doc, loadCaseIndex);
-    if (!beam || !loadCase)
+    const ElementLoadTarget target = FindElementLoadTarget(doc, page.elementName, loadCaseIndex);
+    if (!target)
         return {};
+    VexaBeam* beam = target.beam;
     auto load = std::make_unique<Imperfection>(&model);
     load->Eccentricity = page.eccentricity == 0 ? 0.0 : beam->GetLength() / page.eccentricity;
     load->Inclination = page.inclination == 0 ? 0.0 : 1.0 / page.inclination;
-    load->SetBeamName(beam->Name);
-    load->SetLoadCaseName(loadCase->Name);
     load->SetName(beam->NewImperfectionName());
-    Imperfection* stored = beam->AddImperfection(std::move(load));
+    Imperfection* stored = AddElementLoad(target, std::move(load), &VexaBeam::AddImperfection);
     if (!stored)
         return {};
     auto symbol = std::make_unique<DrawImperfection>(&doc);
     symbol->SetImperfectionName(stored->Name);
     symbol->SetBeamName(beam->Name);
-    DrawImperfection* added = AddSymbol(doc, std::move(symbol), loadCase->Name);
+    DrawImperfection* added = AddSymbol(doc, std::move(symbol), target.loadCase->Name);
     return Added(doc, added, &drawing);
 }
 
@@ -194,10 +208,10 @@ LoadApplyResult ApplyDistributedLoad(CDravDoc& doc, const DistributedLoadValues&
     if (AllZero({page.left, page.right}))
         return {};
     FrameModel& model = doc.model;
-    VexaBeam* beam = model.FindBeam(page.elementName);
-    const LoadCase* loadCase = CaseAt(doc, loadCaseIndex);
-    if (!beam || !loadCase)
+    const ElementLoadTarget target = FindElementLoadTarget(doc, page.elementName, loadCaseIndex);
+    if (!target)
         return {};
+    VexaBeam* beam = target.beam;
     const double a = beam->GetAngle();
     const double cs = std::cos(a), sn = std::sin(a);
     const bool along = page.direction == 1;
@@ -207,9 +221,7 @@ LoadApplyResult ApplyDistributedLoad(CDravDoc& doc, const DistributedLoadValues&
         return Refused(doc, 83, false);
     auto load = std::make_unique<DistributedLoad>();
     load->SetModel(&model);
-    load->SetBeamName(beam->Name);
     load->Name = beam->NewDistributedLoadName();
-    load->SetLoadCaseName(loadCase->Name);
     load->Direction = page.systemGlobal    ? DistributedLoad::SystemGlobal
                       : page.elementGlobal ? DistributedLoad::ElementGlobal
                                            : DistributedLoad::ElementAxes;
@@ -225,13 +237,13 @@ LoadApplyResult ApplyDistributedLoad(CDravDoc& doc, const DistributedLoadValues&
     }
     (along ? load->xldleft : load->lleft) = page.left;
     (along ? load->xldright : load->lright) = page.right;
-    DistributedLoad* stored = beam->AddDistributedLoad(std::move(load));
+    DistributedLoad* stored = AddElementLoad(target, std::move(load), &VexaBeam::AddDistributedLoad);
     if (!stored)
         return {};
     auto symbol = std::make_unique<DrawDistributed>(&doc);
     symbol->SetBeamName(beam->Name);
     symbol->SetLoadName(stored->Name);
-    DrawDistributed* added = AddSymbol(doc, std::move(symbol), loadCase->Name);
+    DrawDistributed* added = AddSymbol(doc, std::move(symbol), target.loadCase->Name);
     beam->FitLoadsToLength();
     LoadApplyResult result = Added(doc, added, nullptr);
     doc.UpdateAllViews(nullptr);

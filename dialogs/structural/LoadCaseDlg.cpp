@@ -1,7 +1,7 @@
 // The load-case page.
 #include "dialogs/structural/LoadCaseDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/structural/EditTextDlg.h"
 #include "dialogs/structural/FormControls.h"

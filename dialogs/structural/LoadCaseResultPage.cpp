@@ -1,7 +1,7 @@
 // The result page of the result sheet.
 #include "dialogs/structural/LoadCaseResultPage.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "dialogs/structural/CResultPropertySheet.h"
 #include "dialogs/structural/ResultChoice.h"

@@ -1,7 +1,7 @@
 // The load-case page's decisions.
 #include "dialogs/structural/LoadCaseRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "drafting/Layer.h"
 #include "graphics/DrawDistributed.h"
@@ -9,11 +9,11 @@
 #include "graphics/DrawNodeLoad.h"
 #include "graphics/DrawPointLoad.h"
 #include "graphics/DrawTLoad.h"
-#include "model/DistributedLoad.h"
+#include "element/DistributedLoad.h"
 #include "model/FrameModel.h"
-#include "model/Imperfection.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "element/Imperfection.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 
 #include <array>
 

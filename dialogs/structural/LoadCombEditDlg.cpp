@@ -1,7 +1,7 @@
 // The entry dialog of a load combination.
 #include "dialogs/structural/LoadCombEditDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "model/FrameModel.h"
 #include "platform/ui/DataExchange.h"

@@ -1,7 +1,7 @@
 // The load-combination dialog.
 #include "dialogs/structural/LoadCombinationDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/drafting/EditDlg.h"
 #include "dialogs/structural/EditTextDlg.h"

@@ -1,12 +1,12 @@
 // The load-combination dialog's decisions.
 #include "dialogs/structural/LoadCombinationRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "dialogs/structural/LoadCaseRules.h"
 #include "model/FrameModel.h"
-#include "model/Material.h"
+#include "sections/Material.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The load pages' owner, document and lists.
 #include "dialogs/structural/LoadPage.h"
 
-#include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "document/CDravDoc.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "dialogs/structural/FormControls.h"
 #include "graphics/LoadSymbol.h"
 #include "platform/ui/Forms.h"

@@ -1,7 +1,7 @@
 // The load sheets' window, pages and load case.
 #include "dialogs/structural/LoadSheet.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "core/Pt.h"
 #include "drafting/DrawView.h"

@@ -1,7 +1,7 @@
 // The material page.
 #include "dialogs/structural/MaterialDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/MaterialEditDlg.h"

@@ -2,7 +2,7 @@
 #include "dialogs/structural/MaterialEditDlg.h"
 
 #include "dialogs/structural/FormControls.h"
-#include "model/Material.h"
+#include "sections/Material.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "ui_MaterialEditDlg.h"

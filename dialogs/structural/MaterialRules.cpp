@@ -1,7 +1,7 @@
 // The material page's decisions: shown values, checks, and the changes of New, Edit, Delete and Standard.
 #include "dialogs/structural/MaterialRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "model/FrameModel.h"
 

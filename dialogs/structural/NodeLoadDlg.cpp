@@ -1,7 +1,7 @@
 // The node-load page.
 #include "dialogs/structural/NodeLoadDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/TextStream.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"

@@ -1,7 +1,7 @@
 // The object selection dialog.
 #include "dialogs/structural/ObjectSelectionDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "drafting/DrawArc.h"
 #include "drafting/DrawCircle.h"
 #include "drafting/DrawGraph.h"

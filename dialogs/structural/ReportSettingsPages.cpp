@@ -1,8 +1,8 @@
 // The report settings pages and their sheet.
 #include "dialogs/structural/ReportSettingsPages.h"
 
-#include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "document/CDravDoc.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "core/LanguageText.h"
 #include "dialogs/structural/FormControls.h"
 #include "model/ReportSettings.h"

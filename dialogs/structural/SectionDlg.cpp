@@ -1,7 +1,7 @@
 // The section page.
 #include "dialogs/structural/SectionDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/structural/ConcreteSectionDlg.h"
 #include "dialogs/structural/ConcreteSectionRectDlg.h"

@@ -1,7 +1,7 @@
 // The section page's values and changes.
 #include "dialogs/structural/SectionRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "core/Pi.h"
 #include "model/FrameModel.h"

@@ -1,7 +1,7 @@
 // The timber and concrete section values and the new concrete sections.
 #include "dialogs/structural/SolidSections.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/SectionRules.h"
 #include "model/FrameModel.h"
 #include "sections/ConcreteSectionRect.h"

@@ -1,7 +1,7 @@
 // The standard material dialog.
 #include "dialogs/structural/StandardMaterialDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/MaterialRules.h"
 #include "platform/ui/DataExchange.h"

@@ -1,7 +1,7 @@
 // The standard steel section dialog.
 #include "dialogs/structural/StandardSectionDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/SteelSections.h"
 #include "platform/ui/DataExchange.h"

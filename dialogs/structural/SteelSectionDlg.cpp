@@ -1,7 +1,7 @@
 // The steel section edit dialog.
 #include "dialogs/structural/SteelSectionDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"

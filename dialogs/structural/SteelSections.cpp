@@ -1,7 +1,7 @@
 // The steel section table, dimensions, label rules and the section edit.
 #include "dialogs/structural/SteelSections.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "model/FrameModel.h"
 #include "platform/sys/Translation.h"

@@ -1,7 +1,7 @@
 // The element matrices page.
 #include "dialogs/structural/StiffnessDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/MatrixListing.h"
 #include "platform/ui/DataExchange.h"

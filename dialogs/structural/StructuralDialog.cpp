@@ -1,7 +1,7 @@
 // The structural dialogs' document.
 #include "dialogs/structural/StructuralDialog.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "dialogs/structural/FormControls.h"
 

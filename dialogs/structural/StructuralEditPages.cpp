@@ -1,7 +1,7 @@
 // The structural edit-sheet pages and the sheet that shows them.
 #include "dialogs/structural/StructuralEditPages.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingEditPages.h"
 #include "dialogs/structural/BeamPropDlg.h"
 #include "dialogs/structural/DistributedLoadPage.h"

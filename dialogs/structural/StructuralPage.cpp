@@ -1,8 +1,8 @@
 // The structural pages' document, initialisation and sheet buttons.
 #include "dialogs/structural/StructuralPage.h"
 
-#include "app/CDravDoc.h"
-#include "app/CPropSheet.h"
+#include "document/CDravDoc.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "dialogs/structural/CDravPropertySheet.h"
 #include "dialogs/structural/FormControls.h"
 #include "drafting/DrawView.h"

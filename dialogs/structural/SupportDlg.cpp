@@ -1,7 +1,7 @@
 // The support dialog.
 #include "dialogs/structural/SupportDlg.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "dialogs/structural/LoadSheet.h"
 #include "drafting/DrawView.h"

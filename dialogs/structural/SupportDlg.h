@@ -7,7 +7,7 @@
 
 #include "dialogs/structural/StructuralDialog.h"
 #include "dialogs/structural/SupportRules.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <memory>
 

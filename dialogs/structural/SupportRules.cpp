@@ -1,7 +1,7 @@
 // The support dialog's presets and Apply.
 #include "dialogs/structural/SupportRules.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "core/Pi.h"
 #include "graphics/DrawSupport.h"

@@ -1,7 +1,7 @@
 // The structural drawing settings page.
 #include "dialogs/structural/VelmoraDrawSetting.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "graphics/StructureDrawSettings.h"
 #include "platform/ui/DataExchange.h"

@@ -3,8 +3,8 @@
 #include "CatalogueFiles.h"
 
 #include "core/ProgramPaths.h"
-#include "model/Material.h"
-#include "model/ModelRecord.h"
+#include "sections/Material.h"
+#include "sections/ModelRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "exchange/DxfExport.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/Forms.h"
-#include "tests/app/DocumentTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/drafting/DraftingFixtures.h"
 #include "tests/platform/ui/UiTestApp.h"
 

@@ -3,7 +3,7 @@
 // the scripted answerer of prompts.
 #pragma once
 
-#include "tests/app/DocumentTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/drafting/DraftingFixtures.h"
 #include "tests/platform/ui/FormDriving.h"
 #include "tests/platform/ui/UiTestApp.h"

@@ -2,8 +2,8 @@
 // from group code/value pairs, and the Python programs that read the exports back and write files to import.
 #pragma once
 
-#include "app/CDravDoc.h"
-#include "tests/app/DocumentTestSupport.h"
+#include "document/CDravDoc.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/drafting/DraftingFixtures.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // libFuzzer target of the document reader: any bytes as a document file, opened and inserted into a document.
 // Reading must end, report damage and never touch memory it does not own.
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // libFuzzer target of the DXF import: any bytes as a DXF file, imported into a document with a plane view at
 // the unit scales and at the default ones. The import must end, report damage and never touch memory it
 // does not own.
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "exchange/DxfImport.h"
 #include "tests/drafting/DraftingFixtures.h"
 #include "tests/fuzz/FuzzInput.h"

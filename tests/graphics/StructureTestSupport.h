@@ -4,7 +4,7 @@
 // settings put back after each test.
 #pragma once
 
-#include "tests/app/DocumentTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/drafting/DraftingFixtures.h"
 
 #include "graphics/StructureDrawSettings.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
 #include "model/ReportSettings.h"
 #include "platform/sys/Utf8.h"

@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/Globals.h"
 #include "core/LanguageText.h"
 #include "core/ProgramPaths.h"

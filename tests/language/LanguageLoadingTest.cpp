@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/LanguageText.h"
 #include "core/ProgramPaths.h"
 #include "platform/sys/Prompt.h"

@@ -8,7 +8,7 @@
 #include "graphics/StructuralObject.h"
 #include "model/Support.h"
 #include "model/FrameModel.h"
-#include "model/Material.h"
+#include "sections/Material.h"
 #include "model/Node.h"
 #include "sections/Section.h"
 

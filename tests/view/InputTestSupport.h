@@ -10,7 +10,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
-#include "view/ToolWindow.h"
+#include "toolwindow/ToolWindow.h"
 
 #include <gtest/gtest.h>
 

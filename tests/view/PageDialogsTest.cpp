@@ -2,7 +2,7 @@
 // over a real document: OK writes the typed values, Cancel keeps the layout but for the fields written when
 // left, out-of-range scales are refused with the standard message, and the page picture is drawn where its
 // geometry puts it.
-#include "tests/app/DocumentTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/platform/ui/FormDriving.h"
 #include "tests/platform/ui/UiTestApp.h"
 

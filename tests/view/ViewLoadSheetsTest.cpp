@@ -5,11 +5,11 @@
 #include "InputTestSupport.h"
 #include "ViewTestSupport.h"
 
-#include "app/CPropSheet.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "element/VexaBeam.h"
 #include "graphics/DrawPointLoad.h"
 #include "model/FrameModel.h"
-#include "model/PointLoad.h"
+#include "element/PointLoad.h"
 #include "platform/ui/Forms.h"
 #include "tests/platform/ui/FormDriving.h"
 

@@ -4,7 +4,7 @@
 // the structural drawing page, whose Apply refills the main frame's scale lists.
 #include "ViewTestSupport.h"
 
-#include "app/CPropSheet.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "core/Pi.h"
 #include "dialogs/drafting/CSettingSheet.h"
 #include "dialogs/structural/CDravPropertySheet.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/CDravApp.h"
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "platform/sys/Prompt.h"
 #include "platform/ui/SettingsProfile.h"
 #include "view/CDravView.h"

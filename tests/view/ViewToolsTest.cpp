@@ -1,6 +1,6 @@
-// What the view offers the dialog issues: the tool-window slots with the cursor and the update rules that
-// follow them, the page map of the edit sheets, the values of the view settings and the grid dialogs; and the
-// document's steps that wait for a view.
+// What the view offers its dialogs and sheets: the tool-window slots with the cursor and the update rules
+// that follow them, the page map of the edit sheets, the values of the view settings and the grid dialogs;
+// and the document's steps that wait for a view.
 #include "ViewTestSupport.h"
 
 #include "drafting/DrawLine.h"

@@ -9,7 +9,7 @@
 #include "dialogs/structural/SectionDlg.h"
 #include "dialogs/structural/SupportDlg.h"
 #include "model/FrameModel.h"
-#include "model/LoadCase.h"
+#include "element/LoadCase.h"
 #include "platform/ui/PropertySheet.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // diagrams rescaled in proportion to the new diagram scale, and the values it refuses.
 #include "tests/dialogs/structural/StructuralDialogTest.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/DevelopmentDlg.h"
 #include "drafting/DraftingSettings.h"
 #include "drafting/DrawGraph.h"

@@ -3,7 +3,7 @@
 // written back after OK.
 #include "tests/dialogs/structural/StructuralDialogTest.h"
 
-#include "app/CPropSheet.h"
+#include "dialogs/drafting/CPropSheet.h"
 #include "dialogs/structural/StructuralEditPages.h"
 #include "graphics/DrawBeam.h"
 #include "graphics/DrawSupport.h"

@@ -9,10 +9,10 @@
 #include "element/VexaBeam.h"
 #include "graphics/DrawNodeLoad.h"
 #include "graphics/DrawPointLoad.h"
-#include "model/DistributedLoad.h"
+#include "element/DistributedLoad.h"
 #include "model/FrameModel.h"
 #include "model/Node.h"
-#include "model/PointLoad.h"
+#include "element/PointLoad.h"
 #include "platform/ui/PropertySheet.h"
 
 #include <QTreeWidget>

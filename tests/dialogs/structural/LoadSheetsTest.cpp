@@ -22,12 +22,12 @@
 #include "graphics/DrawPointLoad.h"
 #include "graphics/DrawTLoad.h"
 #include "graphics/StructureDrawSettings.h"
-#include "model/DistributedLoad.h"
+#include "element/DistributedLoad.h"
 #include "model/FrameModel.h"
-#include "model/Imperfection.h"
-#include "model/LoadCase.h"
-#include "model/PointLoad.h"
-#include "model/TemperatureLoad.h"
+#include "element/Imperfection.h"
+#include "element/LoadCase.h"
+#include "element/PointLoad.h"
+#include "element/TemperatureLoad.h"
 #include "platform/ui/PropertySheet.h"
 
 #include <QTreeWidget>

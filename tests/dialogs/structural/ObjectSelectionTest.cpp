@@ -3,7 +3,7 @@
 // classes have no line.
 #include "tests/dialogs/structural/StructuralDialogTest.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/ObjectSelectionDlg.h"
 #include "drafting/DrawCircle.h"
 #include "drafting/DrawFace.h"

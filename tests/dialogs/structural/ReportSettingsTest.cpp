@@ -3,7 +3,7 @@
 // report language kept when the list has no entry for it.
 #include "tests/dialogs/structural/StructuralDialogTest.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "core/LanguageText.h"
 #include "dialogs/structural/ReportSettingsPages.h"
 #include "model/FrameModel.h"

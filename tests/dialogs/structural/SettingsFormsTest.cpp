@@ -2,7 +2,7 @@
 // template number, caption and the control ids their code exchanges.
 #include "tests/dialogs/structural/StructuralDialogTest.h"
 
-#include "app/CDravDoc.h"
+#include "document/CDravDoc.h"
 #include "dialogs/structural/AnalysisSettingsDlg.h"
 #include "dialogs/structural/CResultPropertySheet.h"
 #include "dialogs/structural/DesignSettings.h"

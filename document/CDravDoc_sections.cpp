@@ -1,0 +1,76 @@
+// DocumentSections: the section search, counts and records of the document file, with the first damage kept.
+#include "document/CDravDoc_sections.h"
+
+#include "core/TextStream.h"
+
+#include <limits>
+
+bool DocumentSections::Find(const std::wstring& name, int legendLines) {
+    if (stopped)
+        return false;
+    in.clear(in.rdstate() & ~std::ios::eofbit);
+    searchStart = in.tellg();
+    section = name;
+    PassedLines passed;
+    const SectionSeek stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
+    if (complete && !passed.header.empty() && stop != SectionSeek::EndOfText) {
+        Fail(stop == SectionSeek::Found
+                 ? passed.header + L" stands before section " + name
+                 : L"section " + name + L" is missing: " + passed.header + L" stands in its place");
+        return false;
+    }
+    switch (stop) {
+    case SectionSeek::Found:
+        for (int i = 0; i < legendLines && in; ++i)
+            in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
+        return true;
+    case SectionSeek::End:
+        if (complete)
+            Fail(L"section " + name + L" is missing");
+        stopped = true;
+        return false;
+    case SectionSeek::EndOfText:
+        Fail(L"the text ends before section " + name);
+        return false;
+    }
+    return false;
+}
+
+bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
+    long long count = -1;
+    if (!(complete ? ReadCountLine(in, count) : static_cast<bool>(in >> count)) || count < 0) {
+        Fail(L"no valid count in section " + section);
+        return false;
+    }
+    for (long long i = 0; i < count; ++i) {
+        // A record that takes nothing from the text would let a huge count run on for ever.
+        const std::streampos before = in.tellg();
+        readRecord();
+        if (in.fail() || (in.good() && in.tellg() == before)) {
+            Fail(L"record " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) + L" of section " +
+                 section + L" cannot be read");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DocumentSections::Check(const std::wstring& what) {
+    if (!in.fail())
+        return true;
+    Fail(what + L" of section " + section + L" cannot be read");
+    return false;
+}
+
+void DocumentSections::Fail(const std::wstring& reason) {
+    if (failure.empty())
+        failure = reason;
+    stopped = true;
+}
+
+std::streampos DocumentSections::ResumePosition() {
+    if (stopped)
+        return searchStart;
+    in.clear();
+    return in.tellg();
+}

@@ -1,0 +1,212 @@
+// PageSettings: defaults, printable area, fixed and fitted print scale, fitting and centring, and the
+// [PAGESETTINGS] record.
+#include "document/PageSettings.h"
+
+#include "core/ProgramPaths.h"
+#include "core/TextStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+// A4 height over width as the fitting has always used it (0.297 / 0.21, not the square root of 2).
+constexpr double A4Ratio = 1.4142857142857144;
+constexpr double TitleBlockHeight = 0.025;
+
+// The text as one line that ReadLine reads back whole: a line break inside it becomes a blank, so that the
+// six text lines of the record never shift; cut to the reader's limit (which counts the CR of the line end),
+// never splitting a surrogate pair.
+std::wstring FitToLine(const std::wstring& text) {
+    std::wstring line = text;
+    std::replace(line.begin(), line.end(), L'\r', L' ');
+    std::replace(line.begin(), line.end(), L'\n', L' ');
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::size_t n = static_cast<unsigned long>(line[i]) > 0xFFFF ? 2 : 1;
+        if (units + n > ReadLineMaxUnits - 1)
+            return line.substr(0, i);
+        units += n;
+    }
+    return line;
+}
+
+void ReadFlagValue(std::wistream& in, bool& flag) {
+    int value = 0;
+    if (!(in >> value))
+        return;
+    if (value != 0 && value != 1) {
+        in.setstate(std::ios::failbit);
+        return;
+    }
+    flag = value == 1;
+}
+} // namespace
+
+PageSettings::PageSettings() {
+    SetDefaults();
+}
+
+void PageSettings::SetDefaults() {
+    std::wostringstream version;
+    version.imbue(std::locale::classic());
+    version << GetProgramPaths().GetProgramVersion();
+    signature = L"Velmora " + version.str() + L" \u00A9 OrvaneSoftware";
+    company.clear();
+    engineer.clear();
+    project.clear();
+    element.clear();
+    contentTitle = L"System";
+    headerText.clear();
+    footerText.clear();
+    PSCompatible = false;
+    bigTitleBlock = 0;
+    smallTitleBlock = 1;
+    border = 1;
+    footer = 0;
+    header = 0;
+    pageNumberInFooter = 0;
+    pageNumberInHeader = 0;
+    pageWidth = 0.21;
+    pageHeight = 0.297;
+    leftMargin = 0.015;
+    rightMargin = 0.01;
+    topMargin = 0.015;
+    bottomMargin = 0.015;
+    footerDistance = 0.01;
+    headerDistance = 0.01;
+    offsetX = 0.003;
+    offsetY = 0.003;
+    origin = Pt();
+    orientation = 1;
+    unitsPerMetreX = unitsPerMetreY = 300.0 / 0.0254;
+    printScale = 100.0;
+    fitted = true;
+    fittedScale = 1.0;
+    fittedScaleValid = false;
+    pageNumber = 0;
+}
+
+PrintableRect PageSettings::GetPrintableRect() const {
+    const auto t = [](double v) { return static_cast<long>(std::trunc(v)); };
+    PrintableRect r;
+    r.left = t(leftMargin * unitsPerMetreX) - t(offsetX * unitsPerMetreX);
+    r.right = t((pageWidth - rightMargin) * unitsPerMetreX) - t(offsetX * unitsPerMetreX);
+    r.top = t(topMargin * unitsPerMetreY) - t(offsetY * unitsPerMetreY);
+    r.bottom = t((pageHeight - bottomMargin) * unitsPerMetreY) - t(offsetY * unitsPerMetreY);
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+double PageSettings::GetPrintScale() {
+    if (!fitted) {
+        printScale = std::clamp(printScale, 1.0, 2500.0);
+        return printScale;
+    }
+    if (!document)
+        return printScale;
+    if (fittedScaleValid)
+        return fittedScale;
+    const auto [min, max] = document->GetExtentsMinMax();
+    const double w = max.x - min.x;
+    const double h = max.y - min.y;
+    double d;
+    if (orientation == 1)
+        d = h > A4Ratio * w ? h / A4Ratio : w;
+    else
+        d = A4Ratio * h < w ? w / A4Ratio : h;
+    fittedScale = 2500.0;
+    for (double n : StandardScales) {
+        if (n < 2500.0 && d < 0.15 * n) {
+            fittedScale = n;
+            break;
+        }
+    }
+    fittedScaleValid = true;
+    return fittedScale;
+}
+
+void PageSettings::SetScale(double n) {
+    printScale = n;
+    fitted = false;
+}
+
+std::pair<double, double> PageSettings::UsableArea() const {
+    const PrintableRect r = GetPrintableRect();
+    const double w = static_cast<double>(r.right - r.left) / unitsPerMetreX;
+    double h = static_cast<double>(r.bottom - r.top) / unitsPerMetreY;
+    if (bigTitleBlock)
+        h -= TitleBlockHeight;
+    if (smallTitleBlock)
+        h -= TitleBlockHeight;
+    return {w, h};
+}
+
+void PageSettings::FitToPage(PageDocument& doc) {
+    origin = Pt();
+    const auto [W, H] = UsableArea();
+    const auto [w, h] = doc.GetDrawingExtents(false);
+    const double k = std::min(H / h, W / w);
+    const double f = (1.0 / k) * (0.21 / std::min(W, H));
+    double n = 2500.0;
+    for (double s : StandardScales) {
+        if (s < 2500.0 && f < s) {
+            n = s;
+            break;
+        }
+    }
+    SetScale(n);
+}
+
+void PageSettings::CenterDrawing(PageDocument& doc) {
+    const auto [W, H] = UsableArea();
+    const auto [w, h] = doc.GetDrawingExtents(false);
+    origin.x = std::max(0.0, (W - w / printScale) / 2.0);
+    origin.y = std::max(0.0, (H - h / printScale) / 2.0);
+}
+
+std::wstring PageSettings::GetElementText() const {
+    if (!element.empty() && element != L"DEFAULT")
+        return element;
+    std::wstring path = GetProgramPaths().GetDocumentPath();
+    if (path.empty())
+        return element;
+    if (path.size() > 4)
+        path.erase(path.size() - 4);
+    const std::size_t slash = path.find_last_of(L"/\\");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+void PageSettings::WriteText(std::wostream& out) const {
+    const wchar_t* sep = L"  ";
+    out << leftMargin << sep << rightMargin << sep << topMargin << sep << bottomMargin << sep
+        << headerDistance << sep << footerDistance << sep << pageNumberInHeader << sep << pageNumberInFooter
+        << sep << origin.x << sep << origin.y << sep << border << sep << footer << sep << header << sep
+        << smallTitleBlock << sep << bigTitleBlock << sep << printScale << sep << (fitted ? 1 : 0) << sep
+        << orientation << sep << (PSCompatible ? 1 : 0) << L"\r\n";
+    for (const std::wstring* text : {&company, &engineer, &project, &element, &footerText, &headerText})
+        out << FitToLine(*text) << L"\r\n";
+}
+
+void PageSettings::ReadText(std::wistream& in) {
+    const double version = GetProgramPaths().GetFileVersion();
+    in >> leftMargin >> rightMargin >> topMargin >> bottomMargin >> headerDistance >> footerDistance >>
+        pageNumberInHeader >> pageNumberInFooter >> origin.x >> origin.y >> border >> footer >> header >>
+        smallTitleBlock >> bigTitleBlock >> printScale;
+    if (version > 1.9)
+        ReadFlagValue(in, fitted);
+    else
+        fitted = false;
+    in >> orientation;
+    if (version > 1.33)
+        ReadFlagValue(in, PSCompatible);
+    ReadLine(in);
+    for (std::wstring* text : {&company, &engineer, &project, &element, &footerText, &headerText})
+        *text = ReadLine(in);
+    fittedScaleValid = false;
+}

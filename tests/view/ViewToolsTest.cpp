@@ -211,7 +211,7 @@ TEST(ViewToolsTest, PageSetupAndProjectInformationOpenTheirDialogs) {
                 else
                     static_cast<QDialog*>(w)->reject();
             },
-            [&] { program.app->Router().Execute(command); });
+            [&, id = command] { program.app->Router().Execute(id); });
         EXPECT_EQ(shown, form) << command;
     }
 }

@@ -37,6 +37,7 @@
 #include "model/FrameModel.h"
 #include "report/Protocol.h"
 #include "tests/language/ExampleReport.h"
+#include "tests/platform/ui/FormDriving.h"
 
 namespace {
 
@@ -92,25 +93,6 @@ QVariant RunJs(QWebEnginePage* page, const QString& script) {
     if (!done)
         loop.exec();
     return result;
-}
-
-// Runs action on the first modal window of type T as soon as one is up, checking every 50 ms for at most
-// timeoutMs; the modal loop that shows it keeps running meanwhile.
-template <class T> void WhenModal(std::function<void(T*)> action, int timeoutMs = kLoadTimeoutMs) {
-    auto* timer = new QTimer;
-    auto* elapsed = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        *elapsed += 50;
-        T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!modal && *elapsed < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete elapsed;
-        if (modal)
-            action(modal);
-    });
-    timer->start(50);
 }
 
 // Report files written by the test; the start-up checks that stop before the web engine runs use it as it is.
@@ -230,12 +212,13 @@ TEST_F(BrowserEngineTest, PrintPreviewShowsThePages) {
     ASSERT_TRUE(WaitForLoad(app.View()));
     int pages = -1;
     // The preview window renders the page before it shows; read it once it is up, then close it.
-    WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
-            pages = widget->pageCount();
-        preview->reject();
-    });
-    app.Router().Execute(57609);
+    WhenModal<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog* preview) {
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                pages = widget->pageCount();
+            preview->reject();
+        },
+        [&] { app.Router().Execute(57609); });
     EXPECT_GE(pages, 1);
 }
 
@@ -286,11 +269,12 @@ TEST_F(BrowserEngineTest, LogoClickOpensTheAboutBox) {
                 shownTemplate = TemplateNumber(about);
                 FindControlAs<QAbstractButton>(about, 1)->click();
             },
-            10000);
-        if (command == 0)
-            QTest::mouseClick(app.MainFrame()->LogoControl(), Qt::LeftButton);
-        else
-            app.Router().Execute(command);
+            [&] {
+                if (command == 0)
+                    QTest::mouseClick(app.MainFrame()->LogoControl(), Qt::LeftButton);
+                else
+                    app.Router().Execute(command);
+            });
         EXPECT_EQ(shownTemplate, 100) << "command " << command;
     }
 }
@@ -578,28 +562,31 @@ QList<QByteArray> PdfPageImages(const QString& pdf) {
 }
 
 // Prints what app shows as the user does: the Print button of the toolbar, then in the print dialog the
-// file pdf and OK. False when no print dialog comes.
-bool PrintThroughTheDialog(CBrowserApp& app, const QString& pdf) {
-    bool dialog = false;
-    WhenModal<QPrintDialog>([&](QPrintDialog* print) {
-        dialog = true;
-        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-        auto* buttons = print->findChild<QDialogButtonBox*>();
-        if (!printers || !file || !buttons) {
-            ADD_FAILURE() << "the print dialog has no printer list, file field or buttons";
-            print->reject();
-            return;
-        }
-        // Qt's own printer that writes PDF files, the last entry of the list.
-        printers->setCurrentIndex(printers->count() - 1);
-        file->setText(pdf);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
+// file pdf and OK. False when no print dialog comes, which also fails the test at the caller's line.
+bool PrintThroughTheDialog(CBrowserApp& app, const QString& pdf, const char* callerFile = __builtin_FILE(),
+                           int callerLine = __builtin_LINE()) {
     QToolBar* toolBar = app.MainFrame()->ToolBar();
     if (!QTest::qWaitFor([&] { return toolBar->actions()[0]->isEnabled(); }, 10000))
         return false;
-    QTest::mouseClick(toolBar->widgetForAction(toolBar->actions()[0]), Qt::LeftButton);
+    bool dialog = false;
+    WhenModal<QPrintDialog>(
+        [&](QPrintDialog* print) {
+            dialog = true;
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = print->findChild<QDialogButtonBox*>();
+            if (!printers || !file || !buttons) {
+                ADD_FAILURE() << "the print dialog has no printer list, file field or buttons";
+                print->reject();
+                return;
+            }
+            // Qt's own printer that writes PDF files, the last entry of the list.
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(pdf);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(toolBar->widgetForAction(toolBar->actions()[0]), Qt::LeftButton); },
+        callerFile, callerLine);
     return dialog;
 }
 
@@ -646,15 +633,16 @@ TEST_F(BrowserEngineTest, PrintOfTheFramesetPrintsTheWholeReportFrame) {
 
     // The print preview, from its toolbar button, shows what Print prints.
     int previewed = -1;
-    WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
-            previewed = widget->pageCount();
-        preview->reject();
-    });
     QToolBar* toolBar = app.MainFrame()->ToolBar();
     // The buttons are enabled again once the printing is over and the window is idle.
     ASSERT_TRUE(QTest::qWaitFor([&] { return toolBar->actions()[1]->isEnabled(); }, 10000));
-    QTest::mouseClick(toolBar->widgetForAction(toolBar->actions()[1]), Qt::LeftButton);
+    WhenModal<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog* preview) {
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                previewed = widget->pageCount();
+            preview->reject();
+        },
+        [&] { QTest::mouseClick(toolBar->widgetForAction(toolBar->actions()[1]), Qt::LeftButton); });
     EXPECT_EQ(previewed, pages);
 }
 

@@ -102,15 +102,17 @@ TEST(DraftingWindowsTest, TheViewsEditSheetShowsTheDraftingPages) {
     f.doc.AddObject(std::move(made));
     std::vector<QString> titles;
     QString shown;
-    WhenModalWidget("PropertySheet", [&](QWidget* w) {
-        auto* sheet = static_cast<PropertySheet*>(w);
-        for (int i = 0; i < sheet->GetPageCount(); ++i)
-            titles.push_back(sheet->GetPage(i)->windowTitle());
-        shown = sheet->GetActivePage()->windowTitle();
-        SetText(sheet->GetActivePage(), 1002, "5");
-        sheet->PressOK();
-    });
-    line->EditProperties(*f.view);
+    WhenModalWidget(
+        "PropertySheet",
+        [&](QWidget* w) {
+            auto* sheet = static_cast<PropertySheet*>(w);
+            for (int i = 0; i < sheet->GetPageCount(); ++i)
+                titles.push_back(sheet->GetPage(i)->windowTitle());
+            shown = sheet->GetActivePage()->windowTitle();
+            SetText(sheet->GetActivePage(), 1002, "5");
+            sheet->PressOK();
+        },
+        [&] { line->EditProperties(*f.view); });
     EXPECT_EQ(titles, (std::vector<QString>{"Properties", "Line"}));
     EXPECT_EQ(shown, "Line");
     EXPECT_DOUBLE_EQ(line->endPoint.x, 5);
@@ -127,23 +129,27 @@ TEST(DraftingWindowsTest, GraphEditAndEditPropertiesRunTheirDialogs) {
     DrawGraph* graph = made.get();
     f.doc.AddObject(std::move(made));
     int graphTemplate = 0;
-    WhenModalWidget("QDialog", [&](QWidget* w) {
-        graphTemplate = TemplateNumber(w);
-        SetText(w, 1002, "8");
-        FindControlAs<QPushButton>(w, 1)->click();
-    });
-    graph->EditProperties(*f.view);
+    WhenModalWidget(
+        "QDialog",
+        [&](QWidget* w) {
+            graphTemplate = TemplateNumber(w);
+            SetText(w, 1002, "8");
+            FindControlAs<QPushButton>(w, 1)->click();
+        },
+        [&] { graph->EditProperties(*f.view); });
     EXPECT_EQ(graphTemplate, 195);
     EXPECT_DOUBLE_EQ(graph->endPoint.x, 8);
 
     graph->selected = true;
     int pageTemplate = 0;
-    WhenModalWidget("PropertySheet", [&](QWidget* w) {
-        auto* sheet = static_cast<PropertySheet*>(w);
-        pageTemplate = TemplateNumber(sheet->GetPage(0));
-        sheet->PressOK();
-    });
-    EXPECT_TRUE(f.view->RunCommand(32882));
+    EXPECT_TRUE(WhenModalWidget(
+        "PropertySheet",
+        [&](QWidget* w) {
+            auto* sheet = static_cast<PropertySheet*>(w);
+            pageTemplate = TemplateNumber(sheet->GetPage(0));
+            sheet->PressOK();
+        },
+        [&] { return f.view->RunCommand(32882); }));
     EXPECT_EQ(pageTemplate, 158);
     EXPECT_FALSE(graph->selected);
 }

@@ -251,7 +251,8 @@ protected:
     }
 
     // Runs the command; inside the dialog answers the file choosers from the list and runs the script.
-    void RunDialog(std::vector<QString> answers, std::function<void(VLMSettingsDlg*)> script) {
+    void RunDialog(std::vector<QString> answers, std::function<void(VLMSettingsDlg*)> script,
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
         auto queue = std::make_shared<std::vector<QString>>(std::move(answers));
         program->app->prepareFileSettings = [queue](VLMSettingsDlg& dialog) {
             dialog.chooseFile = [queue](const QString&, const QString&) {
@@ -262,8 +263,9 @@ protected:
                 return next;
             };
         };
-        WhenModalWidget("VLMSettingsDlg", [script](QWidget* w) { script(static_cast<VLMSettingsDlg*>(w)); });
-        program->app->Router().Execute(32868);
+        WhenModalWidget(
+            "VLMSettingsDlg", [script](QWidget* w) { script(static_cast<VLMSettingsDlg*>(w)); },
+            [&] { program->app->Router().Execute(32868); }, file, line);
     }
 
     static QString Field(QWidget* dialog, int id) { return FindControlAs<QLineEdit>(dialog, id)->text(); }

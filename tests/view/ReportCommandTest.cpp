@@ -242,8 +242,8 @@ TEST_F(ReportCommandTest, XmlIsWrittenUnderTheChosenNameWithItsEnding) {
     };
     for (const auto& [typed, written] : cases) {
         const QString chosen = c->folder + QChar('/') + typed;
-        WhenModalWidget("QFileDialog", ChooseInFileDialog(chosen));
-        c->program.app->Router().Execute(32903);
+        WhenModalWidget("QFileDialog", ChooseInFileDialog(chosen),
+                        [&] { c->program.app->Router().Execute(32903); });
         QFile file(c->folder + QChar('/') + written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
         const QByteArray text = file.readAll();

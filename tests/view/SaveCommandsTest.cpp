@@ -15,22 +15,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-// Answers the next file dialog: the name typed and accepted, or, for an empty path, cancelled. The flag
-// tells whether a dialog came.
-std::shared_ptr<bool> AnswerFileDialog(const QString& path) {
-    auto shown = std::make_shared<bool>(false);
-    WhenModalWidget("QFileDialog", [shown, path](QWidget* dialog) {
-        *shown = true;
-        if (path.isEmpty())
-            static_cast<QDialog*>(dialog)->reject();
-        else
-            ChooseInFileDialog(path)(dialog);
-    });
-    return shown;
+// Runs command and answers the file dialog it opens: the name typed and accepted, or, for an empty path,
+// cancelled. A command that opens no file dialog fails the test at the caller's line.
+void AnswerFileDialog(const QString& path, const std::function<void()>& command,
+                      const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    WhenModalWidget(
+        "QFileDialog",
+        [path](QWidget* dialog) {
+            if (path.isEmpty())
+                static_cast<QDialog*>(dialog)->reject();
+            else
+                ChooseInFileDialog(path)(dialog);
+        },
+        command, file, line);
 }
 
 // The lines of the document file at path, read by a document of its own; -1 when it does not open.
@@ -79,17 +81,13 @@ TEST_F(SaveCommandsTest, SaveAndSaveAsOfAnUntitledDocumentAskForTheName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Cancelled: nothing is written, the work stays unsaved.
-        auto shown = AnswerFileDialog(QString());
-        Run(c.command);
-        EXPECT_TRUE(*shown);
+        AnswerFileDialog(QString(), [&] { Run(c.command); });
         EXPECT_TRUE(doc->IsModified());
         EXPECT_TRUE(doc->GetPathName().empty());
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
         // A name typed: the file holds the line, the document is named after it.
         const QString path = folder.filePath(QStringLiteral("%1.vmd").arg(c.command));
-        shown = AnswerFileDialog(path);
-        Run(c.command);
-        EXPECT_TRUE(*shown);
+        AnswerFileDialog(path, [&] { Run(c.command); });
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(QFileInfo(QString::fromStdWString(doc->GetPathName())), QFileInfo(path));
         EXPECT_EQ(LinesInFile(path), 1);
@@ -106,9 +104,7 @@ TEST_F(SaveCommandsTest, SaveAndSaveAsOfAnUntitledDocumentAskForTheName) {
     const QString first = folder.filePath(QStringLiteral("first.vmd"));
     const QString second = folder.filePath(QStringLiteral("second.vmd"));
     ASSERT_TRUE(doc->OnSaveDocument(first.toStdWString()));
-    auto shown = AnswerFileDialog(second);
-    Run(57604);
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(second, [&] { Run(57604); });
     EXPECT_EQ(LinesInFile(second), 1);
     EXPECT_EQ(QFileInfo(QString::fromStdWString(doc->GetPathName())), QFileInfo(second));
 }
@@ -119,20 +115,16 @@ TEST_F(SaveCommandsTest, ExitSavesTheChangesUnderTheNameAskedFor) {
     // "Save changes?" Yes, the name cancelled: the program stays open with the work.
     program->prompt.Clear();
     program->prompt.Plan(PromptAnswer::Yes);
-    auto shown = AnswerFileDialog(QString());
-    Run(57665);
+    AnswerFileDialog(QString(), [&] { Run(57665); });
     ASSERT_EQ(program->prompt.Records().size(), 1u);
     EXPECT_EQ(program->prompt.Records()[0].buttons, PromptButtons::YesNoCancel);
-    EXPECT_TRUE(*shown);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(doc->IsModified());
     // Yes and a name: saved, and the program ends.
     const QString path = folder.filePath(QStringLiteral("closing.vmd"));
     program->prompt.Clear();
     program->prompt.Plan(PromptAnswer::Yes);
-    shown = AnswerFileDialog(path);
-    Run(57665);
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(path, [&] { Run(57665); });
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(LinesInFile(path), 1);
@@ -157,17 +149,13 @@ TEST_F(SaveCommandsTest, TheLanguageSwitchStartsAgainOnlyWithTheWorkSaved) {
     RecordingStarter starter;
     CMainFrame* frame = program->app->GetMainFrame();
     // The name cancelled: no new program, this one stays with the work.
-    auto shown = AnswerFileDialog(QString());
-    Run(32968); // German
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(QString(), [&] { Run(32968); }); // German
     EXPECT_TRUE(starter.argumentLists.empty());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(doc->IsModified());
     // A name: saved, and the new program opens it.
     const QString path = folder.filePath(QStringLiteral("switched.vmd"));
-    shown = AnswerFileDialog(path);
-    Run(32968);
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(path, [&] { Run(32968); });
     ASSERT_EQ(starter.argumentLists.size(), 1u);
     ASSERT_EQ(starter.argumentLists[0].size(), 2u);
     EXPECT_EQ(starter.argumentLists[0][0], L"-de");
@@ -201,9 +189,7 @@ protected:
 
 TEST_F(SaveBeforeActionTest, CalculateAsksForTheNameAndCalculates) {
     const QString path = c->folder + QStringLiteral("/calculated.vmd");
-    auto shown = AnswerFileDialog(path);
-    Run(32870);
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(path, [&] { Run(32870); });
     EXPECT_EQ(ElementsInFile(path), 1);
     EXPECT_EQ(QFileInfo(QString::fromStdWString(c->doc->GetPathName())), QFileInfo(path));
     EXPECT_TRUE(c->doc->model.ResultsValid);
@@ -212,18 +198,14 @@ TEST_F(SaveBeforeActionTest, CalculateAsksForTheNameAndCalculates) {
 TEST_F(SaveBeforeActionTest, ReportAsksForTheNameAndWritesItsFilesBesideIt) {
     // Cancelled: no report and no message of a file without a name.
     c->program.prompt.Clear();
-    auto shown = AnswerFileDialog(QString());
-    Run(32880);
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(QString(), [&] { Run(32880); });
     EXPECT_FALSE(Told(L"No such file"));
     EXPECT_TRUE(QDir(c->folder).isEmpty());
     EXPECT_TRUE(c->doc->IsModified());
     // A name: the document and its report beside it.
     const QString path = c->folder + QStringLiteral("/reported.vmd");
     c->program.prompt.Clear();
-    shown = AnswerFileDialog(path);
-    Run(32880);
-    EXPECT_TRUE(*shown);
+    AnswerFileDialog(path, [&] { Run(32880); });
     EXPECT_FALSE(Told(L"No such file"));
     EXPECT_EQ(ElementsInFile(path), 1);
     EXPECT_TRUE(QFile::exists(c->folder + QStringLiteral("/reported.htm")));

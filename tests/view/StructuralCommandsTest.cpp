@@ -433,14 +433,12 @@ TEST_F(StructuralCommandsTest, InsertTakesOnlyDocumentsOfTheProgram) {
     const int count = doc->GetObjectCount();
     doc->SetModifiedFlag(false);
     Prompt().Clear();
-    WhenModalWidget("QFileDialog", ChooseInFileDialog(foreign));
-    Router().Execute(32909);
+    WhenModalWidget("QFileDialog", ChooseInFileDialog(foreign), [&] { Router().Execute(32909); });
     EXPECT_EQ(Prompt().Texts(), std::vector<std::wstring>{doc->GetGuiText(107)});
     EXPECT_EQ(doc->GetObjectCount(), count);
     EXPECT_FALSE(doc->IsModified());
-    WhenModalWidget("QFileDialog", ChooseInFileDialog(other));
     view->OnZoomEnlarge();
-    Router().Execute(32909);
+    WhenModalWidget("QFileDialog", ChooseInFileDialog(other), [&] { Router().Execute(32909); });
     EXPECT_GT(doc->GetObjectCount(), count);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(view->GetZoomFactor(), 1.0); // zoomed to the whole drawing

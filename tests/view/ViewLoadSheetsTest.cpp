@@ -102,18 +102,20 @@ TEST(ViewLoadSheetsTest, EachLoadCommandOpensItsSheetWhoseApplyAddsTheLoad) {
     }());
     ASSERT_NE(symbol, nullptr);
     std::vector<int> templates;
-    WhenModalWidget("PropertySheet", [&templates](QWidget* modal) {
-        auto* sheet = dynamic_cast<CPropSheet*>(modal);
-        ASSERT_NE(sheet, nullptr);
-        for (int i = 0; i < sheet->GetPageCount(); ++i)
-            templates.push_back(TemplateNumber(sheet->GetPage(i)));
-        QWidget* page = sheet->GetPage(0);
-        EXPECT_FALSE(Control<QWidget>(page, 1157)->isVisibleTo(page));
-        EXPECT_FALSE(Control<QWidget>(page, 1237)->isEnabled());
-        Type(page, 1129, "-35");
-        sheet->PressOK();
-    });
-    symbol->EditProperties(*view);
+    WhenModalWidget(
+        "PropertySheet",
+        [&templates](QWidget* modal) {
+            auto* sheet = dynamic_cast<CPropSheet*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            for (int i = 0; i < sheet->GetPageCount(); ++i)
+                templates.push_back(TemplateNumber(sheet->GetPage(i)));
+            QWidget* page = sheet->GetPage(0);
+            EXPECT_FALSE(Control<QWidget>(page, 1157)->isVisibleTo(page));
+            EXPECT_FALSE(Control<QWidget>(page, 1237)->isEnabled());
+            Type(page, 1129, "-35");
+            sheet->PressOK();
+        },
+        [&] { symbol->EditProperties(*view); });
     ASSERT_GE(templates.size(), 2u);
     EXPECT_EQ(templates.front(), 220);
     EXPECT_EQ(templates.back(), 217);

@@ -112,24 +112,28 @@ TEST(ViewStructuralCommandsTest, EditSheetsOfAnElementAndASupportShowTheStructur
     ProcessEvents();
 
     std::vector<int> templates;
-    WhenModalWidget("PropertySheet", [&templates](QWidget* modal) {
-        auto* sheet = dynamic_cast<CPropSheet*>(modal);
-        ASSERT_NE(sheet, nullptr);
-        for (int i = 0; i < sheet->GetPageCount(); ++i)
-            templates.push_back(TemplateNumber(sheet->GetPage(i)));
-        Type(sheet->GetPage(0), 1002, "5");
-        sheet->PressOK();
-    });
-    FindObject<DrawBeam>(f.doc, L"FE01")->EditProperties(*f.view);
+    WhenModalWidget(
+        "PropertySheet",
+        [&templates](QWidget* modal) {
+            auto* sheet = dynamic_cast<CPropSheet*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            for (int i = 0; i < sheet->GetPageCount(); ++i)
+                templates.push_back(TemplateNumber(sheet->GetPage(i)));
+            Type(sheet->GetPage(0), 1002, "5");
+            sheet->PressOK();
+        },
+        [&] { FindObject<DrawBeam>(f.doc, L"FE01")->EditProperties(*f.view); });
     EXPECT_EQ(templates, (std::vector<int>{187, 202, 203, 340, 210, 209}));
     EXPECT_DOUBLE_EQ(model.FindBeam(L"FE01")->GetLength(), 5.0);
 
-    WhenModalWidget("SupportDlg", [](QWidget* dialog) {
-        EXPECT_FALSE(Control<QWidget>(dialog, 1202)->isEnabled());
-        Click(dialog, 1326); // pinned
-        Click(dialog, 1157);
-    });
-    FindObject<DrawSupport>(f.doc, L"N01")->EditProperties(*f.view);
+    WhenModalWidget(
+        "SupportDlg",
+        [](QWidget* dialog) {
+            EXPECT_FALSE(Control<QWidget>(dialog, 1202)->isEnabled());
+            Click(dialog, 1326); // pinned
+            Click(dialog, 1157);
+        },
+        [&] { FindObject<DrawSupport>(f.doc, L"N01")->EditProperties(*f.view); });
     EXPECT_EQ(model.FindNode(L"N01")->GetSupport()->StiffnessYY, 0.0);
 }
 

@@ -107,34 +107,14 @@ RunningProgram::~RunningProgram() {
     InstallProfile(previousProfile);
 }
 
-void WhenModalWidget(const char* className, std::function<void(QWidget*)> action, int timeoutMs) {
-    auto* timer = new QTimer;
-    auto* elapsed = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        *elapsed += 20;
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool match = modal && modal->inherits(className);
-        if (!match && *elapsed < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete elapsed;
-        if (match)
-            action(modal);
-    });
-    timer->start(20);
-}
-
-std::function<void(QWidget*)> ChooseInFileDialog(const QString& path, std::function<void()> then) {
+std::function<void(QWidget*)> ChooseInFileDialog(const QString& path) {
     // The dialog reads its folder after it opens, which may reset a chosen file: the name is typed into its
     // field once that has settled.
-    return [path, then](QWidget* w) {
+    return [path](QWidget* w) {
         auto* chooser = static_cast<QFileDialog*>(w);
         chooser->setDirectory(QFileInfo(path).absolutePath());
-        QTimer::singleShot(300, chooser, [chooser, path, then] {
+        QTimer::singleShot(300, chooser, [chooser, path] {
             chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
-            if (then)
-                then();
             static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
         });
     };

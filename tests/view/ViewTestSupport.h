@@ -1,6 +1,6 @@
 // Helpers of the window tests: the offscreen application with a profile of its own, a program folder in the
 // build tree, the program started on a document, a view of known size on a document of known objects, and
-// runs of modal windows.
+// the answer of a file chooser.
 #pragma once
 
 #include "app/CDravApp.h"
@@ -10,6 +10,7 @@
 #include "view/CDravView.h"
 #include "view/CMainFrame.h"
 #include "app/Welcome.h"
+#include "tests/platform/ui/FormDriving.h"
 
 #include <QApplication>
 #include <QImage>
@@ -68,13 +69,9 @@ struct RunningProgram {
     bool started = false;
 };
 
-// Runs action on the first modal window of type T once it is up (checking every 20 ms for timeoutMs).
-template <class T> void WhenModal(std::function<void(T*)> action, int timeoutMs = 10000);
-void WhenModalWidget(const char* className, std::function<void(QWidget*)> action, int timeoutMs = 10000);
-
 // The answer of a file chooser (for WhenModalWidget("QFileDialog", ...)): path typed into its name field once
-// the chooser has read the folder, then, after then(), the chooser ended as accepted.
-std::function<void(QWidget*)> ChooseInFileDialog(const QString& path, std::function<void()> then = {});
+// the chooser has read the folder, then the chooser ended as accepted.
+std::function<void(QWidget*)> ChooseInFileDialog(const QString& path);
 
 // Lets posted events and pending paints run.
 void ProcessEvents();

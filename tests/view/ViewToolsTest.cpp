@@ -104,14 +104,16 @@ TEST(ViewToolsTest, EditSheetsShowTheRegisteredPagesOfTheSheet) {
     });
     int shownIndex = -1, pages = 0;
     QString caption;
-    WhenModalWidget("PropertySheet", [&](QWidget* w) {
-        auto* s = static_cast<PropertySheet*>(w);
-        shownIndex = s->GetActiveIndex();
-        pages = s->GetPageCount();
-        caption = s->windowTitle();
-        s->PressOK();
-    });
-    EXPECT_TRUE(f.view->RunEditSheet(sheet));
+    EXPECT_TRUE(WhenModalWidget(
+        "PropertySheet",
+        [&](QWidget* w) {
+            auto* s = static_cast<PropertySheet*>(w);
+            shownIndex = s->GetActiveIndex();
+            pages = s->GetPageCount();
+            caption = s->windowTitle();
+            s->PressOK();
+        },
+        [&] { return f.view->RunEditSheet(sheet); }));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(pages, 2);
     EXPECT_EQ(shownIndex, 1); // the properties first, the line page shown
@@ -119,8 +121,9 @@ TEST(ViewToolsTest, EditSheetsShowTheRegisteredPagesOfTheSheet) {
     EXPECT_EQ(sheet.line->endX, 7.5f);
     // Cancel writes nothing back.
     sheet.line->endX = 1.0f;
-    WhenModalWidget("PropertySheet", [](QWidget* w) { static_cast<PropertySheet*>(w)->PressCancel(); });
-    EXPECT_FALSE(f.view->RunEditSheet(sheet));
+    EXPECT_FALSE(WhenModalWidget(
+        "PropertySheet", [](QWidget* w) { static_cast<PropertySheet*>(w)->PressCancel(); },
+        [&] { return f.view->RunEditSheet(sheet); }));
     EXPECT_EQ(sheet.line->endX, 1.0f);
     SetEditPageMaker(EditSheet::Page::Line, draftingLine);
     SetEditPageMaker(EditSheet::Page::Properties, draftingProperties);
@@ -199,14 +202,16 @@ TEST(ViewToolsTest, PageSetupAndProjectInformationOpenTheirDialogs) {
     ASSERT_TRUE(program.started);
     for (const auto& [command, form] : {std::pair{324, 160}, std::pair{32824, 161}}) {
         int shown = 0;
-        WhenModalWidget("QDialog", [&shown](QWidget* w) {
-            shown = TemplateNumber(w);
-            if (auto* cancel = FindControlAs<QAbstractButton>(w, 2))
-                cancel->click();
-            else
-                static_cast<QDialog*>(w)->reject();
-        });
-        program.app->Router().Execute(command);
+        WhenModalWidget(
+            "QDialog",
+            [&shown](QWidget* w) {
+                shown = TemplateNumber(w);
+                if (auto* cancel = FindControlAs<QAbstractButton>(w, 2))
+                    cancel->click();
+                else
+                    static_cast<QDialog*>(w)->reject();
+            },
+            [&, id = command] { program.app->Router().Execute(id); });
         EXPECT_EQ(shown, form) << command;
     }
 }
@@ -217,22 +222,25 @@ TEST(ViewToolsTest, TheExchangeCommandsRunFromTheView) {
     ASSERT_TRUE(program.started);
     CommandRouter& router = program.app->Router();
     EXPECT_TRUE(router.Update(322).enabled); // the example has frame elements
-    WhenModalWidget("QFileDialog", ChooseInFileDialog(dir.filePath("portal")));
-    router.Execute(285);
+    WhenModalWidget("QFileDialog", ChooseInFileDialog(dir.filePath("portal")), [&] { router.Execute(285); });
     ASSERT_TRUE(QFile::exists(dir.filePath("portal.dxf")));
     // A new document takes the drawing back and shows it whole.
     program.app->GetActiveDocument()->SetModifiedFlag(false);
     router.Execute(57600);
     EXPECT_FALSE(router.Update(322).enabled);
-    WhenModalWidget("QFileDialog", ChooseInFileDialog(dir.filePath("portal.dxf"), [] {
-                        WhenModalWidget("DxfInDlg", [](QWidget* options) {
-                            EXPECT_EQ(TemplateNumber(options), 265);
-                            FindControlAs<QAbstractButton>(options, 1)->click();
-                        });
-                    }));
     CDravView* view = program.app->GetView();
     view->OnZoomEnlarge();
-    router.Execute(32898);
+    // The file chooser, then the options of the import.
+    WhenModalWidget(
+        "DxfInDlg",
+        [](QWidget* options) {
+            EXPECT_EQ(TemplateNumber(options), 265);
+            FindControlAs<QAbstractButton>(options, 1)->click();
+        },
+        [&] {
+            WhenModalWidget("QFileDialog", ChooseInFileDialog(dir.filePath("portal.dxf")),
+                            [&] { router.Execute(32898); });
+        });
     EXPECT_GT(program.app->GetActiveDocument()->GetObjectCount(), 0);
     // Zoomed to the whole imported drawing: Zoom All again changes nothing.
     const double imported = view->GetViewMatrix()[0][0];

@@ -1,5 +1,6 @@
 // Driving the real forms in GUI tests: controls found by ctrlId, typing as a user types, clicks on buttons
-// and indicators, and running a modal dialog while a step works on it.
+// and indicators, and running a modal dialog while a step works on it or answering the modal window a command
+// opens.
 #pragma once
 
 #include "platform/ui/Forms.h"
@@ -77,4 +78,51 @@ auto WhileModal(Command command, std::function<void(QWidget*)> drive,
         finish();
         return result;
     }
+}
+
+// Runs a command; action works on the first modal window of class className (by inheritance) that comes up
+// while the command runs, looked for every 20 ms, and ends it or leaves it to end on its own. A command
+// during which no such window opens fails the test at the caller's line.
+inline void WhenModalWidgetDuring(const char* className, const std::function<void(QWidget*)>& action,
+                                  const std::function<void()>& command, const char* file, int line) {
+    // A window that was up before the command (the caller's own, when runs nest) is not the command's.
+    QWidget* const before = QApplication::activeModalWidget();
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window == before || !window->inherits(className))
+            return;
+        poll.stop();
+        opened = true;
+        action(window);
+    });
+    poll.start();
+    command();
+    poll.stop();
+    if (!opened)
+        ADD_FAILURE_AT(file, line) << "no " << className << " opened";
+}
+
+template <class Command>
+auto WhenModalWidget(const char* className, std::function<void(QWidget*)> action, Command command,
+                     const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if constexpr (std::is_void_v<decltype(command())>) {
+        WhenModalWidgetDuring(className, action, command, file, line);
+    } else {
+        decltype(command()) result{};
+        WhenModalWidgetDuring(
+            className, action, [&] { result = command(); }, file, line);
+        return result;
+    }
+}
+
+// The same for the first modal window of type T.
+template <class T, class Command>
+auto WhenModal(std::function<void(T*)> action, Command command, const char* file = __builtin_FILE(),
+               int line = __builtin_LINE()) {
+    return WhenModalWidget(
+        T::staticMetaObject.className(), [action](QWidget* window) { action(static_cast<T*>(window)); },
+        command, file, line);
 }

@@ -290,9 +290,9 @@ private:
     template <class ReadRecord> bool ReadRecords(ReadRecord readRecord) {
         int count = 0;
         long long counted = 0;
-        const bool read = InDocument()
-                              ? ReadCountLine(in, counted) && counted <= std::numeric_limits<int>::max()
-                              : ReadInt(in, count);
+        const bool read = InDocument() ? ReadCountLine(in, counted) && counted >= 0 &&
+                                             counted <= std::numeric_limits<int>::max()
+                                       : ReadInt(in, count);
         if (InDocument())
             count = read ? static_cast<int>(counted) : 0;
         if (!read || count < 0) {

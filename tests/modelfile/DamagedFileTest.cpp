@@ -102,6 +102,14 @@ TEST_F(DamagedFile, CountsThatDoNotMatchTheRecords) {
         ReadDamaged(model, SampleDocument(L"z[m]:\r\n4\r\n", L"z[m]:\r\n-4\r\n"),
                     L"no valid count in section [NODES]");
     }
+    prompt.Clear();
+    {
+        // Below the range of int: no count, not the positive number it would wrap to.
+        FrameModel model;
+        ReadDamaged(model, SampleDocument(L"z[m]:\r\n4\r\n", L"z[m]:\r\n-3000000000\r\n"),
+                    L"no valid count in section [NODES]");
+        EXPECT_EQ(model.GetNodeCount(), 0);
+    }
 }
 
 TEST_F(DamagedFile, OverlongTextLine) {

@@ -492,6 +492,14 @@ SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, Heade
     return SectionSeek::EndOfText;
 }
 
+std::wstring PassedHeaderDamage(SectionSeek stop, const PassedLines& passed, const std::wstring& name) {
+    if (passed.header.empty() || stop == SectionSeek::EndOfText)
+        return {};
+    return stop == SectionSeek::Found
+               ? passed.header + L" stands before section " + name
+               : L"section " + name + L" is missing: " + passed.header + L" stands in its place";
+}
+
 bool ReadCountLine(std::wistream& in, long long& count) {
     using Traits = std::wistream::traits_type;
     long long value = 0;

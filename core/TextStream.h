@@ -122,6 +122,11 @@ SectionSeek SeekSectionHeader(std::wistream& in, const std::wstring& name, Heade
 // nothing but blanks up to the line end, which is taken. Any other text after the number fails the stream.
 bool ReadCountLine(std::wistream& in, long long& count);
 
+// The damage of a section search for name that stopped at stop after passing a header line of another
+// section: that header stands before the section, or in its place; empty when no header was passed or the
+// text ended.
+std::wstring PassedHeaderDamage(SectionSeek stop, const PassedLines& passed, const std::wstring& name);
+
 // The searches below take a stream whose buffer is a file buffer that is not open as "no file open" and give
 // false; other streams (string streams) count as open. Each search starts at the beginning of the stream
 // unless the stream has failed: a search that ran to the end without success leaves it failed, and every

@@ -13,11 +13,11 @@ bool DocumentSections::Find(const std::wstring& name, int legendLines) {
     section = name;
     PassedLines passed;
     const SectionSeek stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
-    if (complete && !passed.header.empty() && stop != SectionSeek::EndOfText) {
-        Fail(stop == SectionSeek::Found
-                 ? passed.header + L" stands before section " + name
-                 : L"section " + name + L" is missing: " + passed.header + L" stands in its place");
-        return false;
+    if (complete) {
+        if (std::wstring damage = PassedHeaderDamage(stop, passed, name); !damage.empty()) {
+            Fail(damage);
+            return false;
+        }
     }
     switch (stop) {
     case SectionSeek::Found:

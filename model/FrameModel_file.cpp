@@ -247,11 +247,11 @@ private:
         PassedLines passed;
         const SeekStop stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
         const bool ordered = inModel && InDocument();
-        if (ordered && !passed.header.empty() && stop != SeekStop::EndOfText) {
-            Fail(stop == SeekStop::Found ? passed.header + L" stands before section " + name
-                                         : std::wstring(L"section ") + name + L" is missing: " +
-                                               passed.header + L" stands in its place");
-            return false;
+        if (ordered) {
+            if (std::wstring damage = PassedHeaderDamage(stop, passed, name); !damage.empty()) {
+                Fail(damage);
+                return false;
+            }
         }
         if (stop == SeekStop::Found && inModel && version > 2.16 && passed.content) {
             Fail(L"more records than the count of section " + previous + L" says");

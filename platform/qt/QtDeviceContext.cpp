@@ -16,6 +16,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
@@ -519,13 +520,19 @@ void QtDeviceContext::PaintLine(Point from, Point to) {
 }
 
 void QtDeviceContext::StrokeLine(Point a, Point b, double dashStart) {
-    TrackPen();
     if (!Prepare())
         return;
     ApplyPen(dashStart);
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, length = std::hypot(dx, dy);
     const QPointF back = length == 0.0 ? QPointF() : QPointF(dx, dy) * (0.5 / length);
     painter->drawLine(QLineF(Centre(a) - back, Centre(b) - back));
+}
+
+void QtDeviceContext::RecordPoints(Primitive primitive, std::span<const Point> device) {
+    const auto [low, high] =
+        std::minmax_element(device.begin(), device.end(), [](Point p, Point q) { return p.y < q.y; });
+    const long long reach = PenReach(GetPen());
+    Record(primitive, low->y - reach, high->y + 1 + reach, device);
 }
 
 void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
@@ -535,10 +542,7 @@ void QtDeviceContext::PaintPolyline(std::span<const Point> points) {
         StrokePolyline(device);
         return;
     }
-    const auto [low, high] = std::minmax_element(device.begin(), device.end(),
-                                                 [](Point p, Point q) { return p.y < q.y; });
-    const long long reach = PenReach(GetPen());
-    Record({.kind = Primitive::Kind::Polyline}, low->y - reach, high->y + 1 + reach, device);
+    RecordPoints({.kind = Primitive::Kind::Polyline}, device);
 }
 
 void QtDeviceContext::StrokePolyline(std::span<const Point> points) {
@@ -571,10 +575,7 @@ void QtDeviceContext::PaintPolygon(std::span<const Point> points) {
         FillPolygon(device);
         return;
     }
-    const auto [low, high] = std::minmax_element(device.begin(), device.end(),
-                                                 [](Point p, Point q) { return p.y < q.y; });
-    const long long reach = PenReach(GetPen());
-    Record({.kind = Primitive::Kind::Polygon}, low->y - reach, high->y + 1 + reach, device);
+    RecordPoints({.kind = Primitive::Kind::Polygon}, device);
 }
 
 void QtDeviceContext::FillPolygon(std::span<const Point> points) {
@@ -603,29 +604,25 @@ void QtDeviceContext::FillPolygon(std::span<const Point> points) {
 }
 
 void QtDeviceContext::PaintRectangle(const Rect& box) {
-    const Rect d = LPtoDP(box);
-    if (d.IsEmpty())
-        return;
-    dashEnd.reset();
-    if (!recording) {
-        FillBoxShape(d, false);
-        return;
-    }
-    const long long reach = PenReach(GetPen());
-    Record({.kind = Primitive::Kind::Rectangle, .box = d}, d.top - reach, d.bottom + reach);
+    PaintBoxShape(box, false);
 }
 
 void QtDeviceContext::PaintEllipse(const Rect& box) {
+    PaintBoxShape(box, true);
+}
+
+void QtDeviceContext::PaintBoxShape(const Rect& box, bool ellipse) {
     const Rect d = LPtoDP(box);
     if (d.IsEmpty())
         return;
     dashEnd.reset();
     if (!recording) {
-        FillBoxShape(d, true);
+        FillBoxShape(d, ellipse);
         return;
     }
     const long long reach = PenReach(GetPen());
-    Record({.kind = Primitive::Kind::Ellipse, .box = d}, d.top - reach, d.bottom + reach);
+    Record({.kind = ellipse ? Primitive::Kind::Ellipse : Primitive::Kind::Rectangle, .box = d}, d.top - reach,
+           d.bottom + reach);
 }
 
 // The outline runs through the centres of the box's edge pixels, as the fill covers whole pixels.
@@ -694,10 +691,7 @@ void QtDeviceContext::PaintBezier(std::span<const Point> points) {
         return;
     }
     // The curves lie inside the hull of their points.
-    const auto [low, high] = std::minmax_element(device.begin(), device.end(),
-                                                 [](Point p, Point q) { return p.y < q.y; });
-    const long long reach = PenReach(GetPen());
-    Record({.kind = Primitive::Kind::Bezier}, low->y - reach, high->y + 1 + reach, device);
+    RecordPoints({.kind = Primitive::Kind::Bezier}, device);
 }
 
 void QtDeviceContext::StrokeBezier(std::span<const Point> points) {
@@ -934,8 +928,16 @@ int QtDeviceContext::BandCount(int rows) {
     // time from the thread that draws, and the paint waits for them.
     int free = BandThreadCount();
 #if defined(__unix__) || defined(__APPLE__)
-    if (double load = 0.0; getloadavg(&load, 1) == 1)
-        free = std::min(free, QThread::idealThreadCount() - int(std::ceil(load)));
+    // Read at most once a second: the figure is a one-minute average, and BandCount runs at every paint.
+    static std::optional<double> load;
+    static std::chrono::steady_clock::time_point sampled;
+    if (const auto now = std::chrono::steady_clock::now(); !load || now - sampled > std::chrono::seconds(1)) {
+        double value = 0.0;
+        load = getloadavg(&value, 1) == 1 ? std::optional<double>(value) : std::nullopt;
+        sampled = now;
+    }
+    if (load)
+        free = std::min(free, QThread::idealThreadCount() - int(std::ceil(*load)));
 #endif
     return std::clamp(std::min(rows / MinRows, free), 1, BandThreadCount());
 }
@@ -1133,6 +1135,7 @@ void QtDeviceContext::PaintPrimitive(const Primitive& p) {
     const std::span<const Point> points(p.points, p.count);
     switch (p.kind) {
     case Primitive::Kind::Line:
+        TrackPen();
         StrokeLine(p.a, p.b, p.dashStart);
         break;
     case Primitive::Kind::Polyline:

@@ -95,7 +95,10 @@ private:
     void StrokePolyline(std::span<const gfx::Point> points);
     void FillPolygon(std::span<const gfx::Point> points);
     // Fills a rectangle or the ellipse inside it with the brush, then strokes its outline with the pen.
+    void PaintBoxShape(const gfx::Rect& box, bool ellipse);
     void FillBoxShape(const gfx::Rect& box, bool ellipse);
+    // Records a shape whose device points hold it, its rows widened by the pen.
+    void RecordPoints(Primitive primitive, std::span<const gfx::Point> device);
     void StrokeArc(const gfx::Rect& box, gfx::Point start, gfx::Point end);
     void StrokeBezier(std::span<const gfx::Point> points);
     void FillRect(const gfx::Rect& box, gfx::Colour colour);

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "core/MessageDlg.h"
@@ -161,7 +160,7 @@ bool CopyStiffness(const Matrix& K, Matrix& copy, const StiffnessProfile& profil
     bool changed = false;
     for (int d = 0; d < K.rows && d < copy.rows && d < static_cast<int>(profile.first.size()); ++d)
         for (int q = profile.first[d]; q <= profile.last[d]; ++q) {
-            changed = changed || std::memcmp(&copy[d][q], &K[d][q], sizeof(double)) != 0;
+            changed = changed || !SameBits(copy[d][q], K[d][q]);
             copy[d][q] = K[d][q];
         }
     return changed;

@@ -1,9 +1,8 @@
 // FrameModel: the degree of static indeterminacy, the numbering of the degrees of freedom into free and
 // constrained ones, the partition of the system matrices, and the counts of loads and supports.
-#include <cstdint>
-#include <cstring>
 
 #include "model/FrameModel.h"
+#include "model/FrameModel_analysis.h"
 
 int FrameModel::CountFixedDofs() const {
     const ResolvedScope scope(*this);
@@ -81,15 +80,6 @@ void FrameModel::NumberDofs() {
 void FrameModel::PartitionStiffness() {
     PartitionStiffnessColumns(nullptr, nullptr);
 }
-
-namespace {
-bool SameBits(double a, double b) {
-    std::uint64_t x, y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
-} // namespace
 
 FrameModel::PartitionChanges FrameModel::PartitionStiffnessColumns(const std::vector<int>* first,
                                                                     const std::vector<int>* last) {

@@ -18,10 +18,6 @@
 namespace {
 const std::wstring Escape = L"\\n";
 
-gfx::Point Add(gfx::Point p, double dx, double dy) {
-    return gfx::Moved(p, dx, dy);
-}
-
 // Restores the style's angle and font when drawing or measuring ends.
 class StyleAngleScope {
 public:
@@ -125,9 +121,9 @@ void DrawTxt::Draw(DrawView& view, gfx::DeviceContext& dc) {
     const gfx::Font oldFont = style->GetFont() ? dc.SelectFont(*style->GetFont()) : dc.GetFont();
     const gfx::TextMetrics tm = dc.GetTextMetrics();
     if (verticalAlignment != 3)
-        r = Add(r, tm.tmDescent * nX, tm.tmDescent * nY);
-    r = Add(r, -perpendicularOffset * view.GetUnitsPerMetreX(dc) * std::sin(a),
-            -perpendicularOffset * view.GetUnitsPerMetreY(dc) * std::cos(a));
+        r = gfx::Moved(r, tm.tmDescent * nX, tm.tmDescent * nY);
+    r = gfx::Moved(r, -perpendicularOffset * view.GetUnitsPerMetreX(dc) * std::sin(a),
+                   -perpendicularOffset * view.GetUnitsPerMetreY(dc) * std::cos(a));
 
     unsigned align = verticalAlignment == 0 ? gfx::TA_TOP : gfx::TA_BOTTOM;
     align |= horizontalAlignment == 1   ? gfx::TA_CENTER
@@ -145,9 +141,9 @@ void DrawTxt::Draw(DrawView& view, gfx::DeviceContext& dc) {
             gfx::Pen::Standard(red ? gfx::PS_DOT : gfx::PS_DASHDOT, 1, red ? gfx::RGB(255, 0, 0) : colour));
         const double h = tm.tmHeight;
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            const gfx::Point p = Add(r, k * h * nX, k * h * nY);
+            const gfx::Point p = gfx::Moved(r, k * h * nX, k * h * nY);
             dc.MoveTo(p);
-            dc.LineTo(Add(p, h * dX, h * dY));
+            dc.LineTo(gfx::Moved(p, h * dX, h * dY));
         }
         dc.SelectPen(oldPen);
     } else if (lines.size() == 1) {
@@ -157,7 +153,7 @@ void DrawTxt::Draw(DrawView& view, gfx::DeviceContext& dc) {
         gfx::Point p = r;
         for (const std::wstring& line : lines) {
             dc.TextOut(p, line);
-            p = Add(p, step * nX, step * nY);
+            p = gfx::Moved(p, step * nX, step * nY);
         }
     }
     dc.SetTextAlign(oldAlign);
@@ -236,7 +232,7 @@ std::unique_ptr<gfx::Region> DrawTxt::CreateSelectionRegion(DrawView& view, int)
     for (std::size_t k = 1; k < lines; ++k) {
         std::array<gfx::Point, 4> moved = box;
         for (gfx::Point& p : moved)
-            p = Add(p, k * step * nX, k * step * nY);
+            p = gfx::Moved(p, k * step * nX, k * step * nY);
         region->Union(gfx::Region::FromPolygon(moved, gfx::ALTERNATE));
     }
     return region;

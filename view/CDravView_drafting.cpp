@@ -109,7 +109,7 @@ void CDravView::RegisterDraftingCommands() {
         // The scale as the status bar shows it, calibrated, cut to a whole number.
         EditScaleDlg dialog(this);
         const double shown = GetDisplayScale() * GetCalibrationFactor();
-        dialog.denominator = shown < 2147483647.0 ? static_cast<int>(std::max(shown, 0.0)) : 2147483647;
+        dialog.denominator = std::max(gfx::ToDeviceUnits(shown), 0);
         if (dialog.DoModal() == 1)
             SetDisplayScale(dialog.denominator);
     });

@@ -72,10 +72,12 @@ const DrawingSection DrawingSections[] = {
 
 // The document's own sections, in the order of the file.
 bool IsDocumentSection(const std::wstring& header) {
-    static const wchar_t* const Own[] = {
-        L"[VERSION]",    L"[SETTINGS]", L"[DRAVDOCSETTINGS]", L"[DRAVVIEWSETTINGS]", L"[DEVELOPMENT]",
-        L"[ATTRIBUTES]", L"[LAYERS]",   L"[TEXTSTYLES]",      L"[DIMENSIONSTYLES]",  L"[PAGESETTINGS]"};
-    return std::any_of(std::begin(Own), std::end(Own), [&](const wchar_t* name) { return header == name; }) ||
+    static const wchar_t* const Tables[] = {L"[ATTRIBUTES]", L"[LAYERS]", L"[TEXTSTYLES]",
+                                            L"[DIMENSIONSTYLES]", L"[PAGESETTINGS]"};
+    const auto named = [&](const wchar_t* name) { return header == name; };
+    return std::any_of(std::begin(DocumentSections::LeadingSections),
+                       std::end(DocumentSections::LeadingSections), named) ||
+           std::any_of(std::begin(Tables), std::end(Tables), named) ||
            std::any_of(std::begin(DrawingSections), std::end(DrawingSections),
                        [&](const DrawingSection& section) { return header == section.name; });
 }

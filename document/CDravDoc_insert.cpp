@@ -45,8 +45,7 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
     if (!versionDamage.empty())
         sections.Fail(versionDamage);
     if (sections.IsComplete())
-        for (const wchar_t* name :
-             {L"[VERSION]", L"[SETTINGS]", L"[DRAVDOCSETTINGS]", L"[DRAVVIEWSETTINGS]", L"[DEVELOPMENT]"})
+        for (const wchar_t* name : DocumentSections::LeadingSections)
             sections.Find(name);
     ReadTables(sections, version,
                {{[] {},

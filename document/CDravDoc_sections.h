@@ -23,6 +23,10 @@ public:
     // The first version of the file that holds every section.
     static constexpr double CompleteVersion = 1.3;
 
+    // The document's sections before its tables, in the order of the file.
+    static constexpr const wchar_t* LeadingSections[] = {L"[VERSION]", L"[SETTINGS]", L"[DRAVDOCSETTINGS]",
+                                                         L"[DRAVVIEWSETTINGS]", L"[DEVELOPMENT]"};
+
     // Finds the section from the stream's position on and skips its legend lines. False when reading has
     // stopped or the section is missing; a text that ends before the section is damaged, and so is, in a
     // complete file, a missing section or a header line passed on the way, while in an older file a section

@@ -235,6 +235,25 @@ TEST_F(FileSafetyTest, DamagedFilesSayWhatWasLostAndAskBeforeTheyAreReplaced) {
          3,
          {"section [SUPPORTS] is missing: [SUPPORTZ] stands in its place",
           "3 nodes, 0 supports, 0 materials"}},
+        // The count of [LINES] says 1 of its 2 records: the second is passed over, the rest is read.
+        {"lowered-line-count.vmd",
+         6,
+         3,
+         {"more records than the count of section [LINES] says", "(6 drawing objects)",
+          "structural model was read completely"}},
+        // A section no reader knows, before [LAYERS]: passed over, the rest is read.
+        {"unknown-section.vmd",
+         7,
+         3,
+         {"[EXTRA] stands before section [LAYERS]", "(7 drawing objects)",
+          "structural model was read completely"}},
+        // Version 1.29 kept the model in a file of its own, but this file holds it: read as the program's
+        // version.
+        {"damaged-version.vmd",
+         7,
+         3,
+         {"the value 129 of section [VERSION]", "read as one of version 2.18", "(7 drawing objects)",
+          "structural model was read completely"}},
         // A misspelt drawing header: the point before it stays, the model is read whole.
         {"misspelt-lines.vmd",
          1,

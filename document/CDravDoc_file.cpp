@@ -368,6 +368,15 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     // entries move behind the others only once the objects hold the names.
     if (version <= 1.01)
         MarkApplicationLayers();
+    // A current entry that the file's tables do not hold among the user's entries is the first one.
+    const auto holdCurrent = [](int& current, int entries) {
+        if (current < 0 || current >= entries)
+            current = 0;
+    };
+    holdCurrent(currentAttribute, attributes.GetCount());
+    holdCurrent(currentLayer, GetFirstApplicationLayerIndex());
+    holdCurrent(currentTextStyle, GetFirstApplicationTextStyleIndex());
+    holdCurrent(currentDimensionStyle, dimensionStyles.GetCount());
 
     // The layout follows the drawing sections and is sought on from there, so that no record before it is
     // taken for its header; from the start only when an earlier section was missing.
@@ -454,12 +463,15 @@ void CDravDoc::ReadTables(DocumentSections& sections, double version, const Tabl
                 readers.attributes.take(record);
         });
     }
+    // The file stores the user's layers and text styles, those before the first of the program's: every
+    // entry read is one of the user's, whatever its application flag says.
     if (sections.Find(L"[LAYERS]")) {
         readers.layers.begin();
         Layer record;
         record.document = this;
         sections.ReadRecords([&] {
             record.Read(in);
+            record.application = false;
             if (!in.fail())
                 readers.layers.take(record);
         });
@@ -469,6 +481,7 @@ void CDravDoc::ReadTables(DocumentSections& sections, double version, const Tabl
         TextStyle record;
         sections.ReadRecords([&] {
             ReadTextStyleRecord(in, record, version);
+            record.application = false;
             if (!in.fail())
                 readers.textStyles.take(record);
         });

@@ -42,6 +42,9 @@ bool CDravDoc::OnOpenDocument(const std::wstring& path) {
         ReportFileTooLarge(path, start.size, MaxTextFileBytes);
         return refuse(L"");
     }
+    // An empty file holds no document, whatever its encoding.
+    if (start.size == 0)
+        return refuse(GetGuiText(107));
     bool markerDamaged = false;
     if (!start.unicodeMarker) {
         if (start.utf16Text) {

@@ -397,6 +397,17 @@ TEST_F(FileSafetyTest, RefusalsOfAFreshDocumentShowTheirTexts) {
         EXPECT_EQ(prompt.Texts()[0], GuiTextOf(233) + L" " + GuiTextOf(234));
         EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("eight-bit.vmd")));
     }
+    {
+        // An empty file is no document: never offered for conversion, and no copy of it is made.
+        CDravDoc doc;
+        prompt.Clear();
+        const fs::path path = CopyOf("zero-bytes.vmd");
+        EXPECT_FALSE(doc.OnOpenDocument(PathOf(path)));
+        ASSERT_EQ(prompt.Records().size(), 1u);
+        EXPECT_EQ(prompt.Texts()[0], GuiTextOf(107));
+        EXPECT_EQ(fs::file_size(path), 0u);
+        EXPECT_FALSE(fs::exists(path.string().substr(0, path.string().size() - 4) + ".old.vmd"));
+    }
 }
 
 // The copy kept by the conversion is the old file itself: bare line feeds, the 8-bit letter and the mode.

@@ -87,8 +87,8 @@ protected:
 
     // Opens the damaged text: one message holds told, the drawing keeps objects of the sample's nine, the
     // model is whole (its four nodes and three frame elements), and Ctrl+S asks before it replaces the file,
-    // which stays when the answer is No. Inserted into a new document, the drawing gives the same message and
-    // objects.
+    // which stays when the answer is No; with Yes the file is saved and reads back without damage and loss.
+    // Inserted into a new document, the drawing gives the same message and objects.
     void ExpectToldAndKept(const std::wstring& text, const std::wstring& told, int objects) {
         const fs::path path = TempPath("damaged.vmd");
         WriteBytes(path, Utf16Bytes(text));
@@ -109,7 +109,17 @@ protected:
         ASSERT_EQ(prompt.Records().size(), 1u);
         EXPECT_EQ(prompt.Records()[0].buttons, PromptButtons::YesNo);
         EXPECT_EQ(ReadBytes(path), Utf16Bytes(text));
+        prompt.Clear();
+        prompt.Plan(PromptAnswer::Yes);
+        doc->OnFileSave();
+        prompt.Clear();
+        auto back = NewDocument();
+        ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
+        EXPECT_EQ(Messages(), "");
+        EXPECT_EQ(DrawingObjectCount(*back), objects);
+        EXPECT_EQ(back->model.GetBeamCount(), 3);
 
+        WriteBytes(path, Utf16Bytes(text));
         prompt.Clear();
         auto other = NewDocument();
         other->InsertDrawing(PathOf(path));
@@ -210,7 +220,7 @@ TEST_F(DamagedSectionsTest, ACountBelowItsRecordsIsToldAndTheRestIsRead) {
 }
 
 // A section the reader does not know, before a section of the document: told by its name and passed over;
-// the whole drawing is read, and once the file is saved it reads without damage.
+// the whole drawing is read.
 TEST_F(DamagedSectionsTest, AnUnknownSectionIsToldAndPassedOver) {
     const std::vector<std::wstring> lines = Lines(CompleteDocument());
     for (const wchar_t* before : {L"[SETTINGS]", L"[DRAVDOCSETTINGS]", L"[ATTRIBUTES]", L"[LAYERS]",
@@ -223,26 +233,12 @@ TEST_F(DamagedSectionsTest, AnUnknownSectionIsToldAndPassedOver) {
         const std::wstring text = Joined(changed);
         ASSERT_NO_FATAL_FAILURE(
             ExpectToldAndKept(text, L"[EXTRA] stands before section " + std::wstring(before), 9));
-
-        const fs::path path = TempPath("extra.vmd");
-        WriteBytes(path, Utf16Bytes(text));
-        auto doc = NewDocument();
-        ASSERT_TRUE(doc->OnOpenDocument(PathOf(path)));
-        prompt.Clear();
-        prompt.Plan(PromptAnswer::Yes);
-        doc->OnFileSave();
-        prompt.Clear();
-        auto back = NewDocument();
-        ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
-        EXPECT_EQ(Messages(), "");
-        EXPECT_EQ(DrawingObjectCount(*back), 9);
-        EXPECT_EQ(back->model.GetBeamCount(), 3);
     }
 }
 
 // A [VERSION] value that names no version the program knows (below 1.0, not in whole hundredths, no number,
 // or below 1.3 in a document that holds its model) is told as such and the file is read by the program's own
-// rules, so that nothing is lost; saved, it reads without damage.
+// rules, so that nothing is lost.
 TEST_F(DamagedSectionsTest, AVersionValueTheProgramDoesNotKnowIsToldAndTheFileReadAsItsOwn) {
     const std::vector<std::wstring> lines = Lines(CompleteDocument());
     const int at = IndexOf(lines, L"[VERSION]") + 2;
@@ -263,20 +259,5 @@ TEST_F(DamagedSectionsTest, AVersionValueTheProgramDoesNotKnowIsToldAndTheFileRe
         const std::wstring text = Joined(changed);
         ASSERT_NO_FATAL_FAILURE(ExpectToldAndKept(text, told, 9));
         EXPECT_NE(prompt.Texts()[0].find(L"read as one of version 2.18"), std::wstring::npos) << Messages();
-
-        const fs::path path = TempPath("version.vmd");
-        WriteBytes(path, Utf16Bytes(text));
-        auto doc = NewDocument();
-        ASSERT_TRUE(doc->OnOpenDocument(PathOf(path)));
-        EXPECT_EQ(GetProgramPaths().GetFileVersion(), 2.18);
-        prompt.Clear();
-        prompt.Plan(PromptAnswer::Yes);
-        doc->OnFileSave();
-        prompt.Clear();
-        auto back = NewDocument();
-        ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
-        EXPECT_EQ(Messages(), "");
-        EXPECT_EQ(DrawingObjectCount(*back), 9);
-        EXPECT_EQ(back->model.GetBeamCount(), 3);
     }
 }

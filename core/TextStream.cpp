@@ -500,6 +500,10 @@ std::wstring PassedHeaderDamage(SectionSeek stop, const PassedLines& passed, con
                : L"section " + name + L" is missing: " + passed.header + L" stands in its place";
 }
 
+std::wstring SurplusRecordsDamage(const std::wstring& section) {
+    return L"more records than the count of section " + section + L" says";
+}
+
 bool ReadCountLine(std::wistream& in, long long& count) {
     using Traits = std::wistream::traits_type;
     long long value = 0;

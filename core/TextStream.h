@@ -127,6 +127,9 @@ bool ReadCountLine(std::wistream& in, long long& count);
 // text ended.
 std::wstring PassedHeaderDamage(SectionSeek stop, const PassedLines& passed, const std::wstring& name);
 
+// The damage of records left unread before the next header: the count of section said fewer than it holds.
+std::wstring SurplusRecordsDamage(const std::wstring& section);
+
 // The searches below take a stream whose buffer is a file buffer that is not open as "no file open" and give
 // false; other streams (string streams) count as open. Each search starts at the beginning of the stream
 // unless the stream has failed: a search that ran to the end without success leaves it failed, and every

@@ -29,6 +29,7 @@ namespace gfx {
 class DeviceContext;
 }
 class DocumentSections;
+struct DocumentVersionSection;
 struct TableReaders;
 
 // The default printer's page as its device context reports it (device units and dots per inch).
@@ -277,10 +278,11 @@ private:
     void ReadOwnSettings(DocumentSections& sections, double version);
     void ReadTables(DocumentSections& sections, double version, const TableReaders& readers);
     void ReadDrawingObjects(DocumentSections& sections);
-    // The [VERSION] value divided by 100, 1.0 without it; searched from the start. damage, when given, tells
-    // why a version section that should be there cannot be read: an unknown header stands where it belongs,
-    // or its value is no number.
-    static double DocumentVersion(std::wistream& in, std::wstring* damage = nullptr);
+    // The [VERSION] value divided by 100, 1.0 without the section; searched from the start. Damage: an
+    // unknown header stands where the section belongs, or its value names no version the program knows (no
+    // number, not whole hundredths, below 1.0, or below 1.3 in a document that holds its model), which is
+    // then read as the program's version.
+    static DocumentVersionSection DocumentVersion(std::wistream& in);
     // Reads the document from the text of its file, whose marker has been tested.
     ReadResult ReadDocument(const std::wstring& path, std::wistream& in);
     // Lets go of the picked slots that name object.

@@ -4,6 +4,7 @@
 
 #include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
 #include "core/TextStream.h"
@@ -326,8 +327,8 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     SetFileNumericLocale();
 
     ProgramPaths& paths = GetProgramPaths();
-    std::wstring versionDamage;
-    const double version = DocumentVersion(in, &versionDamage);
+    const DocumentVersionSection fileVersion = DocumentVersion(in);
+    const double version = fileVersion.version;
     if (ProgramPaths::WholeHundredths(paths.GetProgramVersion()) < version) {
         ShowMessage(GetGuiText(213) + L". " + GetGuiText(214) + L".");
         SetNumericLocale();
@@ -340,16 +341,13 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     // A complete file holds its sections in the writer's order, the settings after the version. In an older
     // one the settings are found from the start and the other sections follow in the file's order.
     bool frameDocument = false;
-    const bool complete = version >= DocumentSections::CompleteVersion;
-    DocumentSections sections(in, complete);
+    DocumentSections sections(in, fileVersion);
     in.clear();
     in.seekg(0);
-    if (!versionDamage.empty()) {
-        sections.Fail(versionDamage);
-    } else if (complete) {
+    if (sections.IsComplete()) {
         sections.Find(L"[VERSION]");
         ReadSettings(sections, version, frameDocument);
-    } else {
+    } else if (sections.IsReading()) {
         DocumentSections settings(in, false);
         ReadSettings(settings, version, frameDocument);
         in.clear();
@@ -370,6 +368,15 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     // entries move behind the others only once the objects hold the names.
     if (version <= 1.01)
         MarkApplicationLayers();
+    // A current entry that the file's tables do not hold among the user's entries is the first one.
+    const auto holdCurrent = [](int& current, int entries) {
+        if (current < 0 || current >= entries)
+            current = 0;
+    };
+    holdCurrent(currentAttribute, attributes.GetCount());
+    holdCurrent(currentLayer, GetFirstApplicationLayerIndex());
+    holdCurrent(currentTextStyle, GetFirstApplicationTextStyleIndex());
+    holdCurrent(currentDimensionStyle, dimensionStyles.GetCount());
 
     // The layout follows the drawing sections and is sought on from there, so that no record before it is
     // taken for its header; from the start only when an earlier section was missing.
@@ -422,9 +429,12 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
         std::wstring message =
             L"The file " + path + L" is damaged: " +
             (sections.IsDamaged() ? sections.Failure() : L"the structural model: " + modelFailure) + L".\r\n";
-        if (sections.IsDamaged())
+        if (sections.HasFailed())
             message += L"The drawing keeps what was read before the damage (" + Objects(drawingObjects) +
                        L"); the rest of the drawing is lost.";
+        else if (sections.IsDamaged())
+            message += L"What is damaged was passed over; the rest of the drawing was read (" +
+                       Objects(drawingObjects) + L").";
         else
             message += L"The drawing was read completely.";
         if (!modelFailure.empty() && sections.IsDamaged())
@@ -453,12 +463,15 @@ void CDravDoc::ReadTables(DocumentSections& sections, double version, const Tabl
                 readers.attributes.take(record);
         });
     }
+    // The file stores the user's layers and text styles, those before the first of the program's: every
+    // entry read is one of the user's, whatever its application flag says.
     if (sections.Find(L"[LAYERS]")) {
         readers.layers.begin();
         Layer record;
         record.document = this;
         sections.ReadRecords([&] {
             record.Read(in);
+            record.application = false;
             if (!in.fail())
                 readers.layers.take(record);
         });
@@ -468,6 +481,7 @@ void CDravDoc::ReadTables(DocumentSections& sections, double version, const Tabl
         TextStyle record;
         sections.ReadRecords([&] {
             ReadTextStyleRecord(in, record, version);
+            record.application = false;
             if (!in.fail())
                 readers.textStyles.take(record);
         });
@@ -502,22 +516,48 @@ void CDravDoc::ReadDrawingObjects(DocumentSections& sections) {
     }
 }
 
-double CDravDoc::DocumentVersion(std::wistream& in, std::wstring* damage) {
+DocumentVersionSection CDravDoc::DocumentVersion(std::wistream& in) {
+    DocumentVersionSection result;
     in.clear();
     in.seekg(0);
     PassedLines passed;
-    const SectionSeek stop = SeekSectionHeader(in, L"[VERSION]", HeaderMatch::WholeLine, &passed);
-    if (stop == SectionSeek::Found) {
-        in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n'); // the legend
-        double value = 0.0;
-        if (in >> value)
-            return ProgramPaths::WholeHundredths(value / 100.0);
-        if (damage)
-            *damage = L"the value of section [VERSION] cannot be read";
-        return 1.0;
+    if (SeekSectionHeader(in, L"[VERSION]", HeaderMatch::WholeLine, &passed) != SectionSeek::Found) {
+        // A file without the section is of version 1.0; it begins with another of the document's sections.
+        if (!passed.header.empty() && !IsDocumentSection(passed.header)) {
+            result.damage = L"section [VERSION] is missing: " + passed.header + L" stands in its place";
+            result.readOn = false;
+        }
+        return result;
     }
-    // A file without the section is of version 1.0; it begins with another of the document's sections.
-    if (damage && !passed.header.empty() && !IsDocumentSection(passed.header))
-        *damage = L"section [VERSION] is missing: " + passed.header + L" stands in its place";
-    return 1.0;
+    in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n'); // the legend
+    // The value is the version times 100, in whole hundredths from 1.0 on; a value above the program's
+    // version is left to the caller, who refuses the file as one of a newer program.
+    std::wstring word;
+    in >> word;
+    std::wistringstream number(word);
+    number.imbue(std::locale::classic());
+    double value = 0.0;
+    const bool read =
+        static_cast<bool>(number >> value) &&
+        std::wistream::traits_type::eq_int_type(number.get(), std::wistream::traits_type::eof());
+    const double hundredths = std::round(value);
+    // The value as the message quotes it.
+    constexpr std::size_t Quoted = 24;
+    const std::wstring quoted =
+        L"the value " + (word.size() > Quoted ? word.substr(0, Quoted) + L"..." : word);
+    if (read && std::abs(value - hundredths) < 1e-6 && hundredths >= 100.0) {
+        result.version = ProgramPaths::WholeHundredths(hundredths / 100.0);
+        // Documents before 1.3 keep their model in a file of their own.
+        if (result.version >= DocumentSections::CompleteVersion || !FrameModel::HoldsSections(in))
+            return result;
+        result.damage =
+            quoted + L" of section [VERSION] is no version of a document that holds its structural model";
+    } else {
+        result.damage = read ? quoted + L" of section [VERSION] is no version of the program"
+                             : L"the value of section [VERSION] cannot be read";
+    }
+    // The rest is read as the program writes it.
+    result.version = ProgramPaths::WholeHundredths(GetProgramPaths().GetProgramVersion());
+    result.damage += L"; the file is read as one of version " + FormatNumber(result.version, 2).substr(1);
+    return result;
 }

@@ -29,8 +29,8 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
     in.imbue(std::locale::classic());
     SetFileNumericLocale();
     // The other file's version rules hold for its records only; the open document keeps its own.
-    std::wstring versionDamage;
-    const ScopedFileVersion otherVersion(DocumentVersion(in, &versionDamage));
+    const DocumentVersionSection fileVersion = DocumentVersion(in);
+    const ScopedFileVersion otherVersion(fileVersion.version);
     const double version = GetProgramPaths().GetFileVersion();
 
     const int offset = attributes.GetCount();
@@ -39,11 +39,9 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
     int styleAt = 0;
     // A complete file is walked through its sections in order up to the tables (their values pass as the
     // lines before the next header); an older one is searched from the start.
-    DocumentSections sections(in, version >= DocumentSections::CompleteVersion);
+    DocumentSections sections(in, fileVersion);
     in.clear();
     in.seekg(0);
-    if (!versionDamage.empty())
-        sections.Fail(versionDamage);
     if (sections.IsComplete())
         for (const wchar_t* name : DocumentSections::LeadingSections)
             sections.Find(name);
@@ -76,6 +74,9 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
                  }}});
     const int first = objects.GetCount();
     ReadDrawingObjects(sections);
+    // The layout follows the drawing sections: records left after the count of the last one stand before it.
+    if (sections.IsComplete())
+        sections.Find(L"[PAGESETTINGS]");
 
     Pt origin;
     double angle = 0.0;
@@ -91,8 +92,9 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
         object->attributeIndex = InsertedAttributeIndex(object->attributeIndex, offset, inserted);
     }
     if (sections.IsDamaged())
-        ShowMessage(L"The file " + path + L" is damaged: " + sections.Failure() +
-                    L".\r\nWhat was read before the damage is inserted (" +
+        ShowMessage(L"The file " + path + L" is damaged: " + sections.Failure() + L".\r\n" +
+                    (sections.HasFailed() ? L"What was read before the damage is inserted ("
+                                          : L"What is damaged was passed over; the rest is inserted (") +
                     std::to_wstring(objects.GetCount() - first) + L" drawing objects).");
     SetNumericLocale();
 }

@@ -3,6 +3,8 @@
 // the document as it was.
 #include "document/CDravDoc.h"
 
+#include "document/CDravDoc_sections.h"
+
 #include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/MessageDlg.h"
@@ -40,6 +42,9 @@ bool CDravDoc::OnOpenDocument(const std::wstring& path) {
         ReportFileTooLarge(path, start.size, MaxTextFileBytes);
         return refuse(L"");
     }
+    // An empty file holds no document, whatever its encoding.
+    if (start.size == 0)
+        return refuse(GetGuiText(107));
     bool markerDamaged = false;
     if (!start.unicodeMarker) {
         if (start.utf16Text) {
@@ -82,7 +87,7 @@ bool CDravDoc::OnOpenDocument(const std::wstring& path) {
     in.imbue(std::locale::classic());
     if (!SeekSection(in, L"[ATTRIBUTES]"))
         return refuse(GetGuiText(107));
-    if (ProgramPaths::WholeHundredths(GetProgramPaths().GetProgramVersion()) < DocumentVersion(in))
+    if (ProgramPaths::WholeHundredths(GetProgramPaths().GetProgramVersion()) < DocumentVersion(in).version)
         return refuse(GetGuiText(213) + L". " + GetGuiText(214) + L".");
 
     DeleteContents();

@@ -4,6 +4,17 @@
 #include "core/TextStream.h"
 
 #include <limits>
+#include <utility>
+
+DocumentSections::DocumentSections(std::wistream& in, const DocumentVersionSection& version)
+    : in(in), complete(version.version >= CompleteVersion) {
+    if (version.damage.empty())
+        return;
+    if (version.readOn)
+        Tell(version.damage);
+    else
+        Fail(version.damage);
+}
 
 bool DocumentSections::Find(const std::wstring& name, int legendLines) {
     if (stopped)
@@ -11,12 +22,20 @@ bool DocumentSections::Find(const std::wstring& name, int legendLines) {
     in.clear(in.rdstate() & ~std::ios::eofbit);
     searchStart = in.tellg();
     section = name;
+    const std::wstring recordsBefore = std::exchange(counted, std::wstring());
     PassedLines passed;
     const SectionSeek stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
     if (complete) {
+        // A header of another name before the section opens a section the reader does not know; one where the
+        // section belongs means that it is missing.
         if (std::wstring damage = PassedHeaderDamage(stop, passed, name); !damage.empty()) {
-            Fail(damage);
-            return false;
+            if (stop != SectionSeek::Found) {
+                Fail(damage);
+                return false;
+            }
+            Tell(damage);
+        } else if (stop == SectionSeek::Found && passed.content && !recordsBefore.empty()) {
+            Tell(SurplusRecordsDamage(recordsBefore));
         }
     }
     switch (stop) {
@@ -52,6 +71,7 @@ bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
             return false;
         }
     }
+    counted = section;
     return true;
 }
 
@@ -63,9 +83,19 @@ bool DocumentSections::Check(const std::wstring& what) {
 }
 
 void DocumentSections::Fail(const std::wstring& reason) {
-    if (failure.empty())
-        failure = reason;
-    stopped = true;
+    if (failed)
+        return;
+    Add(reason);
+    failed = stopped = true;
+}
+
+void DocumentSections::Tell(const std::wstring& reason) {
+    if (!stopped)
+        Add(reason);
+}
+
+void DocumentSections::Add(const std::wstring& reason) {
+    failure += (failure.empty() ? L"" : L"; ") + reason;
 }
 
 std::streampos DocumentSections::ResumePosition() {

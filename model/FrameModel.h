@@ -274,6 +274,9 @@ public:
     std::wstring DescribeContents() const;
     // Moves in past the header line of the section name (a line whose first word it is) and its legend lines.
     static bool SeekSection(std::wistream& in, const std::wstring& name, int legendLines);
+    // Whether the text from the stream's position on holds the model's sections: a line "[PROJECT]" followed
+    // by the section's legend, as the writer puts it. The stream is left anywhere.
+    static bool HoldsSections(std::wistream& in);
 
     // Catalogue and report language files; true when the file was read completely.
     bool ReadMaterialLibrary();

@@ -99,6 +99,9 @@ bool ReadLineStart(std::wistream& in, std::wstring& line, std::size_t maxUnits) 
     return true;
 }
 
+// The legend line of "[PROJECT]".
+const std::wstring ModelLegend = L"Element Description";
+
 // The line "[PROJECT]" that opens the model's sections, from the stream's position on. A drawing text or a
 // title-block line that reads "[PROJECT]" is never followed by the section's legend, so the first header line
 // followed by "Element Description" is taken; without one (the legend of some older writer), the first line
@@ -106,7 +109,7 @@ bool ReadLineStart(std::wistream& in, std::wstring& line, std::size_t maxUnits) 
 // that is not blank is "[END]", as in every document the program writes.
 bool FindModelStart(std::wistream& in, bool& endsWithEnd) {
     static const std::wstring Project = L"[PROJECT]";
-    static const std::wstring Legend = L"Element Description";
+    const std::wstring& Legend = ModelLegend;
     const std::streampos none = -1;
     std::streampos first = none;
     std::streampos withLegend = none;
@@ -230,7 +233,7 @@ private:
             Fail(stop == SeekStop::EndOfText ? L"[END] is missing: " + passed.header + L" stands in its place"
                                              : passed.header + L" stands before [END]");
         else if (InDocument() && version > 2.16 && passed.content)
-            Fail(L"more records than the count of section " + previous + L" says");
+            Fail(SurplusRecordsDamage(previous));
         else if (InDocument() && stop == SeekStop::EndOfText)
             Fail(L"the text ends before [END]");
     }
@@ -254,7 +257,7 @@ private:
             }
         }
         if (stop == SeekStop::Found && inModel && version > 2.16 && passed.content) {
-            Fail(L"more records than the count of section " + previous + L" says");
+            Fail(SurplusRecordsDamage(previous));
             return false;
         }
         if (stop != SeekStop::Found) {
@@ -623,6 +626,13 @@ bool FrameModel::SeekSection(std::wistream& in, const std::wstring& name, int le
     for (int i = 0; i < legendLines; ++i)
         SkipLine(in);
     return true;
+}
+
+bool FrameModel::HoldsSections(std::wistream& in) {
+    bool endsWithEnd = false;
+    std::wstring line;
+    return FindModelStart(in, endsWithEnd) && ReadLineStart(in, line, 0) &&
+           ReadLineStart(in, line, ModelLegend.size()) && line == ModelLegend;
 }
 
 std::wstring FrameModel::DescribeContents() const {

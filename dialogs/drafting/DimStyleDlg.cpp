@@ -58,7 +58,8 @@ void DimStyleDlg::SetCurrentEntry(const std::wstring& name) {
 }
 
 bool DimStyleDlg::CanDelete() const {
-    return GetActiveDocument()->currentDimensionStyle >= 1;
+    CDravDoc& doc = *GetActiveDocument();
+    return CanDeleteEntry(doc.currentDimensionStyle, doc.GetDimensionStyleCount());
 }
 
 void DimStyleDlg::EditCell(int column) {

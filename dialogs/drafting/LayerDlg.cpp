@@ -49,8 +49,9 @@ void LayerDlg::SetCurrentEntry(const std::wstring& name) {
 }
 
 bool LayerDlg::CanDelete() const {
-    // The first layer stays, also while the current index names no layer (-1, shown as the first).
-    return UserLayerCount() >= 2 && GetActiveDocument()->currentLayer >= 1;
+    // The first layer stays, also while the current index names no user layer (-1, or one of the program's,
+    // which a lookup by index shows as the first).
+    return CanDeleteEntry(GetActiveDocument()->currentLayer, UserLayerCount());
 }
 
 Layer* LayerDlg::CurrentLayer() const {

@@ -31,6 +31,10 @@ std::wstring FixedText(double value, int decimals) {
     return FormatScreenNumber(value, decimals).substr(1);
 }
 
+bool CanDeleteEntry(int current, int count) {
+    return current >= 1 && current < count;
+}
+
 int CurrentAfterDelete(int current, int count) {
     return current >= count - 1 ? current - 1 : current;
 }

@@ -21,6 +21,9 @@ int NextTickType(int tickType);
 // value in fixed notation with the decimals ("%.<decimals>f"), the decimal separator of the numeric locale.
 std::wstring FixedText(double value, int decimals);
 
+// Whether the current entry may be deleted: one of the user's entries (the first entries of the table, count
+// of them), but not the first, which stays.
+bool CanDeleteEntry(int current, int count);
 // The current index after deleting entry current of count entries: one back when it was the last.
 int CurrentAfterDelete(int current, int count);
 

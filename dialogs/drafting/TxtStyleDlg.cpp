@@ -85,7 +85,7 @@ void TxtStyleDlg::SetCurrentEntry(const std::wstring& name) {
 }
 
 bool TxtStyleDlg::CanDelete() const {
-    return GetActiveDocument()->currentTextStyle >= 1;
+    return CanDeleteEntry(GetActiveDocument()->currentTextStyle, UserStyleCount());
 }
 
 bool TxtStyleDlg::AskNumber(int label, float& value, float minimum, float maximum) {

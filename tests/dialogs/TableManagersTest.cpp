@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,62 @@ TEST_F(TableManagersTest, WhileNoLayerIsCurrentTheFirstLayerCannotBeDeleted) {
     EXPECT_EQ(doc->GetLayer(0)->name, first);
     EXPECT_EQ(point->GetLayerName(), first);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// A current index that names no user entry but the first leaves Delete off in each manager, and its handler
+// deletes nothing: an index of one of the program's layers or text styles, and one beyond the table, which a
+// lookup by index shows as the first entry.
+TEST_F(TableManagersTest, DeleteActsOnlyOnAUserEntryOtherThanTheFirst) {
+    AddUserLayer(L"Walls");
+    TextStyle title;
+    title.name = L"Title";
+    doc->AddTextStyle(title);
+    DimensionStyle second;
+    second.Name = L"Second";
+    ASSERT_TRUE(doc->AddDimensionStyle(second));
+    ASSERT_GT(doc->GetApplicationLayerCount(), 0);
+    ASSERT_GT(doc->GetTextStyleCount(), doc->GetFirstApplicationTextStyleIndex());
+    const std::function<int()> layers = [&] { return doc->GetLayerCount(); };
+    const std::function<int()> styles = [&] { return doc->GetTextStyleCount(); };
+    const std::function<int()> dimensionStyles = [&] { return doc->GetDimensionStyleCount(); };
+    const std::function<bool()> layerCommand = [&] { return RunLayerCommand(*doc, *view, nullptr); };
+    const std::function<bool()> styleCommand = [&] { return RunTextStyleCommand(*doc, nullptr); };
+    const std::function<bool()> dimensionCommand = [&] { return RunDimensionStyleCommand(*doc, nullptr); };
+    const struct {
+        const char* what;
+        int* current;
+        int index;
+        const std::function<bool()>& command;
+        const std::function<int()>& count;
+    } cases[] = {
+        {"a program layer", &doc->currentLayer, UserLayers(), layerCommand, layers},
+        {"beyond the layers", &doc->currentLayer, layers() + 3, layerCommand, layers},
+        {"a program text style", &doc->currentTextStyle, doc->GetFirstApplicationTextStyleIndex(),
+         styleCommand, styles},
+        {"beyond the text styles", &doc->currentTextStyle, styles() + 3, styleCommand, styles},
+        {"beyond the dimension styles", &doc->currentDimensionStyle, dimensionStyles() + 3, dimensionCommand,
+         dimensionStyles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        *c.current = c.index;
+        const int before = c.count();
+        WhileModal(c.command, [](QWidget* dialog) {
+            EXPECT_FALSE(Control<QPushButton>(dialog, 1033)->isEnabled());
+            Click(dialog, 1033);
+            Click(dialog, 1);
+        });
+        EXPECT_EQ(c.count(), before);
+    }
+    doc->currentLayer = UserLayers();
+    LayerDlg(doc.get()).OnDelete();
+    doc->currentTextStyle = styles() + 3;
+    TxtStyleDlg(doc.get()).OnDelete();
+    doc->currentDimensionStyle = dimensionStyles() + 3;
+    DimStyleDlg(doc.get()).OnDelete();
+    EXPECT_EQ(UserLayers(), 2);
+    EXPECT_EQ(doc->GetFirstApplicationTextStyleIndex(), 2);
+    EXPECT_EQ(dimensionStyles(), 2);
 }
 
 TEST_F(TableManagersTest, ANewLayerCopiesTheCurrentLookAndGoesBeforeTheProgramsLayers) {

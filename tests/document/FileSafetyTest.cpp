@@ -86,6 +86,19 @@ std::string Narrow(const std::wstring& text) {
     return ToUtf8(text);
 }
 
+// The user's layers and text styles: those before the first of the program's, in the table's order.
+void ExpectUserEntries(CDravDoc& doc, const std::vector<std::wstring>& layers,
+                       const std::vector<std::wstring>& styles) {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < doc.GetFirstApplicationLayerIndex(); ++i)
+        names.push_back(doc.GetLayer(i)->name);
+    EXPECT_EQ(names, layers);
+    names.clear();
+    for (int i = 0; i < doc.GetFirstApplicationTextStyleIndex(); ++i)
+        names.push_back(doc.GetTextStyle(i)->name);
+    EXPECT_EQ(names, styles);
+}
+
 class FileSafetyTest : public DocumentTest {
 protected:
     void TearDown() override {
@@ -131,6 +144,8 @@ TEST_F(FileSafetyTest, FixturesKeepTheirModelThroughSaveAndRead) {
         {"accepted-values.vmd", 4, {}},
         // Attribute indexes 2147483645 (inside the table's room) and a value precision of 2147483647.
         {"huge-indices.vmd", 4, {}},
+        // The second of three user layers and of five user text styles with the application flag set.
+        {"application-flags.vmd", 7, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -203,7 +218,48 @@ TEST_F(FileSafetyTest, FixtureValuesComeBack) {
             EXPECT_EQ(doc->GetObject(0)->attributeIndex, 2147483645);
             EXPECT_EQ(doc->GetLayer(0)->attributeIndex, 2147483645);
         }
+        {
+            // Every layer and text style the file stores is one of the user's, in the file's order.
+            auto doc = open("application-flags.vmd");
+            ExpectUserEntries(*doc, {L"Layer0", L"Walls", L"Roof"},
+                              {L"Std", L"Title", L"Note", L"Plan", L"Small"});
+            EXPECT_EQ(doc->FindLayer(L"Walls")->attributeIndex, 1);
+            EXPECT_FALSE(doc->FindLayer(L"Roof")->visible);
+            EXPECT_TRUE(doc->FindLayer(L"Roof")->locked);
+            EXPECT_EQ(doc->FindTextStyle(L"Title")->weight, 700);
+            EXPECT_EQ(doc->FindTextStyle(L"Plan")->colour, 255);
+            EXPECT_EQ(doc->FindTextStyle(L"Plan")->logFont.faceName, L"Courier New");
+            EXPECT_FALSE(doc->FindTextStyle(L"Small")->modelSpace);
+        }
+        {
+            // Attribute 99 of two, layer 5 of two user layers, text style 7 of one, dimension style 3 of one:
+            // each is the first entry.
+            auto doc = open("current-indexes.vmd");
+            ASSERT_EQ(doc->GetFirstApplicationLayerIndex(), 2);
+            EXPECT_EQ(doc->currentAttribute, 0);
+            EXPECT_EQ(doc->currentLayer, 0);
+            EXPECT_EQ(doc->GetCurrentLayerName(), L"Layer0");
+            EXPECT_EQ(doc->currentTextStyle, 0);
+            EXPECT_EQ(doc->currentDimensionStyle, 0);
+        }
     }
+}
+
+// Inserted, the stored layers and text styles of a file join the user's entries whatever their application
+// flag says, and the next save keeps every one of them.
+TEST_F(FileSafetyTest, InsertedLayersAndTextStylesAreAllTheUsers) {
+    auto doc = NewDocument();
+    const std::wstring layer = doc->GetLayer(0)->name;
+    const std::wstring style = doc->GetTextStyle(0)->name;
+    doc->InsertDrawing(PathOf(CopyOf("application-flags.vmd")));
+    const std::vector<std::wstring> layers = {layer, L"Layer0", L"Walls", L"Roof"};
+    const std::vector<std::wstring> styles = {style, L"Std", L"Title", L"Note", L"Plan", L"Small"};
+    ExpectUserEntries(*doc, layers, styles);
+    const fs::path saved = TempPath("inserted-flags.vmd");
+    ASSERT_TRUE(doc->OnSaveDocument(PathOf(saved)));
+    auto back = NewDocument();
+    ASSERT_TRUE(back->OnOpenDocument(PathOf(saved)));
+    ExpectUserEntries(*back, layers, styles);
 }
 
 // Files that end early or hold what no reader takes: each says it is damaged and what was lost, keeps what
@@ -235,6 +291,25 @@ TEST_F(FileSafetyTest, DamagedFilesSayWhatWasLostAndAskBeforeTheyAreReplaced) {
          3,
          {"section [SUPPORTS] is missing: [SUPPORTZ] stands in its place",
           "3 nodes, 0 supports, 0 materials"}},
+        // The count of [LINES] says 1 of its 2 records: the second is passed over, the rest is read.
+        {"lowered-line-count.vmd",
+         6,
+         3,
+         {"more records than the count of section [LINES] says", "(6 drawing objects)",
+          "structural model was read completely"}},
+        // A section no reader knows, before [LAYERS]: passed over, the rest is read.
+        {"unknown-section.vmd",
+         7,
+         3,
+         {"[EXTRA] stands before section [LAYERS]", "(7 drawing objects)",
+          "structural model was read completely"}},
+        // Version 1.29 kept the model in a file of its own, but this file holds it: read as the program's
+        // version.
+        {"damaged-version.vmd",
+         7,
+         3,
+         {"the value 129 of section [VERSION]", "read as one of version 2.18", "(7 drawing objects)",
+          "structural model was read completely"}},
         // A misspelt drawing header: the point before it stays, the model is read whole.
         {"misspelt-lines.vmd",
          1,
@@ -321,6 +396,17 @@ TEST_F(FileSafetyTest, RefusalsOfAFreshDocumentShowTheirTexts) {
         ASSERT_EQ(prompt.Texts().size(), 1u);
         EXPECT_EQ(prompt.Texts()[0], GuiTextOf(233) + L" " + GuiTextOf(234));
         EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("eight-bit.vmd")));
+    }
+    {
+        // An empty file is no document: never offered for conversion, and no copy of it is made.
+        CDravDoc doc;
+        prompt.Clear();
+        const fs::path path = CopyOf("zero-bytes.vmd");
+        EXPECT_FALSE(doc.OnOpenDocument(PathOf(path)));
+        ASSERT_EQ(prompt.Records().size(), 1u);
+        EXPECT_EQ(prompt.Texts()[0], GuiTextOf(107));
+        EXPECT_EQ(fs::file_size(path), 0u);
+        EXPECT_FALSE(fs::exists(path.string().substr(0, path.string().size() - 4) + ".old.vmd"));
     }
 }
 

@@ -10,12 +10,15 @@
 #include "tests/platform/ui/FormDriving.h"
 
 #include <QColorDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -341,6 +344,57 @@ TEST(ViewDraftingCommandsTest, ExtendJoinsThePickedPairAndClearsTheSelection) {
     EXPECT_FALSE(extended->selected);
     EXPECT_FALSE(f.view->hasSelection);
     EXPECT_TRUE(f.doc.IsModified());
+}
+
+std::vector<std::wstring> LayerNames(CDravDoc& doc) {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < doc.GetLayerCount(); ++i)
+        names.push_back(doc.GetLayer(i)->name);
+    return names;
+}
+
+// A file whose current layer index (5) lies beyond its two user layers opens with the first layer current,
+// and the layer manager's Delete acts only on a user layer other than the first: a program layer made
+// current stays, and so does the first layer; the second user layer goes.
+TEST(ViewDraftingCommandsTest, TheLayerManagerDeletesOnlyTheUsersLayersOtherThanTheFirst) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("current-indexes.vmd"));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(VELMORA_SOURCE_DIR "/tests/fuzz/corpus/document_fuzz/current-indexes.vmd"), path));
+    RunningProgram program({path});
+    ASSERT_TRUE(program.started);
+    CDravDoc& doc = *program.app->GetActiveDocument();
+    ASSERT_EQ(doc.GetFirstApplicationLayerIndex(), 2);
+    ASSERT_GT(doc.GetLayerCount(), 5);
+    EXPECT_EQ(doc.currentLayer, 0);
+    const std::vector<std::wstring> layers = LayerNames(doc);
+    const auto run = [&](const std::function<void(QWidget*)>& drive) {
+        WhileModal([&] { return (program.app->Router().Execute(32810), 0); }, drive);
+    };
+    // The first layer current; then a program layer current, as a lookup by name may leave it.
+    for (int current : {0, doc.FindLayerIndex(L"LC01")}) {
+        SCOPED_TRACE(current);
+        ASSERT_GE(current, 0);
+        doc.currentLayer = current;
+        run([](QWidget* dialog) {
+            EXPECT_FALSE(Control<QWidget>(dialog, 1033)->isEnabled());
+            Click(dialog, 1033);
+            Click(dialog, 1);
+        });
+        EXPECT_EQ(LayerNames(doc), layers);
+    }
+    // The second user layer selected: Delete removes it and nothing else.
+    run([](QWidget* dialog) {
+        auto* list = Control<QTreeWidget>(dialog, 1045);
+        ClickRow(list, "Walls");
+        ASSERT_TRUE(Control<QWidget>(dialog, 1033)->isEnabled());
+        Click(dialog, 1033);
+        Click(dialog, 1);
+    });
+    std::vector<std::wstring> left = layers;
+    left.erase(left.begin() + 1);
+    EXPECT_EQ(LayerNames(doc), left);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -705,6 +707,93 @@ bool ReadFileReal(std::wistream& in, double& value) {
     }
     value = read;
     return true;
+}
+
+namespace {
+
+// The number output of a watched stream: the base formatting, and a look at each real by the check.
+class CheckedRealPut : public std::num_put<wchar_t> {
+public:
+    explicit CheckedRealPut(FileRealCheck& check) : check(check) {}
+
+    void Name(const std::wstring& header, FileRealRule rule) const {
+        section = header;
+        sectionRule = rule;
+    }
+
+protected:
+    iter_type do_put(iter_type out, std::ios_base& stream, char_type fill, double value) const override {
+        Look(stream, value);
+        return std::num_put<wchar_t>::do_put(out, stream, fill, value);
+    }
+    iter_type do_put(iter_type out, std::ios_base& stream, char_type fill, long double value) const override {
+        Look(stream, value);
+        return std::num_put<wchar_t>::do_put(out, stream, fill, value);
+    }
+
+private:
+    template <class Real> void Look(const std::ios_base& stream, Real value) const {
+        // A value within half the bound reads back within it in every notation; the others are written and
+        // read back here as the stream writes them.
+        if (!check.Passed() || std::fabs(value) <= MaxFileReal / 2)
+            return;
+        std::wostringstream text;
+        text.imbue(std::locale::classic());
+        text.flags(stream.flags());
+        text.precision(stream.precision());
+        text << value;
+        std::wistringstream back(text.str());
+        back.imbue(std::locale::classic());
+        double read = 0.0;
+        if (!(back >> read) || (sectionRule == FileRealRule::Bounded && !IsFileReal(read)))
+            check.Keep({ShortestText(value), section, sectionRule});
+    }
+
+    // The value as a message gives it: the shortest text that reads back as the value ("1e+101", "inf").
+    template <class Real> static std::wstring ShortestText(Real value) {
+        char buffer[64];
+        const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::wstring(buffer, written.ptr);
+    }
+
+    FileRealCheck& check;
+    mutable std::wstring section;
+    mutable FileRealRule sectionRule = FileRealRule::Bounded;
+};
+
+const CheckedRealPut* CheckOf(const std::wostream& stream) {
+    return dynamic_cast<const CheckedRealPut*>(&std::use_facet<std::num_put<wchar_t>>(stream.getloc()));
+}
+
+} // namespace
+
+void FileRealCheck::Watch(std::wostream& stream) {
+    stream.imbue(std::locale(stream.getloc(), new CheckedRealPut(*this)));
+}
+
+void FileRealCheck::Keep(const UnkeptReal& value) {
+    if (!refused)
+        refused = value;
+}
+
+void NameSection(std::wostream& stream, const std::wstring& header, FileRealRule rule) {
+    if (const CheckedRealPut* check = CheckOf(stream))
+        check->Name(header, rule);
+}
+
+std::wstring FileRealBound() {
+    std::wostringstream bound;
+    bound.imbue(std::locale::classic());
+    bound << L'\u00B1' << MaxFileReal;
+    return bound.str();
+}
+
+std::wstring DescribeUnkeptReal(const UnkeptReal& value) {
+    std::wstring text = L"the value " + value.text;
+    if (!value.section.empty())
+        text += L" of section " + value.section;
+    return text + (value.rule == FileRealRule::Bounded ? L" lies beyond " + FileRealBound()
+                                                       : std::wstring(L" is not a finite number"));
 }
 
 bool ReadFlag(std::wistream& in, bool& flag) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <locale>
+#include <optional>
 #include <string>
 
 // Converts between wchar_t (32 bits here) and UTF-16LE code units: two bytes each, low byte first; characters
@@ -155,6 +156,8 @@ bool IsDxfFileNarrow(std::istream& in);
 std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName);
 
 // Reads the first word; true when it is exactly "Unicode", the first word of a UTF-16 document.
+bool IsUnicodeDataFile(std::wistream& in);
+
 // Reads a flag written as 0 or 1 into flag; any other value fails the stream. flag changes only on success.
 bool ReadFlag(std::wistream& in, bool& flag);
 
@@ -166,7 +169,46 @@ bool IsFileReal(double value);
 // Reads a real number into value; one that IsFileReal refuses fails the stream. value changes only on
 // success.
 bool ReadFileReal(std::wistream& in, double& value);
-bool IsUnicodeDataFile(std::wistream& in);
+
+// How the reader of a section takes its real numbers: the records' readers refuse one that IsFileReal
+// refuses (ReadFileReal); the readers of the settings sections take any finite number.
+enum class FileRealRule { Bounded, Finite };
+
+// A real number that the reader of its section refuses: the text it is written as, the section's header
+// (empty before a section is named) and the rule that refuses it.
+struct UnkeptReal {
+    std::wstring text;
+    std::wstring section;
+    FileRealRule rule = FileRealRule::Bounded;
+};
+
+// Reads each real number written to the streams it watches back from the text it is written as, as the
+// readers do, and keeps the first that the rule of its section refuses. A watched stream writes every value
+// as before, character for character.
+class FileRealCheck {
+public:
+    // Adds the check to the stream's locale. The stream writes under the rule Bounded until NameSection
+    // names its section. The check must outlive the stream's writing.
+    void Watch(std::wostream& stream);
+    // Keeps value as refused unless an earlier one was kept.
+    void Keep(const UnkeptReal& value);
+    bool Passed() const { return !refused; }
+    // The value kept first; only when the check did not pass.
+    const UnkeptReal& First() const { return *refused; }
+
+private:
+    std::optional<UnkeptReal> refused;
+};
+
+// The reals written to stream from here on belong to the section of header, read under rule; nothing when
+// no check watches the stream.
+void NameSection(std::wostream& stream, const std::wstring& header, FileRealRule rule = FileRealRule::Bounded);
+
+// The bound of IsFileReal as messages give it: "±1e+100".
+std::wstring FileRealBound();
+// What a message tells of a refused value: "the value <text> of section <header> lies beyond ±1e+100"
+// (Bounded) or "... is not a finite number" (Finite).
+std::wstring DescribeUnkeptReal(const UnkeptReal& value);
 
 // Rewrites the 8-bit document at path in the UTF-16 form after copying it, byte for byte and with its mode,
 // to path with every ".vmd" replaced by ".old.vmd" (a path without ".vmd" gets no copy here): "Unicode " and

@@ -89,7 +89,18 @@ const wchar_t* const PageLegend1 =
 const wchar_t* const PageLegend2 = L"Border: Footer: Header: Titleblock Small: Big: Scale: Orientation: "
                                    L"PSCombatible: Comp: Eng: Prj: Elem:";
 
+// The readers of the settings sections take any finite number; those of the records refuse one beyond the
+// bound.
+FileRealRule RealRuleOf(const std::wstring& header) {
+    const bool settings = header == L"[PAGESETTINGS]" ||
+                          std::any_of(std::begin(DocumentSections::LeadingSections),
+                                      std::end(DocumentSections::LeadingSections),
+                                      [&](const wchar_t* name) { return header == name; });
+    return settings ? FileRealRule::Finite : FileRealRule::Bounded;
+}
+
 void SectionHeader(std::wostream& out, const wchar_t* name, std::initializer_list<const wchar_t*> legends) {
+    NameSection(out, name, RealRuleOf(name));
     out << EndLine << name << EndLine;
     for (const wchar_t* legend : legends)
         out << legend << EndLine;
@@ -124,6 +135,9 @@ bool CDravDoc::WriteDocument(const std::wstring& path) {
     ProgramPaths& paths = GetProgramPaths();
     std::wostringstream out;
     out.imbue(std::locale::classic());
+    // Every real is read back as its section's reader takes it: a value the reader refuses is not saved.
+    FileRealCheck check;
+    check.Watch(out);
     out << L"Unicode Data File for Velmora.      \u00A9 OrvaneSoftware" << EndLine;
     out << std::wstring(69, L'-') << EndLine;
     out << std::fixed;
@@ -206,9 +220,14 @@ bool CDravDoc::WriteDocument(const std::wstring& path) {
     out << std::fixed;
     pageSettings.WriteText(out);
 
-    model.WriteText();
+    model.WriteText(&check);
     out << model.WriteBuffer;
     out << EndLine << L"[END]" << EndLine;
+    if (!check.Passed()) {
+        ShowMessage(L"The document was not saved to " + path + L": " + DescribeUnkeptReal(check.First()) +
+                    L", which a document cannot keep. The file keeps what it held.");
+        return false;
+    }
     documentText = out.str();
 
     // The file keeps its mode, links and owner, a symbolic link is written through, and the old contents

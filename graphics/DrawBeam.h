@@ -78,6 +78,7 @@ public:
     void CollectCompanions(const std::vector<DrawObj*>& drawing,
                            std::vector<DrawObj*>& victims) const override;
     void RemoveFromModel() override;
+    std::vector<const Node*> GetTransformedNodes() const override;
 
     // The label as the last drawing placed it, the faces and the axis line of the last render pass.
     const DrawTxt& GetLabel() const { return label; }

@@ -54,6 +54,14 @@ void DrawBeam::TransformEnds(const std::function<void(Pt&)>& op, bool clampLoads
     TransformNodes(*this, *ModelOf(*this), nodes, op, clampLoads);
 }
 
+std::vector<const Node*> DrawBeam::GetTransformedNodes() const {
+    VexaBeam* beam;
+    Node *start, *end;
+    if (!Lookup(beam, start, end))
+        return {};
+    return {start, end};
+}
+
 void DrawBeam::Move(Pt offset) {
     TransformEnds([&](Pt& p) { p.Move(offset); }, true);
 }

@@ -116,6 +116,12 @@ void DrawNode::DrawLabel(DrawView& view, gfx::DeviceContext& dc) {
     label.Draw(view, dc);
 }
 
+std::vector<const Node*> DrawNode::GetTransformedNodes() const {
+    if (const Node* node = GetNode())
+        return {node};
+    return {};
+}
+
 void DrawNode::Move(Pt offset) {
     TransformNode(*this, GetNode(), [&](Pt& p) { p.Move(offset); });
 }

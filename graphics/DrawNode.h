@@ -49,6 +49,7 @@ public:
     void CollectCompanions(const std::vector<DrawObj*>& drawing,
                            std::vector<DrawObj*>& victims) const override;
     void RemoveFromModel() override;
+    std::vector<const Node*> GetTransformedNodes() const override;
 
 private:
     std::wstring name;

@@ -114,6 +114,12 @@ bool DrawSupport::AddToRenderList() {
     return true;
 }
 
+std::vector<const Node*> DrawSupport::GetTransformedNodes() const {
+    if (const Node* node = GetNode())
+        return {node};
+    return {};
+}
+
 void DrawSupport::Move(Pt offset) {
     TransformNode(*this, GetNode(), [&](Pt& p) { p.Move(offset); });
 }

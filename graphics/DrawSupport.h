@@ -65,6 +65,7 @@ public:
 
     // The model side of a deletion: the node loses its support.
     void RemoveFromModel() override;
+    std::vector<const Node*> GetTransformedNodes() const override;
 
     // The hit square and the base line of the last symbol, as the last drawing left them.
     const DrawRect& GetHitSquare() const { return hitSquare; }

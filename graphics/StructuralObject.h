@@ -35,6 +35,10 @@ public:
                                    std::vector<DrawObj*>& victims) const;
     // Removes from the model what this object shows; nothing when it is gone already.
     virtual void RemoveFromModel() {}
+    // The model nodes that the object's Move, Rotate, Scale and Mirror transform and its Clone copies
+    // displaced: a frame element's end nodes, the node of a node or support symbol; none for a load symbol
+    // or when the model object is gone.
+    virtual std::vector<const Node*> GetTransformedNodes() const { return {}; }
 };
 
 // The model side of deleting object from the drawing list: the object and, transitively, every companion

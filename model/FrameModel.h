@@ -25,6 +25,8 @@
 #include "model/ReportSettings.h"
 #include "sections/Section.h"
 
+class FileRealCheck;
+
 class FrameModel final : public ElementModel {
 public:
     FrameModel();
@@ -261,8 +263,9 @@ public:
     double SumReactionsZ(int row) const;
 
     // The structural sections of the document file. ReadText is true when the whole file was read; a damaged
-    // file keeps what was read before the damage and tells the user so.
-    void WriteText();
+    // file keeps what was read before the damage and tells the user so. With a check, the reals written are
+    // checked as the readers will take them, each under its section's header.
+    void WriteText(FileRealCheck* check = nullptr);
     bool ReadText(const std::wstring& path);
     // Reads the sections from the stream's position on, under the file version in effect: the document reader
     // hands over its own text where its sections end, so that nothing of the drawing is taken for a header.

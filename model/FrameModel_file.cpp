@@ -3,6 +3,7 @@
 // the objects' own (Node_file.cpp, Support_file.cpp, ...).
 #include <algorithm>
 #include <array>
+#include <cwctype>
 #include <exception>
 #include <fstream>
 #include <limits>
@@ -602,11 +603,14 @@ template <class L> int CountLoads(const FrameModel& model, ObjectPtrVector<L> Ve
     return count;
 }
 
+// The header line of a section; the values written after it are checked under its name.
+std::wostream& Header(std::wostream& out, const wchar_t* header) {
+    NameSection(out, header);
+    return out << header << L"\r\n";
+}
+
 template <class L> void WriteLoads(std::wostream& out, const FrameModel& model, const LoadSection<L>& kind) {
-    out << L"\r\n"
-        << kind.header << L"\r\n"
-        << kind.legend << L"\r\n"
-        << CountLoads(model, kind.loads) << L"\r\n";
+    Header(out << L"\r\n", kind.header) << kind.legend << L"\r\n" << CountLoads(model, kind.loads) << L"\r\n";
     for (const VexaBeam* beam : model.Beams)
         for (const L* load : beam->*kind.loads) {
             out << FileWord(beam->Name, EmptyBeamName) << L"  ";
@@ -616,6 +620,29 @@ template <class L> void WriteLoads(std::wostream& out, const FrameModel& model, 
 
 void WriteFlag(std::wostream& out, bool flag) {
     out << (flag ? 1 : 0);
+}
+
+// The value of a section's record text that the record's reader refuses, found where that reader stops;
+// empty when the record reads back.
+std::wstring RefusedSectionValue(Section& section, const std::wstring& record) {
+    std::wistringstream in(record);
+    in.imbue(std::locale::classic());
+    int type = 0;
+    in >> type;
+    std::unique_ptr<Section> back(section.Clone());
+    back->ReadText(in);
+    if (!in.fail())
+        return {};
+    // The reader stands after the number it refused, or on a word that is no number.
+    const auto at = static_cast<std::size_t>(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+    const auto space = [&](std::size_t i) { return i >= record.size() || std::iswspace(record[i]); };
+    std::size_t start = std::min(at, record.size());
+    std::size_t end = start;
+    while (start > 0 && !space(start - 1))
+        --start;
+    while (!space(end))
+        ++end;
+    return record.substr(start, end - start);
 }
 
 } // namespace
@@ -652,25 +679,27 @@ std::wstring FrameModel::DescribeContents() const {
            L" load combinations, " + n(elementLoads) + L" element loads and " + n(nodeLoads) + L" node loads";
 }
 
-void FrameModel::WriteText() {
+void FrameModel::WriteText(FileRealCheck* check) {
     std::wostringstream out;
     out.imbue(std::locale::classic());
+    if (check)
+        check->Watch(out);
     out << L"\r\n\r\n\r\n";
 
-    out << L"[PROJECT]\r\n" << L"Element Description\r\n";
+    Header(out, L"[PROJECT]") << L"Element Description\r\n";
     if (Element.empty())
         Element = L"DEFAULT";
     if (Description.empty())
         Description = L"DEFAULT";
     out << LineText(Element) << L"\r\n" << LineText(Description) << L"\r\n" << L"\r\n";
 
-    out << L"[PROTOCOL]\r\n";
+    Header(out, L"[PROTOCOL]");
     for (const wchar_t* line : ProtocolLegend)
         out << line << L"\r\n";
     Report.WriteSettings(out);
     out << L"\r\n";
 
-    out << L"[GLOBALS]\r\n"
+    Header(out, L"[GLOBALS]")
         << L"snap NumIt CalcWithShearDisp AutoSelfWeight GraficsPlaces kN HoldRotation\r\n"
         << L" MaxDisp MaxRot CheckDiagonal Eurocode EE RCFixity MinAs\r\n";
     out << snap << L"  " << NumIt << L"  ";
@@ -693,14 +722,14 @@ void FrameModel::WriteText() {
     out.precision(6);
     out << L"\r\n";
 
-    out << L"[NODES]\r\n" << L"Name         x[m]:       z[m]:\r\n" << GetNodeCount() << L"\r\n";
+    Header(out, L"[NODES]") << L"Name         x[m]:       z[m]:\r\n" << GetNodeCount() << L"\r\n";
     for (const Node* node : Nodes)
         node->WriteText(out);
 
     int supports = 0;
     for (const Node* node : Nodes)
         supports += node->GetSupport() ? 1 : 0;
-    out << L"\r\n[SUPPORTS]\r\n"
+    Header(out << L"\r\n", L"[SUPPORTS]")
         << L"Node     stiffness x[kN/m]  z[kN/m]  yy[kN] Angle[rad]\r\n"
         << supports << L"\r\n";
     for (const Node* node : Nodes) {
@@ -717,14 +746,14 @@ void FrameModel::WriteText() {
         }
     }
 
-    out << L"\r\n[MATERIAL]\r\n"
+    Header(out << L"\r\n", L"[MATERIAL]")
         << L"Material E[kN/m2] (E005) (G[kN/m2]) (G005) (fyk, ... betaM) AlphaT[1/k] nue Rho[kg/m3] GammaM0 "
            L"GammaM1\r\n"
         << GetMaterialCount() << L"\r\n";
     for (const Material* material : Materials)
         material->WriteText(out);
 
-    out << L"\r\n[SECTIONS]\r\n";
+    Header(out << L"\r\n", L"[SECTIONS]");
     for (const wchar_t* line : SectionsLegend)
         out << line << L"\r\n";
     out << GetSectionCount() << L"\r\n";
@@ -735,18 +764,25 @@ void FrameModel::WriteText() {
         std::unique_ptr<Section> named(section->Clone());
         named->Series = FileWord(section->GetSeries(), EmptySectionName);
         named->Name = FileWord(section->GetName(), EmptySectionName);
-        named->WriteText(sections);
+        // The records are written in the file's units: each is read back as its reader reads it.
+        std::wostringstream record;
+        record.imbue(std::locale::classic());
+        named->WriteText(record);
+        if (check && check->Passed())
+            if (const std::wstring refused = RefusedSectionValue(*named, record.str()); !refused.empty())
+                check->Keep({refused, L"[SECTIONS]", FileRealRule::Bounded});
+        sections << record.str();
     }
     out << sections.str() << L"\r\n";
 
-    out << L"[BEAMS]\r\n"
+    Header(out, L"[BEAMS]")
         << L"Name N1 N2 Section Mat Hinges M1 M2 Q1 Q2 N1 N2 no_places\r\n"
         << L"comp tens truss 2xElasticFound beta betaz betaLT cThetak StabilityReport 4xOffsets\r\n"
         << GetBeamCount() << L"\r\n";
     for (const VexaBeam* beam : Beams)
         beam->WriteText(out);
 
-    out << L"\r\n[LOADCASES]\r\n"
+    Header(out << L"\r\n", L"[LOADCASES]")
         << L"gammaG, G_sup, G_inf, Q, A, W, O, Ms, Mt, kmod_G, kmod_Q,kmod_S, psi2, Beam Envelopes, Static "
            L"Equilibrium\r\n"
         << L"Name  LoadType: 1=PL, 2=VL, 3=AL, 4=WL, 5=OTHER  secondorder=1 Comments\r\n";
@@ -765,7 +801,7 @@ void FrameModel::WriteText() {
     for (const LoadCase* loadCase : LoadCases)
         loadCase->WriteText(out);
 
-    out << L"\r\n[LOADCOMBINATIONS]\r\n"
+    Header(out << L"\r\n", L"[LOADCOMBINATIONS]")
         << L"Name  Limit State gammaM kmod NumLoadcase  Loadcase * mult  Comments\r\n"
         << GetLoadCombinationCount() << L"\r\n";
     for (const LoadCombination* combination : LoadCombinations)
@@ -779,7 +815,7 @@ void FrameModel::WriteText() {
     int nodeLoads = 0;
     for (const Node* node : Nodes)
         nodeLoads += static_cast<int>(node->NodeLoads.size());
-    out << L"\r\n[NODE_LOADS]\r\n"
+    Header(out << L"\r\n", L"[NODE_LOADS]")
         << L"Node  loadcase  X[kN]  Z[kN]  YY[kNm] x[m] z[m] yy[rad] bSettlement\r\n"
         << nodeLoads << L"\r\n";
     for (const Node* node : Nodes)

@@ -4,12 +4,16 @@
 #include "document/CDravDoc.h"
 #include "core/MessageDlg.h"
 #include "core/Pi.h"
+#include "core/TextStream.h"
 #include "drafting/DrawView.h"
+#include "graphics/StructuralObject.h"
+#include "model/Node.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -54,6 +58,69 @@ void FinishEdit(CDravDoc& doc) {
     doc.SetModifiedFlag(true);
 }
 
+// What a command does to a selected object: to a drawing object (tried first on a copy), and to the position
+// of each model node that a structural object's transforms move or its copy places (none: the command leaves
+// the nodes where they are).
+struct Edit {
+    std::function<void(DrawObj&)> object;
+    std::function<void(Pt&)> node;
+};
+
+// Whether every real of the object's record reads back from the document file.
+bool RecordKept(DrawObj& object) {
+    std::wostringstream record;
+    record.imbue(std::locale::classic());
+    FileRealCheck check;
+    check.Watch(record);
+    record << std::fixed;
+    object.Write(record);
+    return check.Passed();
+}
+
+// The message of a command whose result the document file could not keep; nothing has changed.
+void ReportResultNotKept(const wchar_t* command) {
+    ShowMessage(std::wstring(command) + L": the result would lie beyond " + FileRealBound() +
+                L", which a document cannot keep. Nothing was changed.");
+}
+
+// Whether the file keeps the object changed by edit: a drawing object's copy, or the nodes a structural
+// object's edit places.
+bool EditKept(DrawObj& object, const Edit& edit) {
+    if (const auto* structural = dynamic_cast<const StructuralObject*>(&object)) {
+        if (!edit.node)
+            return true;
+        for (const Node* node : structural->GetTransformedNodes()) {
+            Pt p = node->GetPosition();
+            edit.node(p);
+            if (!IsFileReal(p.x) || !IsFileReal(p.y))
+                return false;
+        }
+        return true;
+    }
+    std::unique_ptr<DrawObj> copy = object.Clone(Pt(0, 0, 0));
+    if (!copy)
+        return true;
+    edit.object(*copy);
+    return RecordKept(*copy);
+}
+
+// Whether the selected objects among the first count, each changed by every one of edits, keep what the
+// document file stores of them within its bound; otherwise the message naming the command. Nothing changes.
+bool ResultKept(CDravDoc& doc, int count, const std::vector<Edit>& edits, const wchar_t* command) {
+    bool kept = true;
+    ForEachSelected(doc, count, [&](DrawObj& object) {
+        for (const Edit& edit : edits)
+            kept = kept && EditKept(object, edit);
+    });
+    if (!kept)
+        ReportResultNotKept(command);
+    return kept;
+}
+
+bool ResultKept(CDravDoc& doc, const Edit& edit, const wchar_t* command) {
+    return ResultKept(doc, doc.GetObjectCount(), {edit}, command);
+}
+
 } // namespace
 
 bool ReportNothingSelected(CDravDoc& doc, DrawView& view) {
@@ -68,7 +135,10 @@ bool MoveSelection(CDravDoc& doc, DrawView& view, const Pt& from, const Pt& to) 
     const Pt offset = Difference(view.UcsToWorld(to), view.UcsToWorld(from));
     if (ReportNothingSelected(doc, view))
         return false;
-    ForEachSelected(doc, [&](DrawObj& object) { object.Move(offset); });
+    const auto move = [&](auto& target) { target.Move(offset); };
+    if (!ResultKept(doc, {move, move}, L"Move"))
+        return false;
+    ForEachSelected(doc, move);
     FinishTransform(doc, true);
     return true;
 }
@@ -76,6 +146,9 @@ bool MoveSelection(CDravDoc& doc, DrawView& view, const Pt& from, const Pt& to) 
 int CopySelection(CDravDoc& doc, DrawView& view, const Pt& from, const Pt& to) {
     const Pt offset = Difference(view.UcsToWorld(to), view.UcsToWorld(from));
     if (ReportNothingSelected(doc, view))
+        return 0;
+    const auto move = [&](auto& target) { target.Move(offset); };
+    if (!ResultKept(doc, {move, move}, L"Copy"))
         return 0;
     int made = 0;
     ForEachSelected(doc, [&](DrawObj& object) { made += AppendMade(doc, object.Clone(offset)); });
@@ -90,7 +163,10 @@ bool RotateSelection(CDravDoc& doc, DrawView& view, const Pt& base, double degre
         return false;
     // The objects' Rotate turns by minus its angle: minus the counter-clockwise angle typed.
     const double angle = -degrees * Pi13 / 180.0;
-    ForEachSelected(doc, [&](DrawObj& object) { object.Rotate(centre, angle); });
+    const auto rotate = [&](auto& target) { target.Rotate(centre, angle); };
+    if (!ResultKept(doc, {rotate, rotate}, L"Rotate"))
+        return false;
+    ForEachSelected(doc, rotate);
     FinishTransform(doc, false);
     return true;
 }
@@ -101,7 +177,10 @@ bool ScaleSelection(CDravDoc& doc, DrawView& view, const Pt& base, double factor
     const Pt centre = view.UcsToWorld(base);
     if (ReportNothingSelected(doc, view))
         return false;
-    ForEachSelected(doc, [&](DrawObj& object) { object.Scale(centre, factor); });
+    const auto scale = [&](auto& target) { target.Scale(centre, factor); };
+    if (!ResultKept(doc, {scale, scale}, L"Scale"))
+        return false;
+    ForEachSelected(doc, scale);
     FinishTransform(doc, true);
     return true;
 }
@@ -112,16 +191,17 @@ bool MirrorSelection(CDravDoc& doc, DrawView& view, const Pt& start, const Pt& e
     const Pt b = view.UcsToWorld(end);
     if (ReportNothingSelected(doc, view))
         return false;
+    // Structural objects are mirrored about the line only; a point reflection leaves them.
+    Edit mirror{[&](DrawObj& object) { object.Mirror(a, b); }, [&](Pt& p) { p.Mirror(a, b); }};
+    if (pointReflection)
+        mirror = {[&](DrawObj& object) { object.Reflect(a); }, nullptr};
     // Both passes visit the objects that were there before the copies.
     const int count = doc.GetObjectCount();
+    if (!ResultKept(doc, count, {mirror}, L"Mirror"))
+        return false;
     if (!deleteOld)
         ForEachSelected(doc, count, [&](DrawObj& object) { AppendMade(doc, object.Clone(Pt(0, 0, 0))); });
-    ForEachSelected(doc, count, [&](DrawObj& object) {
-        if (pointReflection)
-            object.Reflect(a);
-        else
-            object.Mirror(a, b);
-    });
+    ForEachSelected(doc, count, mirror.object);
     FinishTransform(doc, false);
     return true;
 }
@@ -130,9 +210,19 @@ int OffsetSelection(CDravDoc& doc, DrawView& view, double distance, const Pt& si
     const Pt sidePoint = view.UcsToWorld(side);
     if (ReportNothingSelected(doc, view))
         return -1;
+    // The parallel objects are made first and appended only when the file keeps all of them.
+    std::vector<std::unique_ptr<DrawObj>> parallels;
+    ForEachSelected(doc, [&](DrawObj& object) {
+        if (std::unique_ptr<DrawObj> parallel = object.Offset(distance, sidePoint))
+            parallels.push_back(std::move(parallel));
+    });
+    if (!std::all_of(parallels.begin(), parallels.end(), [](const auto& made) { return RecordKept(*made); })) {
+        ReportResultNotKept(L"Offset");
+        return 0;
+    }
     int made = 0;
-    ForEachSelected(doc,
-                    [&](DrawObj& object) { made += AppendMade(doc, object.Offset(distance, sidePoint)); });
+    for (std::unique_ptr<DrawObj>& parallel : parallels)
+        made += AppendMade(doc, std::move(parallel));
     if (made > 0)
         FinishEdit(doc);
     return made;
@@ -199,21 +289,36 @@ bool ArraySelection(CDravDoc& doc, DrawView& view, const ArraySettings& settings
     const Pt centre = view.UcsToWorld(settings.centre);
     const std::vector<Pt> offsets = RectangularArrayOffsets(settings.columns, settings.rows,
                                                             settings.columnDistance, settings.rowDistance);
-    const std::vector<double> turns = PolarArrayTurns(settings.number, settings.angle);
+    // The copies as they are tried. A moved copy's coordinates run with its displacement, so the farthest
+    // copies stand at the corners of the grid: the displacements of a two-by-two array spanning it. A copy in
+    // place that is turned is one that a structural object does not make.
+    std::vector<Edit> copies;
+    if (settings.mode == 0) {
+        for (const Pt& offset :
+             RectangularArrayOffsets(std::min(settings.columns, 2), std::min(settings.rows, 2),
+                                     (settings.columns - 1) * settings.columnDistance,
+                                     (settings.rows - 1) * settings.rowDistance)) {
+            const auto move = [offset](auto& target) { target.Move(offset); };
+            copies.push_back({move, move});
+        }
+    } else {
+        // Rotate turns by minus its angle.
+        for (double turn : PolarArrayTurns(settings.number, settings.angle))
+            copies.push_back({[&centre, turn](DrawObj& copy) { copy.Rotate(centre, -DegToRad(turn)); }, nullptr});
+    }
+    if (!ResultKept(doc, doc.GetObjectCount(), copies, L"Array"))
+        return false;
     ForEachSelected(doc, [&](DrawObj& object) {
         if (settings.mode == 0) {
             for (const Pt& offset : offsets)
                 AppendMade(doc, object.Clone(offset));
             return;
         }
-        for (double turn : turns) {
-            std::unique_ptr<DrawObj> copy = object.Clone(Pt(0, 0, 0));
-            if (!copy)
-                continue;
-            // Rotate turns by minus its angle.
-            copy->Rotate(centre, -DegToRad(turn));
-            AppendMade(doc, std::move(copy));
-        }
+        for (const Edit& turned : copies)
+            if (std::unique_ptr<DrawObj> copy = object.Clone(Pt(0, 0, 0))) {
+                turned.object(*copy);
+                AppendMade(doc, std::move(copy));
+            }
     });
     FinishEdit(doc);
     return true;

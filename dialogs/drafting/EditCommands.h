@@ -1,7 +1,9 @@
 // The edit commands of the tool windows on the selection of a document, as plain functions: the windows read
 // their values and call these. Points come in the view's user coordinates (metres) and are turned into world
 // points by the view; angles are degrees. Objects are visited by index up to the count taken before the loop,
-// so objects a command appends are not visited; new objects are deselected and appended.
+// so objects a command appends are not visited; new objects are deselected and appended. A move, copy,
+// turn, scale, mirror, offset or array whose result the document file could not keep (a value of a drawing
+// record or a node's coordinate beyond MaxFileReal) shows a message naming the command and changes nothing.
 #pragma once
 
 #include "core/Pt.h"

@@ -333,6 +333,57 @@ TEST_F(ToolWindowsTest, ArrayCountsIncludeTheSelectedObject) {
     EXPECT_EQ(PolarArrayTurns(4, 90), (std::vector<double>{-90, -180, -270}));
 }
 
+// Move, Copy, a rectangular array and Offset cannot leave the bound from the single-precision numbers of
+// their windows (a displacement below 1e39 is lost in a coordinate near 1e100), so the commands are given
+// doubles here. A line at x = 6e99 moved or copied by 5e99, offset by 5e99 to its right, or a point arrayed
+// in four columns 5e99 apart (the last copy at 1.5e100): refused, nothing changed. Three columns end at
+// 1e100 exactly, which the file keeps.
+TEST_F(ToolWindowsTest, MoveCopyArrayAndOffsetRefuseAResultBeyondTheBound) {
+    struct Case {
+        const wchar_t* name;
+        std::function<void()> run;
+        bool refused;
+        int made; // objects added when not refused
+    };
+    const Pt far(5e99, 0, 0);
+    const auto array = [this](int columns, int rows, double distance) {
+        return [=, this] {
+            ArraySettings settings;
+            settings.columns = columns;
+            settings.rows = rows;
+            settings.columnDistance = settings.rowDistance = distance;
+            ArraySelection(*doc, *view, settings);
+        };
+    };
+    const std::vector<Case> cases = {
+        {L"Move", [&] { MoveSelection(*doc, *view, Pt(0, 0, 0), far); }, true, 0},
+        {L"Copy", [&] { CopySelection(*doc, *view, Pt(0, 0, 0), far); }, true, 0},
+        {L"Offset", [&] { OffsetSelection(*doc, *view, 5e99, Pt(7e99, 0.5, 0)); }, true, 0},
+        {L"Array", array(4, 1, 5e99), true, 0},
+        {L"Array", array(1, 4, -5e99), true, 0},
+        {L"Array", array(3, 1, 5e99), false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.name).toStdString());
+        NewDrawing();
+        const Pt start(std::wstring(c.name) == L"Array" ? 0 : 6e99, 0, 0);
+        DrawObj* line = AddLine(start, Pt(start.x, 1, 0));
+        doc->SetModifiedFlag(false);
+        prompt.Clear();
+        c.run();
+        EXPECT_EQ(prompt.Texts().size(), c.refused ? 1u : 0u);
+        if (c.refused && !prompt.Texts().empty()) {
+            EXPECT_EQ(prompt.Texts()[0].rfind(c.name, 0), 0u);
+        }
+        EXPECT_EQ(doc->GetObjectCount(), 1 + c.made);
+        EXPECT_EQ(PositionOf(line).x, start.x);
+        EXPECT_EQ(doc->IsModified(), !c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(PositionOf(doc->GetObject(c.made)).x, 1e100);
+        }
+    }
+}
+
 // Nothing selected: every window that acts on the selection shows the notice and clears the view's
 // selection flag, without changing the document.
 TEST_F(ToolWindowsTest, NothingSelectedShowsTheNoticeAndClearsTheSelectionFlag) {

@@ -1,10 +1,14 @@
 // Documents with values far beyond any screen, opened through the program as File Open opens them and painted
-// by its view: lines out to ±1e100 m, and dimension styles whose text gap (2147483647 m) and extension-line
-// offset (999999999 m) no device unit can hold. The sanitizer build paints them too. Pixels follow the
-// fixture's transform (InputTestSupport.h): world (x, y) is logical (trunc(240 + 66.6667 x), trunc(475 -
-// 66.6667 y)), client = logical - (133, 66).
+// by its view: lines out to ±1e100 m, dimension styles whose text gap (2147483647 m) and extension-line
+// offset (999999999 m) no device unit can hold, a text turned by 1e9 degrees (also from a DXF file), a text
+// style 1e10 m high. The sanitizer build paints them too. Pixels follow the fixture's transform
+// (InputTestSupport.h): world (x, y) is logical (trunc(240 + 66.6667 x), trunc(475 - 66.6667 y)), client =
+// logical - (133, 66).
 #include "InputTestSupport.h"
 
+#include "drafting/DrawTxt.h"
+
+#include <QAbstractButton>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -17,16 +21,31 @@ namespace {
 class ExtremeValuesTest : public InputTest {
 protected:
     void Open(const char* name) {
+        Open(QStringLiteral(VELMORA_SOURCE_DIR "/tests/view/data/") + QLatin1String(name));
+    }
+    // A fixture of the document reader's fuzz corpus.
+    static QString Corpus(const char* name) {
+        return QStringLiteral(VELMORA_SOURCE_DIR "/tests/fuzz/corpus/document_fuzz/") + QLatin1String(name);
+    }
+    void Open(const QString& path) {
         doc->SetModifiedFlag(false);
-        const QString path = QStringLiteral(VELMORA_SOURCE_DIR "/tests/view/data/") + QLatin1String(name);
         ASSERT_TRUE(program->app->OpenDocumentFile(path.toStdWString()));
         ProcessEvents();
+    }
+    // The drawing's one text.
+    DrawTxt* Text() {
+        for (int i = 0; i < doc->GetObjectCount(); ++i)
+            if (auto* text = dynamic_cast<DrawTxt*>(doc->GetObject(i)))
+                return text;
+        return nullptr;
     }
     QImage Picture() {
         view->viewport()->repaint();
         ProcessEvents();
         return view->viewport()->grab().toImage();
     }
+
+public:
     // Dark pixels in the client rectangle from (x0, y0) to (x1, y1), both included.
     static int Ink(const QImage& image, int x0, int y0, int x1, int y1) {
         int n = 0;
@@ -113,6 +132,63 @@ TEST_F(ExtremeValuesTest, DevicePointsAtTheEndsOfTheIntRangeHaveTheirWorldPoints
     const Pt high = view->ScreenToWorld({Max, Min});
     EXPECT_NEAR(high.x, (2147483647.0 - 240) / S, 1e-6);
     EXPECT_NEAR(high.y, (475 + 2147483648.0) / S, 1e-6);
+}
+
+// "IIIIIIIIIIII" 0.0025 m high on paper (16 units) with its baseline starting at (5, 3), client (440, 209),
+// turned by 1e9 degrees: 2777777 whole turns and 280 degrees. Its baseline runs along (cos 280, -sin 280) =
+// (0.17, 0.98), down the view, the glyphs on its right (toward the top of the text); nothing stands where the
+// text would stand unturned, nor left of its baseline.
+void ExpectTurnedText(const QImage& image) {
+    EXPECT_GT(ExtremeValuesTest::Ink(image, 438, 209, 475, 290), 20);
+    EXPECT_EQ(ExtremeValuesTest::Ink(image, 446, 185, 560, 200), 0);
+    EXPECT_EQ(ExtremeValuesTest::Ink(image, 380, 200, 434, 300), 0);
+}
+
+TEST_F(ExtremeValuesTest, ATextTurnedByManyTurnsPaintsAsItsRemainder) {
+    Open(Corpus("huge-text-angle.vmd"));
+    ASSERT_EQ(doc->CountTexts(), 1);
+    ASSERT_EQ(view->GetScrollPosition(), (gfx::Point{133, 66}));
+    const QImage turned = Picture();
+    ExpectTurnedText(turned);
+    DrawTxt* text = Text();
+    ASSERT_TRUE(text);
+    text->angle = 280;
+    EXPECT_EQ(Picture(), turned);
+}
+
+// The same text as a DXF TEXT of rotation 1e9 (millimetres, 1:100: height 250 mm is 0.0025 m on paper),
+// beside lines along the axes that keep the fixture's transform, imported as File > Import DXF imports it.
+TEST_F(ExtremeValuesTest, ADxfTextTurnedByManyTurnsImportsWithinATurn) {
+    const QString path =
+        QStringLiteral(VELMORA_SOURCE_DIR "/tests/fuzz/corpus/dxf_import_fuzz/text-rotation-1e9.dxf");
+    WhenModalWidget(
+        "DxfInDlg", [](QWidget* options) { FindControlAs<QAbstractButton>(options, 1)->click(); },
+        [&] {
+            WhenModalWidget("QFileDialog", ChooseInFileDialog(path),
+                            [&] { program->app->Router().Execute(32898); });
+        });
+    EXPECT_TRUE(program->prompt.Texts().empty());
+    ASSERT_EQ(doc->CountTexts(), 1);
+    const DrawTxt* text = Text();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->angle, 280.0);
+    ASSERT_EQ(view->GetScrollPosition(), (gfx::Point{133, 66}));
+    ExpectTurnedText(Picture());
+}
+
+// A style 1e10 m high, 0.000875 m wide: the text's font is held at the largest height a screen font takes
+// (4096 pixels), 5 pixels wide, and the second line of "A\nB" lies 1.5 x 1e10 x 6700 units below the first,
+// beyond the int range. The first line's "A" stands on its baseline through the insertion point (client row
+// 209) from column 440 on and reaches up past the top of the view; the box of the second line reaches down to
+// the end of the int range, where the redraw rectangle around it stays.
+TEST_F(ExtremeValuesTest, ATextStyleBeyondTheDeviceRangePaintsItsFirstLine) {
+    Open(Corpus("huge-text-style.vmd"));
+    ASSERT_TRUE(Text());
+    EXPECT_EQ(Text()->GetInvalidateRect(*view).bottom, std::numeric_limits<int>::max());
+    const QImage image = Picture();
+    EXPECT_GT(Ink(image, 430, 0, 1199, 205), 300);
+    EXPECT_EQ(Ink(image, 120, 0, 430, 205), 0);
+    EXPECT_EQ(Ink(image, 120, 215, 1199, 400), 0);
 }
 
 } // namespace

@@ -312,6 +312,10 @@ double RadToDeg(double r) {
     return r * 180.0 / 3.141592654;
 }
 
+double WithinTurn(double degrees) {
+    return std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0.0;
+}
+
 double Square(double v) {
     return std::pow(v, 2.0);
 }

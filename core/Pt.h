@@ -85,5 +85,8 @@ public:
 // Degrees to radians and back with pi taken as 3.141592654.
 double DegToRad(double d);
 double RadToDeg(double r);
+// Degrees less their whole turns: within a turn either side of 0, with the sign kept; an angle already within
+// a turn is returned as it is, one that is no number or infinite gives 0.
+double WithinTurn(double degrees);
 // v raised to the power 2.0 through the library power function.
 double Square(double v);

@@ -272,13 +272,21 @@ void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& fr
         AnnotateSections = AnnotateMaterials = false;
     }
     ReadFlag(in, AnnotateNodeNames);
-    in >> HingeSize >> ForceSize >> ForceDistance;
+    // Sizes and scales within the ranges of the drawing pages: a value beyond one is held at its nearer end,
+    // one that cannot be read takes its default (and the section is told as damaged below).
+    const auto real = [&in](double& target, double low, double high, double fallback, double unit = 1.0) {
+        double value = 0.0;
+        target = in >> value ? std::clamp(value / unit, low, high) : fallback;
+    };
+    real(HingeSize, MinHingeSizeMm / 1000.0, MaxHingeSizeMm / 1000.0, DefaultHingeSize);
+    real(ForceSize, MinForceSizeMm / 1000.0, MaxForceSizeMm / 1000.0, DefaultForceSize);
+    real(ForceDistance, MinForceDistanceMm / 1000.0, MaxForceDistanceMm / 1000.0, DefaultForceDistance);
     ReadFlag(in, AnnotateForces);
     if (version > 1.43)
         ReadFlag(in, OffsetDistributedLoads);
-    double diagramScale = 0.0;
-    if (in >> diagramScale)
-        DraftingSettings::DiagramScale = diagramScale / 1000.0;
+    // Written in mm per unit; the page shows mm per 100 units.
+    real(DraftingSettings::DiagramScale, DraftingSettings::MinDiagramScalePage / 1e5,
+         DraftingSettings::MaxDiagramScalePage / 1e5, DraftingSettings::DefaultDiagramScale, 1000.0);
     ReadFlag(in, DraftingSettings::AnnotateDiagramsAtMarkedPoints);
     ReadFlag(in, DraftingSettings::AnnotateDiagramsAtAllPoints);
     if (version > 1.0)
@@ -287,11 +295,12 @@ void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& fr
         ReadFlag(in, DraftingSettings::HatchDiagrams);
     else
         DraftingSettings::HatchDiagrams = true;
-    in >> DeflectionScale;
-    // Decimal places of result values: 0 to 9 whatever the file says.
+    real(DeflectionScale, MinDeflectionScale, MaxDeflectionScale, DefaultDeflectionScale);
+    // Decimal places of result values: within the page's range whatever the file says.
     int precision = 0;
     if (in >> precision)
-        DraftingSettings::ValuePrecision = std::clamp(precision, 0, 9);
+        DraftingSettings::ValuePrecision =
+            std::clamp(precision, DraftingSettings::MinValuePrecision, DraftingSettings::MaxValuePrecision);
     sections.Check(L"a value");
 }
 

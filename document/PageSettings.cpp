@@ -4,6 +4,7 @@
 
 #include "core/ProgramPaths.h"
 #include "core/TextStream.h"
+#include "platform/gfx/GfxTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,7 @@ void PageSettings::SetDefaults() {
 }
 
 PrintableRect PageSettings::GetPrintableRect() const {
-    const auto t = [](double v) { return static_cast<long>(std::trunc(v)); };
+    const auto t = [](double v) { return long(gfx::ToDeviceUnits(v)); };
     PrintableRect r;
     r.left = t(leftMargin * unitsPerMetreX) - t(offsetX * unitsPerMetreX);
     r.right = t((pageWidth - rightMargin) * unitsPerMetreX) - t(offsetX * unitsPerMetreX);

@@ -14,8 +14,9 @@ namespace {
 constexpr gfx::Colour Black = 0x000000;
 constexpr gfx::Colour White = 0xFFFFFF;
 
-int Trunc(double v) {
-    return static_cast<int>(v);
+// v device units, truncated and saturated, plus a whole number of units, the sum saturated.
+int Units(double v, long long plus = 0) {
+    return gfx::ClampToInt(gfx::ToDeviceUnits(v) + plus);
 }
 
 std::wstring Format(const wchar_t* format, const std::wstring& text, double value, bool integer) {
@@ -68,13 +69,12 @@ void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
     const double ux = unitsPerMetreX;
     const double uy = unitsPerMetreY;
     const PrintableRect R = GetPrintableRect();
-    const int penWidth = Trunc(ux * 0.0005);
+    const int penWidth = Units(ux * 0.0005);
     const auto G = [&](int n) { return doc->GetGuiText(n); };
     const auto Rt = [&](int n) { return doc->model.Report.GetText(n); };
     // A point given from the bottom right corner of the printable area, metres on paper, y upwards negative.
     const auto corner = [&](double x, double y) {
-        return gfx::Point{static_cast<int>(R.right) + Trunc(x * ux),
-                          static_cast<int>(R.bottom) + Trunc(y * uy)};
+        return gfx::Point{Units(x * ux, R.right), Units(y * uy, R.bottom)};
     };
 
     // Frame: nothing of the drawing shows in the margins.
@@ -82,17 +82,17 @@ void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
         const int saved = dc.SaveDC();
         dc.SelectPen(gfx::Pen::Standard(gfx::PS_SOLID, penWidth, White));
         dc.SelectBrush(gfx::Brush::Solid(White));
-        dc.Rectangle({0, -10, Trunc((pageWidth - offsetX) * ux), Trunc((topMargin - offsetY) * uy) + 1});
-        dc.Rectangle({0, Trunc((pageHeight - bottomMargin - offsetY) * uy) - 1,
-                      Trunc((pageWidth - offsetX) * ux), Trunc(pageHeight * uy) + 10});
-        dc.Rectangle({-10, 0, Trunc((leftMargin - offsetX) * ux) + 1, Trunc(pageHeight * uy)});
-        dc.Rectangle({Trunc((pageWidth - rightMargin - offsetX) * ux) - 1, 0, Trunc(pageWidth * ux) + 10,
-                      Trunc(pageHeight * uy)});
+        dc.Rectangle({0, -10, Units((pageWidth - offsetX) * ux), Units((topMargin - offsetY) * uy, 1)});
+        dc.Rectangle({0, Units((pageHeight - bottomMargin - offsetY) * uy, -1),
+                      Units((pageWidth - offsetX) * ux), Units(pageHeight * uy, 10)});
+        dc.Rectangle({-10, 0, Units((leftMargin - offsetX) * ux, 1), Units(pageHeight * uy)});
+        dc.Rectangle({Units((pageWidth - rightMargin - offsetX) * ux, -1), 0, Units(pageWidth * ux, 10),
+                      Units(pageHeight * uy)});
         if (border) {
             dc.SelectPen(gfx::Pen::Standard(gfx::PS_SOLID, penWidth, Black));
             dc.SelectBrush(gfx::Brush::Null());
-            dc.Rectangle({static_cast<int>(R.left), static_cast<int>(R.top), static_cast<int>(R.right),
-                          static_cast<int>(R.bottom)});
+            dc.Rectangle({gfx::ClampToInt(R.left), gfx::ClampToInt(R.top), gfx::ClampToInt(R.right),
+                          gfx::ClampToInt(R.bottom)});
         }
         dc.RestoreDC(saved);
     }
@@ -100,24 +100,24 @@ void PageSettings::DrawDecorations(DrawView& view, gfx::DeviceContext& dc) {
     const std::wstring pageText = Format(L"%ls %d", G(142), pageNumber, true);
     if (footer) {
         DecorationText text(view, dc, 0.0035);
-        const int y = static_cast<int>(R.bottom) + Trunc((bottomMargin - footerDistance) * uy);
-        text.Out({static_cast<int>(R.left), y}, gfx::TA_BOTTOM | gfx::TA_LEFT, gfx::TRANSPARENT, footerText);
+        const int y = Units((bottomMargin - footerDistance) * uy, R.bottom);
+        text.Out({gfx::ClampToInt(R.left), y}, gfx::TA_BOTTOM | gfx::TA_LEFT, gfx::TRANSPARENT, footerText);
         if (pageNumberInFooter)
-            text.Out({static_cast<int>(R.right), y}, gfx::TA_BOTTOM | gfx::TA_RIGHT, gfx::TRANSPARENT,
+            text.Out({gfx::ClampToInt(R.right), y}, gfx::TA_BOTTOM | gfx::TA_RIGHT, gfx::TRANSPARENT,
                      pageText);
     }
     if (header) {
         DecorationText text(view, dc, 0.0035);
-        const int y = static_cast<int>(R.top) + Trunc((headerDistance - topMargin) * uy);
-        text.Out({static_cast<int>(R.left), y}, gfx::TA_TOP | gfx::TA_LEFT, gfx::TRANSPARENT, headerText);
+        const int y = Units((headerDistance - topMargin) * uy, R.top);
+        text.Out({gfx::ClampToInt(R.left), y}, gfx::TA_TOP | gfx::TA_LEFT, gfx::TRANSPARENT, headerText);
         if (pageNumberInHeader)
-            text.Out({static_cast<int>(R.right), y}, gfx::TA_TOP | gfx::TA_RIGHT, gfx::TRANSPARENT, pageText);
+            text.Out({gfx::ClampToInt(R.right), y}, gfx::TA_TOP | gfx::TA_RIGHT, gfx::TRANSPARENT, pageText);
     }
     {
         DecorationText text(view, dc, 0.0025);
         dc.SetBkColor(White);
-        text.Out({static_cast<int>(R.right) - Trunc(0.003 * ux), static_cast<int>(R.top) + Trunc(0.001 * uy)},
-                 gfx::TA_TOP | gfx::TA_RIGHT, gfx::OPAQUE, signature);
+        text.Out({Units(-0.003 * ux, R.right), Units(0.001 * uy, R.top)}, gfx::TA_TOP | gfx::TA_RIGHT,
+                 gfx::OPAQUE, signature);
     }
 
     const std::wstring analysis =

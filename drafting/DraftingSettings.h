@@ -5,10 +5,16 @@
 namespace DraftingSettings {
 inline float TxtStyleScale = 1.0f; // multiplies every model-space text; 1.0 at each document set-up
 
-inline double DiagramScale = 0.0001;               // metres on paper per unit of value, given to new diagrams
+// The diagram scale at program start, and its range as the drawing page takes it: in mm per 100 units of
+// value, the scale x 1e5. The decimals of diagram labels likewise.
+inline constexpr double DefaultDiagramScale = 0.0001;
+inline constexpr double MinDiagramScalePage = 0.001, MaxDiagramScalePage = 1000.0;
+inline constexpr int MinValuePrecision = 0, MaxValuePrecision = 9;
+
+inline double DiagramScale = DefaultDiagramScale;  // metres on paper per unit of value, given to new diagrams
 inline bool DrawDiagramAxis = true;                // draw each diagram's base line
 inline bool HatchDiagrams = true;                  // a hatching line from the base line to each value
 inline bool AnnotateDiagramsAtMarkedPoints = true; // label extremes and end values
 inline bool AnnotateDiagramsAtAllPoints = false;   // label every value; wins over the marked points
-inline int ValuePrecision = 2;                     // decimals of diagram labels, 0 to 9
+inline int ValuePrecision = 2;                     // decimals of diagram labels
 } // namespace DraftingSettings

@@ -217,7 +217,7 @@ void DrawFace::Draw(DrawView& view, gfx::DeviceContext& dc) {
     face.flatColour = flat;
     face.edges = edgeFlags;
     face.edgePenWidth =
-        static_cast<int>(GetPenWidthForThickness(GetThickness()) * view.GetUnitsPerMetreX(dc));
+        gfx::ToDeviceUnits(GetPenWidthForThickness(GetThickness()) * view.GetUnitsPerMetreX(dc));
     face.edgeLineType = -1;
     face.edgeLineTypeScale = 1.0;
     face.fillColour = fillColour;

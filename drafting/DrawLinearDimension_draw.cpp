@@ -167,7 +167,7 @@ void DrawLinearDimension::DrawEndMarks(DrawView& view, gfx::DeviceContext& dc, d
         break;
     case 2: {
         const Pt o = view.ClientToWorld({0, 0});
-        const Pt r = view.ClientToWorld({gfx::ToDeviceUnits(kx), gfx::ToDeviceUnits(ky)});
+        const Pt r = view.ClientToWorld(gfx::ToDevicePoint(kx, ky));
         circle(S, o.DistanceTo(r));
         circle(E, o.DistanceTo(r));
         break;

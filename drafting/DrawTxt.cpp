@@ -114,7 +114,7 @@ void DrawTxt::Draw(DrawView& view, gfx::DeviceContext& dc) {
     StyleAngleScope scope(*style, angle, view, dc);
     const gfx::Colour colour = view.GetTextColor(dc, style, attributeIndex, layerName, selected, true);
 
-    const double a = DegToRad(angle);
+    const double a = DegToRad(WithinTurn(angle));
     const double dX = std::cos(a), dY = -std::sin(a); // along the lines
     const double nX = std::sin(a), nY = std::cos(a);  // from the top of the text toward its bottom
     gfx::Point r = view.WorldToScreen(insertionPoint);
@@ -179,7 +179,7 @@ std::array<gfx::Point, 4> DrawTxt::FirstLineBox(DrawView& view, gfx::DeviceConte
         dc.SelectFont(oldFont);
     }
     step = LineStep(view, dc, style);
-    const double a = DegToRad(angle);
+    const double a = DegToRad(WithinTurn(angle));
     const double dX = std::cos(a), dY = -std::sin(a);
     const double nX = std::sin(a), nY = std::cos(a);
     const gfx::Point r0 = view.WorldToScreen(insertionPoint);
@@ -201,10 +201,10 @@ std::array<gfx::Point, 4> DrawTxt::FirstLineBox(DrawView& view, gfx::DeviceConte
     }
     const double q0x = cx - 0.55 * w * dX + 0.55 * h * nX;
     const double q0y = cy - 0.55 * w * dY + 0.55 * h * nY;
-    auto at = [](double x, double y) { return gfx::Point{gfx::ToDeviceUnits(x), gfx::ToDeviceUnits(y)}; };
-    return {at(q0x, q0y), at(q0x + 1.1 * w * dX, q0y + 1.1 * w * dY),
-            at(q0x + 1.1 * w * dX - 1.1 * h * nX, q0y + 1.1 * w * dY - 1.1 * h * nY),
-            at(q0x - 1.1 * h * nX, q0y - 1.1 * h * nY)};
+    using gfx::ToDevicePoint;
+    return {ToDevicePoint(q0x, q0y), ToDevicePoint(q0x + 1.1 * w * dX, q0y + 1.1 * w * dY),
+            ToDevicePoint(q0x + 1.1 * w * dX - 1.1 * h * nX, q0y + 1.1 * w * dY - 1.1 * h * nY),
+            ToDevicePoint(q0x - 1.1 * h * nX, q0y - 1.1 * h * nY)};
 }
 
 std::unique_ptr<gfx::Region> DrawTxt::CreateSelectionRegion(DrawView& view, int) {
@@ -226,7 +226,7 @@ std::unique_ptr<gfx::Region> DrawTxt::CreateSelectionRegion(DrawView& view, int)
     region->Union(gfx::Region::FromRect(
         {r0.x - g - scroll.x, r0.y - g - scroll.y, r0.x + g - scroll.x, r0.y + g - scroll.y}));
 
-    const double a = DegToRad(angle);
+    const double a = DegToRad(WithinTurn(angle));
     const double nX = std::sin(a), nY = std::cos(a);
     const std::size_t lines = GetLines().size();
     for (std::size_t k = 1; k < lines; ++k) {
@@ -243,9 +243,7 @@ gfx::Rect DrawTxt::GetInvalidateRect(DrawView& view) {
     if (!region)
         return {};
     const gfx::Point scroll = view.GetScrollPosition();
-    const gfx::Rect r = region->GetBox().Offset(scroll.x, scroll.y).Normalized();
-    const int g = 2 * view.GetGripSize();
-    return {r.left - g, r.top - g, r.right + g, r.bottom + g};
+    return region->GetBox().Offset(scroll.x, scroll.y).Normalized().Inflated(2 * view.GetGripSize());
 }
 
 gfx::Rect DrawTxt::GetSelectionRect(DrawView& view) {

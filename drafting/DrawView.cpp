@@ -4,7 +4,7 @@
 #include <cmath>
 
 double DrawView::PixelsToMetres(double n) {
-    const int pixels = static_cast<int>(n);
+    const int pixels = gfx::ToDeviceUnits(n);
     const Pt a = ClientToWorld({0, 0});
     const Pt b = ClientToWorld({pixels, 0});
     return std::fabs(b.x - a.x);

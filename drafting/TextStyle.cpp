@@ -74,7 +74,8 @@ bool TextStyle::CreateFont(DrawView& view, gfx::DeviceContext& dc) {
         uy = std::abs(p2.y - p1.y);
     }
 
-    logFont.escapement = static_cast<int>(angle * 10);
+    // Tenths of a degree, of the angle less its whole turns.
+    logFont.escapement = static_cast<int>(WithinTurn(angle) * 10);
     logFont.orientation = logFont.escapement;
 
     // Character height to cell height.
@@ -91,10 +92,8 @@ bool TextStyle::CreateFont(DrawView& view, gfx::DeviceContext& dc) {
         h = height * surfaceY * q;
         w = width * surfaceX;
     }
-    // Truncation of values beyond the int range is undefined; such sizes are capped below anyway.
-    constexpr double limit = 1e9;
-    int fontHeight = static_cast<int>(std::clamp(h, -limit, limit));
-    int fontWidth = static_cast<int>(std::clamp(w, -limit, limit));
+    int fontHeight = gfx::ToDeviceUnits(h);
+    int fontWidth = gfx::ToDeviceUnits(w);
 
     if (fontHeight < 5) {
         fontHeight = 3;

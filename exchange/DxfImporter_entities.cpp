@@ -384,8 +384,8 @@ std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
             widthFactor = Real(pair);
             widthPair = &pair;
             break;
-        case 50:
-            rotation = Kept(pair, Real(pair));
+        case 50: // less its whole turns, the angle at which the text is drawn
+            rotation = WithinTurn(Kept(pair, Real(pair)));
             break;
         case 1:
             text = DecodeDxfString(pair.value).substr(0, kMaxTextLength);

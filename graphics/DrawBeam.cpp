@@ -132,7 +132,7 @@ gfx::Rect DrawBeam::GetInvalidateRect(DrawView& view) {
     const gfx::Rect r = GetSelectionRect(view);
     if (r.IsEmpty())
         return r;
-    const int k = static_cast<int>(view.MetresToPixels(0.01));
+    const int k = gfx::ToDeviceUnits(view.MetresToPixels(0.01));
     return {r.left - k, r.top - k, r.right + k, r.bottom + k};
 }
 

@@ -16,8 +16,6 @@
 
 using symbol::Line;
 using symbol::PenScope;
-using symbol::Shift;
-using symbol::Trunc;
 
 void DrawBeam::Draw(DrawView& view, gfx::DeviceContext& dc) {
     const gfx::Colour colour = view.GetDrawColor(dc, attributeIndex, layerName, selected, true);
@@ -43,14 +41,14 @@ void DrawBeam::Draw(DrawView& view, gfx::DeviceContext& dc) {
     // Device direction along the element from start to end, and the normal, per metre on paper.
     const double dX = c * ux, dY = -s * uy;
     const double nX = s * ux, nY = c * uy;
-    const gfx::Point K1 = Shift(PA, 0.95 * h * dX, 0.95 * h * dY);
-    const gfx::Point K2 = Shift(PB, -0.95 * h * dX, -0.95 * h * dY);
+    const gfx::Point K1 = gfx::Moved(PA, 0.95 * h * dX, 0.95 * h * dY);
+    const gfx::Point K2 = gfx::Moved(PB, -0.95 * h * dX, -0.95 * h * dY);
 
     DrawLabel(view, dc);
     if (StructureDrawSettings::ElementsUnderlined && !beam->IsSpecialMember()) {
         PenScope dash(dc, gfx::PS_DASH, 1, colour);
         if (dash)
-            Line(dc, Shift(K1, s * o, c * o), Shift(K2, s * o, c * o));
+            Line(dc, gfx::Moved(K1, s * o, c * o), gfx::Moved(K2, s * o, c * o));
     }
     {
         PenScope pen(dc, style, t, colour);
@@ -68,7 +66,7 @@ void DrawBeam::Draw(DrawView& view, gfx::DeviceContext& dc) {
         const double Q[2] = {beam->Q1, beam->Q2};
         const double M[2] = {beam->M1, beam->M2};
         auto at = [&](gfx::Point base, double along, double across) {
-            return Shift(base, h * (along * dX + across * nX), h * (along * dY + across * nY));
+            return gfx::Moved(base, h * (along * dX + across * nX), h * (along * dY + across * nY));
         };
         // Moment hinges are open circles: filled with the paper's colour.
         const gfx::Brush paper =
@@ -76,10 +74,10 @@ void DrawBeam::Draw(DrawView& view, gfx::DeviceContext& dc) {
         for (int k = 0; k < 2; ++k) {
             if (M[k] < 1.0) {
                 const gfx::Point centre = at(P[k], g[k] * 0.55, 0);
-                const int rx = Trunc(0.4 * h * ux);
-                const int ry = Trunc(0.4 * h * uy);
+                const gfx::Point low = gfx::Moved(centre, -0.4 * h * ux, -0.4 * h * uy);
+                const gfx::Point high = gfx::Moved(centre, 0.4 * h * ux, 0.4 * h * uy);
                 const gfx::Brush old = dc.SelectBrush(paper);
-                dc.Ellipse({centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry});
+                dc.Ellipse({low.x, low.y, high.x, high.y});
                 dc.SelectBrush(old);
             }
         }
@@ -134,7 +132,9 @@ void DrawBeam::DrawFoundationSpring(DrawView& view, gfx::DeviceContext& dc, int 
     const double u = SupportSymbolSize * view.GetUnitsPerMetreX(dc);
     const double v = SupportSymbolSize * view.GetUnitsPerMetreY(dc);
     const double ct = std::cos(theta), st = std::sin(theta);
-    auto at = [&](double a, double b) { return Shift(P, a * u * ct + b * u * st, -a * v * st + b * v * ct); };
+    auto at = [&](double a, double b) {
+        return gfx::Moved(P, a * u * ct + b * u * st, -a * v * st + b * v * ct);
+    };
     {
         PenScope pen(dc, penStyle, penWidth, colour);
         if (!pen)
@@ -209,7 +209,7 @@ void DrawBeam::DrawDeflectedShape(DrawView& view, gfx::DeviceContext& dc) {
     int width = 1;
     if (dc.IsPrinting() && view.IsPlotBlackAndWhite()) {
         colour = gfx::RGB(0, 0, 0);
-        width = Trunc(0.00025 * view.GetUnitsPerMetreX(dc));
+        width = gfx::ToDeviceUnits(0.00025 * view.GetUnitsPerMetreX(dc));
     }
     PenScope pen(dc, gfx::PS_SOLID, width, colour);
     if (!pen)

@@ -102,8 +102,8 @@ gfx::Rect DrawDistributed::GetInvalidateRect(DrawView& view) {
         return {};
     const gfx::Point s = view.WorldToScreen(S), e = view.WorldToScreen(E);
     const gfx::Rect r = gfx::Rect{s.x, s.y, e.x, e.y}.Normalized();
-    const int mx = symbol::Trunc(3 * Unit * view.GetUnitsPerMetreX(*dc));
-    const int my = symbol::Trunc(3 * Unit * view.GetUnitsPerMetreY(*dc));
+    const int mx = gfx::ToDeviceUnits(3 * Unit * view.GetUnitsPerMetreX(*dc));
+    const int my = gfx::ToDeviceUnits(3 * Unit * view.GetUnitsPerMetreY(*dc));
     const int m = GetEffectiveThickness() + view.GetGripSize();
     return {r.left - mx - m, r.top - my - m, r.right + mx + m, r.bottom + my + m};
 }

@@ -62,7 +62,7 @@ struct DrawDistributed::Shape {
     Pt ordinateNormal, ordinateDirection;
 
     gfx::Point Move(gfx::Point d, double metres, const Pt& v) const {
-        return symbol::Shift(d, metres * ux * v.x, -metres * uy * v.y);
+        return gfx::Moved(d, metres * ux * v.x, -metres * uy * v.y);
     }
     gfx::Point B0() const { return base.front(); }
     gfx::Point B1() const { return base.back(); }

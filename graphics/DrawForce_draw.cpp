@@ -19,22 +19,14 @@
 
 using symbol::Line;
 using symbol::PenScope;
+using symbol::Toward;
 
 namespace {
 constexpr double Tiny = 1e-9;
-
-gfx::Point Trunc(double x, double y) {
-    return {static_cast<int>(x), static_cast<int>(y)};
-}
-
-// The point a fraction t of the way from a to b.
-gfx::Point Toward(gfx::Point a, gfx::Point b, double t) {
-    return Trunc(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
-}
 } // namespace
 
 gfx::Point DrawForce::Frame::Along(gfx::Point from, double a, double b) const {
-    return Trunc(from.x + a * ux * c + b * ux * s, from.y - a * uy * s + b * uy * c);
+    return gfx::ToDevicePoint(from.x + a * ux * c + b * ux * s, from.y - a * uy * s + b * uy * c);
 }
 
 DrawForce::Frame DrawForce::MakeFrame(DrawView& view, gfx::DeviceContext& dc) const {
@@ -143,7 +135,7 @@ void DrawForce::DrawMomentSymbol(DrawView& view, gfx::DeviceContext& dc, int pen
     dc.LineTo(b2);
     const double degrees = RadToDeg(angle);
     view.DrawArc(dc, position, view.PixelsToMetres(0.5 * f.ux), degrees - 50, degrees + 50);
-    SetLine(view, 2, Trunc(f.p.x + 0.5 * f.ux, f.p.y + 0.5 * f.uy), at(0.25, 0.433));
+    SetLine(view, 2, gfx::ToDevicePoint(f.p.x + 0.5 * f.ux, f.p.y + 0.5 * f.uy), at(0.25, 0.433));
 }
 
 DrawForce::Pens DrawForce::ChoosePens(DrawView& view, gfx::DeviceContext& dc) const {
@@ -180,8 +172,8 @@ void DrawForce::Draw(DrawView& view, gfx::DeviceContext& dc) {
         if (dotted) {
             const gfx::Point p = view.WorldToScreen(position);
             Line(dc, p,
-                 Trunc(p.x + offset * view.GetUnitsPerMetreX(dc) * std::sin(angle),
-                       p.y + offset * view.GetUnitsPerMetreY(dc) * std::cos(angle)));
+                 gfx::ToDevicePoint(p.x + offset * view.GetUnitsPerMetreX(dc) * std::sin(angle),
+                                    p.y + offset * view.GetUnitsPerMetreY(dc) * std::cos(angle)));
         }
     }
     if (WantsGrips(view))

@@ -32,7 +32,7 @@ std::wstring Format(const char* format, double a, double b = 0.0) {
 
 // A device point moved by metres on paper along the world direction (x, y).
 gfx::Point MoveOnPaper(gfx::Point d, double metres, double x, double y, double ux, double uy) {
-    return symbol::Shift(d, metres * ux * x, -metres * uy * y);
+    return gfx::Moved(d, metres * ux * x, -metres * uy * y);
 }
 } // namespace
 
@@ -265,8 +265,8 @@ gfx::Rect DrawImperfection::GetInvalidateRect(DrawView& view) {
         return {};
     const gfx::Point a = view.WorldToScreen(shape[0]), b = view.WorldToScreen(shape[2]);
     const gfx::Rect r = gfx::Rect{a.x, a.y, b.x, b.y}.Normalized();
-    const int m =
-        symbol::Trunc(3 * Unit * view.GetUnitsPerMetreX(*dc)) + GetEffectiveThickness() + view.GetGripSize();
+    const int m = gfx::ToDeviceUnits(3 * Unit * view.GetUnitsPerMetreX(*dc)) + GetEffectiveThickness() +
+                  view.GetGripSize();
     return {r.left - m, r.top - m, r.right + m, r.bottom + m};
 }
 

@@ -16,6 +16,7 @@
 
 using symbol::Line;
 using symbol::PenScope;
+using symbol::Toward;
 
 namespace {
 constexpr double Tiny = 1e-9;
@@ -34,10 +35,6 @@ void OpenHead(gfx::DeviceContext& dc, gfx::Point b1, gfx::Point tip, gfx::Point 
     dc.MoveTo(b1);
     dc.LineTo(tip);
     dc.LineTo(b2);
-}
-
-gfx::Point Toward(gfx::Point a, gfx::Point b, double t) {
-    return {static_cast<int>(a.x + t * (b.x - a.x)), static_cast<int>(a.y + t * (b.y - a.y))};
 }
 } // namespace
 
@@ -154,10 +151,8 @@ void DrawNodeLoad::DrawSettlementLabels(DrawView& view, gfx::DeviceContext& dc) 
         return;
     const double factor = LoadDisplayFactor(document->GetModel(), layerName);
     const Frame f = MakeFrame(view, dc);
-    const gfx::Point points[3] = {
-        f.Along(f.p, -1.2, 0),
-        f.Along(f.p, 0, -1.2),
-        {static_cast<int>(f.p.x + 0.6 * f.ux), static_cast<int>(f.p.y - 0.5 * f.ux)}};
+    const gfx::Point points[3] = {f.Along(f.p, -1.2, 0), f.Along(f.p, 0, -1.2),
+                                  gfx::ToDevicePoint(f.p.x + 0.6 * f.ux, f.p.y - 0.5 * f.ux)};
     LabelPass pass(*this, view, dc, 0.0);
     if (!pass)
         return;

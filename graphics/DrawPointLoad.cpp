@@ -17,7 +17,6 @@
 
 using symbol::Line;
 using symbol::PenScope;
-using symbol::Shift;
 
 namespace {
 constexpr double Tiny = 1e-9;
@@ -179,9 +178,9 @@ void DrawPointLoad::DrawJumpLabels(DrawView& view, gfx::DeviceContext& dc) {
         return;
     const int precision = LabelPrecision();
     // Each product is cut to whole device units before it is added.
-    const gfx::Point points[3] = {Shift(f.p, -0.2 * f.ux * f.s, -0.2 * f.uy * f.c),
-                                  Shift(f.p, 0.7 * f.ux * f.s, -0.3 * f.uy * f.c),
-                                  Shift(f.p, -f.ux * f.s, -f.uy * f.c)};
+    const gfx::Point points[3] = {gfx::Moved(f.p, -0.2 * f.ux * f.s, -0.2 * f.uy * f.c),
+                                  gfx::Moved(f.p, 0.7 * f.ux * f.s, -0.3 * f.uy * f.c),
+                                  gfx::Moved(f.p, -f.ux * f.s, -f.uy * f.c)};
     const double values[3] = {load->x, load->z, load->yy};
     const char* names[3] = {"dx", "dz", "dyy"};
     for (int i = 0; i < 3; ++i) {

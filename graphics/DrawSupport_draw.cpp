@@ -15,7 +15,6 @@
 
 using symbol::Line;
 using symbol::PenScope;
-using symbol::Shift;
 
 namespace {
 constexpr double HalfPi = Pi13 / 2;
@@ -132,7 +131,7 @@ void DrawSupport::PaintSymbol(DrawView& view, gfx::DeviceContext& dc, Shape shap
     const double s = SupportSymbolSize;
     const double c = std::cos(phi), sn = std::sin(phi);
     auto at = [&](double u, double v) {
-        return Shift(P, s * ux * (u * c + v * sn), s * uy * (v * c - u * sn));
+        return gfx::Moved(P, s * ux * (u * c + v * sn), s * uy * (v * c - u * sn));
     };
     auto polyline = [&](std::initializer_list<std::pair<double, double>> local) {
         std::vector<gfx::Point> points;

@@ -43,7 +43,7 @@ gfx::Rect DrawTLoad::GetInvalidateRect(DrawView& view) {
     if (!document)
         return {};
     const gfx::Point p = view.WorldToScreen(GetPosition());
-    const int m = symbol::Trunc(view.MetresToPixels(0.007));
+    const int m = gfx::ToDeviceUnits(view.MetresToPixels(0.007));
     const gfx::Rect r = gfx::Rect{p.x - m, p.y - m, p.x + m, p.y + m}.Normalized();
     if (!GetAttribute())
         return r;

@@ -4,17 +4,27 @@
 #pragma once
 
 namespace StructureDrawSettings {
+// The ranges of the sizes as the drawing pages take them, in whole millimetres on paper, and of the
+// deflection scale; the document reader holds the values of a file to them.
+inline constexpr int MinHingeSizeMm = 1, MaxHingeSizeMm = 20;
+inline constexpr int MinForceSizeMm = 1, MaxForceSizeMm = 100;
+inline constexpr int MinForceDistanceMm = 0, MaxForceDistanceMm = 100;
+inline constexpr double MinDeflectionScale = 0.001, MaxDeflectionScale = 10000.0;
+// The values at program start.
+inline constexpr double DefaultHingeSize = 0.002, DefaultForceSize = 0.007, DefaultForceDistance = 0.0;
+inline constexpr double DefaultDeflectionScale = 50.0;
+
 inline bool ElementsUnderlined = true;
 inline bool AnnotateElementNames = true;
 inline bool AnnotateSections = false;
 inline bool AnnotateMaterials = false;
 inline bool AnnotateNodeNames = true;
-inline double HingeSize = 0.002;
-inline double ForceSize = 0.007;
-inline double ForceDistance = 0.0;
+inline double HingeSize = DefaultHingeSize;
+inline double ForceSize = DefaultForceSize;
+inline double ForceDistance = DefaultForceDistance;
 inline bool AnnotateForces = true;
 inline bool OffsetDistributedLoads = true;
-inline double DeflectionScale = 50.0;
+inline double DeflectionScale = DefaultDeflectionScale;
 } // namespace StructureDrawSettings
 
 // The unit of the support symbols and of the springs of elements on an elastic foundation, metres on paper.

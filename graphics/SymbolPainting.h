@@ -1,25 +1,24 @@
-// Helpers of the structural symbols' painting: device offsets truncated toward zero, and a pen selected for
-// one scope.
+// Helpers of the structural symbols' painting: the rectangle around a symbol, the point part of the way
+// between two others, and a pen selected for one scope. Device lengths computed in floating point become
+// whole device units through gfx::ToDeviceUnits and gfx::Moved (truncated toward zero, saturated).
 #pragma once
 
 #include "platform/gfx/DeviceContext.h"
 
 namespace symbol {
 
-inline int Trunc(double v) {
-    return static_cast<int>(v);
-}
-
-// p moved by an offset computed in floating point and truncated to whole device units.
-inline gfx::Point Shift(gfx::Point p, double dx, double dy) {
-    return {p.x + Trunc(dx), p.y + Trunc(dy)};
-}
-
 // The rectangle of p plus and minus (dx, dy), corners truncated, inflated by margin on every side.
 inline gfx::Rect Around(gfx::Point p, double dx, double dy, int margin) {
-    const gfx::Rect r =
-        gfx::Rect{Trunc(p.x - dx), Trunc(p.y - dy), Trunc(p.x + dx), Trunc(p.y + dy)}.Normalized();
-    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+    using gfx::ToDeviceUnits;
+    return gfx::Rect{ToDeviceUnits(p.x - dx), ToDeviceUnits(p.y - dy), ToDeviceUnits(p.x + dx),
+                     ToDeviceUnits(p.y + dy)}
+        .Normalized()
+        .Inflated(margin);
+}
+
+// The point a fraction t of the way from a to b.
+inline gfx::Point Toward(gfx::Point a, gfx::Point b, double t) {
+    return gfx::ToDevicePoint(a.x + t * (double(b.x) - a.x), a.y + t * (double(b.y) - a.y));
 }
 
 inline void Line(gfx::DeviceContext& dc, gfx::Point a, gfx::Point b) {

@@ -4,6 +4,7 @@
 #include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
 #include "graphics/LoadSymbol.h"
+#include "graphics/StructureDrawSettings.h"
 #include "platform/ui/DataExchange.h"
 #include "ui_DrawForceSettingPage.h"
 
@@ -16,8 +17,9 @@ constexpr int DistanceField = 1226;
 DrawForceSettingPage::DrawForceSettingPage()
     : LoadPage(1166), ui(std::make_unique<Ui::DrawForceSettingPage>()) {
     ui->setupUi(this);
-    ConnectSpin(this, this, 1210, SizeField, 1, 100);
-    ConnectSpin(this, this, 1211, DistanceField, 0, 100);
+    namespace S = StructureDrawSettings;
+    ConnectSpin(this, this, 1210, SizeField, S::MinForceSizeMm, S::MaxForceSizeMm);
+    ConnectSpin(this, this, 1211, DistanceField, S::MinForceDistanceMm, S::MaxForceDistanceMm);
     const auto touched = [this] { values.changed = true; };
     OnClicked(this, this, AnnotateBox, touched);
     OnEdited(this, this, SizeField, touched);
@@ -32,9 +34,10 @@ void DrawForceSettingPage::DoDataExchange(DataExchange& dx) {
     dx.Check(AnnotateBox, annotate);
     values.annotate = annotate != 0;
     dx.Int(SizeField, values.forceSizeMm);
-    dx.MinMax(SizeField, values.forceSizeMm, 1, 100);
+    namespace S = StructureDrawSettings;
+    dx.MinMax(SizeField, values.forceSizeMm, S::MinForceSizeMm, S::MaxForceSizeMm);
     dx.Int(DistanceField, values.forceDistanceMm);
-    dx.MinMax(DistanceField, values.forceDistanceMm, 0, 100);
+    dx.MinMax(DistanceField, values.forceDistanceMm, S::MinForceDistanceMm, S::MaxForceDistanceMm);
 }
 
 void DrawForceSettingPage::OnInitDialog() {

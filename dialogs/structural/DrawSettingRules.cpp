@@ -67,7 +67,8 @@ DrawSettingOutcome ApplyDrawSettings(const DrawSettingValues& v, bool changed, C
     if (!doc)
         return outcome;
     doc->ScaleGraphs(v.diagramScale);
-    if (v.decimals != DraftingSettings::ValuePrecision && v.decimals >= 0 && v.decimals <= 9) {
+    if (v.decimals != DraftingSettings::ValuePrecision && v.decimals >= DraftingSettings::MinValuePrecision &&
+        v.decimals <= DraftingSettings::MaxValuePrecision) {
         DraftingSettings::ValuePrecision = v.decimals;
         doc->model.SetResultsValid(false);
         outcome.precisionChanged = true;

@@ -3,6 +3,7 @@
 
 #include "document/CDravDoc.h"
 #include "dialogs/structural/FormControls.h"
+#include "drafting/DraftingSettings.h"
 #include "graphics/StructureDrawSettings.h"
 #include "platform/ui/DataExchange.h"
 #include "ui_VelmoraDrawSetting.h"
@@ -16,17 +17,21 @@ VelmoraDrawSetting::VelmoraDrawSetting() : ui(std::make_unique<Ui::VelmoraDrawSe
         OnClicked(this, this, id, [this] { MarkChanged(); });
     for (int id : {1176, 1177, 1178, 1225, 1226, 1273})
         OnEdited(this, this, id, [this] { MarkChanged(); });
-    ConnectSpin(this, this, 1210, 1176, 1, 20);
-    ConnectSpin(this, this, 1213, 1225, 1, 100);
-    ConnectSpin(this, this, 1214, 1226, 0, 100);
-    ConnectSpin(this, this, 1212, 1178, 0.001, 10000);
-    ConnectSpin(this, this, 1211, 1177, 0.001, 1000);
-    ConnectSpin(this, this, 1272, 1273, 0, 9);
+    namespace S = StructureDrawSettings;
+    namespace D = DraftingSettings;
+    ConnectSpin(this, this, 1210, 1176, S::MinHingeSizeMm, S::MaxHingeSizeMm);
+    ConnectSpin(this, this, 1213, 1225, S::MinForceSizeMm, S::MaxForceSizeMm);
+    ConnectSpin(this, this, 1214, 1226, S::MinForceDistanceMm, S::MaxForceDistanceMm);
+    ConnectSpin(this, this, 1212, 1178, S::MinDeflectionScale, S::MaxDeflectionScale);
+    ConnectSpin(this, this, 1211, 1177, D::MinDiagramScalePage, D::MaxDiagramScalePage);
+    ConnectSpin(this, this, 1272, 1273, D::MinValuePrecision, D::MaxValuePrecision);
 }
 
 VelmoraDrawSetting::~VelmoraDrawSetting() = default;
 
 void VelmoraDrawSetting::DoDataExchange(DataExchange& dx) {
+    namespace S = StructureDrawSettings;
+    namespace D = DraftingSettings;
     dx.Check(1208, values.elementNames);
     dx.Check(1463, values.newtons);
     dx.Check(1215, values.materials);
@@ -34,19 +39,20 @@ void VelmoraDrawSetting::DoDataExchange(DataExchange& dx) {
     dx.Check(1209, values.nodeNames);
     dx.Check(1207, values.underlined);
     dx.Int(1176, values.hingeSizeMm);
-    dx.MinMax(1176, values.hingeSizeMm, 1, 20);
+    dx.MinMax(1176, values.hingeSizeMm, S::MinHingeSizeMm, S::MaxHingeSizeMm);
     dx.Double(1178, values.deflectionScale);
-    dx.MinMax(1178, values.deflectionScale, 0.001, 10000.0);
+    dx.MinMax(1178, values.deflectionScale, S::MinDeflectionScale, S::MaxDeflectionScale);
     dx.Check(1227, values.forceValue);
     dx.Check(1462, values.offset);
     dx.Int(1225, values.forceSizeMm);
+    dx.MinMax(1225, values.forceSizeMm, S::MinForceSizeMm, S::MaxForceSizeMm);
     dx.Int(1273, values.decimals);
-    dx.MinMax(1273, values.decimals, 0, 9);
+    dx.MinMax(1273, values.decimals, D::MinValuePrecision, D::MaxValuePrecision);
     dx.Double(1177, values.diagramScale);
-    dx.MinMax(1177, values.diagramScale, 0.001, 1000.0);
+    dx.MinMax(1177, values.diagramScale, D::MinDiagramScalePage, D::MaxDiagramScalePage);
     dx.Radio(1288, values.annotationMode);
     dx.Int(1226, values.forceDistanceMm);
-    dx.MinMax(1226, values.forceDistanceMm, 0, 100);
+    dx.MinMax(1226, values.forceDistanceMm, S::MinForceDistanceMm, S::MaxForceDistanceMm);
     dx.Check(1485, values.hatched);
 }
 

@@ -43,6 +43,11 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// The device point of (x, y), each coordinate as ToDeviceUnits gives it.
+constexpr Point ToDevicePoint(double x, double y) {
+    return {ToDeviceUnits(x), ToDeviceUnits(y)};
+}
+
 // p moved by (dx, dy) device units, each truncated, the sums saturated.
 constexpr Point Moved(Point p, double dx, double dy) {
     return {ClampToInt((long long)p.x + ToDeviceUnits(dx)), ClampToInt((long long)p.y + ToDeviceUnits(dy))};
@@ -83,6 +88,11 @@ struct Rect {
             return *this;
         return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
                 std::max(bottom, o.bottom)};
+    }
+    // Grown by d on every side (shrunk for a negative d), the edges saturated.
+    Rect Inflated(int d) const {
+        return {ClampToInt((long long)left - d), ClampToInt((long long)top - d),
+                ClampToInt((long long)right + d), ClampToInt((long long)bottom + d)};
     }
     Rect Offset(int dx, int dy) const {
         return {ClampToInt((long long)left + dx), ClampToInt((long long)top + dy),

@@ -299,6 +299,82 @@ TEST_F(DocumentFileTest, OldVersionsReadAsTheirGatesSay) {
     DraftingSettings::DrawDiagramAxis = true;
 }
 
+// The reals of [SETTINGS] held to the ranges of the drawing pages that set them: hinge size 1 to 20 mm, force
+// size 1 to 100 mm, force distance 0 to 100 mm, the diagram scale 0.001 to 1000 mm per 100 units (the file's
+// value x 1000 is mm per unit, so 1e-5 to 10), the deflection scale 0.001 to 10000. A value within its range
+// stays as it is, one beyond it is held at the nearer end, and the file written afterwards holds what was
+// read.
+TEST_F(DocumentFileTest, SettingsSizesAreHeldToTheRangesOfTheirPages) {
+    namespace S = StructureDrawSettings;
+    struct Saved {
+        double hinge = S::HingeSize, force = S::ForceSize, distance = S::ForceDistance,
+               diagram = DraftingSettings::DiagramScale, deflection = S::DeflectionScale;
+        ~Saved() {
+            S::HingeSize = hinge, S::ForceSize = force, S::ForceDistance = distance;
+            DraftingSettings::DiagramScale = diagram, S::DeflectionScale = deflection;
+        }
+    } saved;
+    // OldDocument's values from the hinge size to the deflection scale, replaced by those of a case.
+    const std::wstring values = L"0.004  0.008  0.001  1  0  0.2  1  0  0  0  25.0";
+    const auto document = [&values](const std::wstring& hinge, const std::wstring& force,
+                                    const std::wstring& distance, const std::wstring& diagram,
+                                    const std::wstring& deflection) {
+        std::wstring text = OldDocument(218);
+        const std::size_t at = text.find(values);
+        if (at != std::wstring::npos)
+            text.replace(at, values.size(),
+                         hinge + L"  " + force + L"  " + distance + L"  1  0  " + diagram +
+                             L"  1  0  0  0  " + deflection);
+        return text;
+    };
+    struct Case {
+        const wchar_t *hinge, *force, *distance, *diagram, *deflection;
+        double hingeSize, forceSize, forceDistance, diagramScale, deflectionScale;
+    } const cases[] = {
+        {L"4294967296", L"1e308", L"1e308", L"1e308", L"1e308", 0.02, 0.1, 0.1, 0.01, 10000.0},
+        {L"-1e308", L"-1e308", L"-1e308", L"-1e308", L"-1e308", 0.001, 0.001, 0.0, 1e-8, 0.001},
+        {L"0", L"0", L"0", L"0", L"0", 0.001, 0.001, 0.0, 1e-8, 0.001},
+        {L"0.0035", L"0.0125", L"0.0015", L"0.2", L"25", 0.0035, 0.0125, 0.0015, 0.0002, 25.0},
+        {L"0.021", L"0.1001", L"0.1001", L"10.01", L"10000.01", 0.02, 0.1, 0.1, 0.01, 10000.0},
+    };
+    const auto expect = [](const Case& c) {
+        EXPECT_EQ(S::HingeSize, c.hingeSize);
+        EXPECT_EQ(S::ForceSize, c.forceSize);
+        EXPECT_EQ(S::ForceDistance, c.forceDistance);
+        EXPECT_DOUBLE_EQ(DraftingSettings::DiagramScale, c.diagramScale);
+        EXPECT_EQ(S::DeflectionScale, c.deflectionScale);
+    };
+    const auto path = TempPath("sizes.vmd");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::wstring(c.hinge) + L" " + c.force + L" " + c.distance + L" " + c.diagram + L" " +
+                     c.deflection);
+        const std::wstring text = document(c.hinge, c.force, c.distance, c.diagram, c.deflection);
+        ASSERT_NE(text, OldDocument(218));
+        WriteBytes(path, Utf16Bytes(text));
+        prompt.Clear();
+        auto doc = NewDocument();
+        ASSERT_TRUE(doc->OnOpenDocument(PathOf(path)));
+        EXPECT_TRUE(prompt.Texts().empty());
+        expect(c);
+        ASSERT_TRUE(doc->WriteDocument(PathOf(path)));
+        auto back = NewDocument();
+        S::HingeSize = S::ForceSize = S::ForceDistance = S::DeflectionScale = DraftingSettings::DiagramScale =
+            -1;
+        ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
+        expect(c);
+    }
+    // A hinge size that is no number takes its default, and so do the values after it; the section is told.
+    WriteBytes(path, Utf16Bytes(document(L"nan", L"0.05", L"0.0015", L"0.2", L"25")));
+    S::HingeSize = S::ForceSize = 0.05;
+    prompt.Clear();
+    auto doc = NewDocument();
+    doc->OnOpenDocument(PathOf(path));
+    EXPECT_EQ(S::HingeSize, 0.002);
+    EXPECT_EQ(S::ForceSize, 0.007);
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_NE(prompt.Texts()[0].find(L"section [SETTINGS]"), std::wstring::npos);
+}
+
 TEST_F(DocumentFileTest, DevelopmentRecordLine) {
     DevelopmentSettings record;
     record.chain = {L"FE01", L"FE02"};
@@ -339,7 +415,7 @@ TEST_F(DocumentFileTest, GoldenLinesOfTheDocumentsOwnSections) {
     AnnotateNodeNames = true;
     HingeSize = 0.002;
     ForceSize = 0.007;
-    ForceDistance = 0.25;
+    ForceDistance = 0.025;
     AnnotateForces = false;
     OffsetDistributedLoads = true;
     DraftingSettings::DiagramScale = 0.0002;
@@ -414,7 +490,7 @@ TEST_F(DocumentFileTest, GoldenLinesOfTheDocumentsOwnSections) {
         L"graph with axis, graph is hatched, deflection scale, value precision",
         // frame 0, underlined 0, names 1, sections 1, materials 0, nodes 1, hinge, force, dist, value 0,
         // offset 1, 0.0002 x 1000, marked 1, all 0, axis 1, hatched 0, deflection, precision
-        L"0  0  1  1  0  1  0.002000  0.007000  0.250000  0  1  0.200000  1  0  1  0  50.000000  3",
+        L"0  0  1  1  0  1  0.002000  0.007000  0.025000  0  1  0.200000  1  0  1  0  50.000000  3",
         L"",
         L"[DRAVDOCSETTINGS]",
         L"MinDocSize x z Current Attribute Layer TxtStyle DimStyle LTScale TxtStyleScale",
@@ -530,7 +606,7 @@ TEST_F(DocumentFileTest, GoldenLinesOfTheDocumentsOwnSections) {
     ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
     EXPECT_FALSE(ElementsUnderlined);
     EXPECT_FALSE(AnnotateForces);
-    EXPECT_DOUBLE_EQ(ForceDistance, 0.25);
+    EXPECT_DOUBLE_EQ(ForceDistance, 0.025);
     EXPECT_FALSE(DraftingSettings::HatchDiagrams);
     EXPECT_EQ(DraftingSettings::ValuePrecision, 3);
     EXPECT_FLOAT_EQ(DraftingSettings::TxtStyleScale, 1.5f);

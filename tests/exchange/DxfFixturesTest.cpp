@@ -24,7 +24,9 @@ int ValueLine(const std::string& bytes, const std::string& code, const std::stri
     const std::size_t at = bytes.find("\n" + code + "\r\n" + value + "\r\n");
     if (at == std::string::npos)
         return 0;
-    return static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n')) + 2;
+    return static_cast<int>(
+               std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n')) +
+           2;
 }
 
 class DxfFixturesTest : public ExchangeTest {
@@ -42,7 +44,8 @@ protected:
         prompt.Clear();
         auto back = NewDocument();
         EXPECT_TRUE(back->OnOpenDocument(PathOf(saved)));
-        EXPECT_TRUE(prompt.Records().empty()) << (prompt.Records().empty() ? "" : ToUtf8(prompt.Records()[0].text));
+        EXPECT_TRUE(prompt.Records().empty())
+            << (prompt.Records().empty() ? "" : ToUtf8(prompt.Records()[0].text));
         return back;
     }
 };
@@ -87,7 +90,8 @@ TEST_F(DxfFixturesTest, DamagedFilesAreRefusedAndChangeNothing) {
         EXPECT_FALSE(Import(c.file));
         ASSERT_EQ(prompt.Records().size(), 1u);
         EXPECT_EQ(prompt.Records()[0].text, L"The file " + PathOf(File(c.file)) + L" is damaged: " +
-                                                c.place(ReadBytes(Fixture(c.file))) + L". Nothing was imported.");
+                                                c.place(ReadBytes(Fixture(c.file))) +
+                                                L". Nothing was imported.");
         EXPECT_EQ(doc->GetObjectCount(), 0);
         EXPECT_EQ(doc->GetLayerCount(), layers);
         EXPECT_EQ(doc->GetTextStyleCount(), textStyles);
@@ -129,6 +133,21 @@ TEST_F(DxfFixturesTest, Release2000FilesAreReadInTheirCodePage) {
             EXPECT_EQ(static_cast<const DrawTxt&>(text).GetText(), c.text);
             EXPECT_EQ(text.GetLayerName(), c.layer);
         }
+    }
+}
+
+// A TEXT turned by 1e9 degrees, 2777777 whole turns and 280 degrees: it comes in turned by 280 degrees,
+// without a message, and keeps that angle through saving and opening.
+TEST_F(DxfFixturesTest, ATextRotationOfManyTurnsComesInWithinATurn) {
+    ASSERT_TRUE(Import("text-rotation-1e9.dxf"));
+    EXPECT_TRUE(prompt.Records().empty());
+    const std::unique_ptr<CDravDoc> back = SavedAndOpened("text-rotation-1e9.dxf");
+    for (CDravDoc* d : {doc.get(), back.get()}) {
+        ASSERT_EQ(d->GetObjectCount(), 3);
+        const auto* text = dynamic_cast<const DrawTxt*>(d->GetObject(2));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), L"IIIIIIIIIIII");
+        EXPECT_EQ(text->angle, 280.0);
     }
 }
 

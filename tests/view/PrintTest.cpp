@@ -184,6 +184,24 @@ TEST_F(PrintTest, OnePageAtTheScaleWithEachTitleBlockInBothOrientations) {
     }
 }
 
+// A page layout read with a left margin of 1e100 m: the printable area runs from the right margin (200 mm) to
+// the end of the device range, the white mask of the left margin covers the page up to there and the drawing
+// lies beyond it, so nothing dark stands left of the right margin.
+TEST_F(PrintTest, AMarginBeyondThePageMasksThePageUpToTheRightMargin) {
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(program->app->OpenDocumentFile(
+        QStringLiteral(VELMORA_SOURCE_DIR "/tests/fuzz/corpus/document_fuzz/huge-page-margin.vmd")
+            .toStdWString()));
+    EXPECT_EQ(doc->pageSettings.leftMargin, 1e100);
+    const QImage page = PrintPage(false, false, "margin");
+    ASSERT_FALSE(page.isNull());
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < Px(199); ++x)
+            dark += Dark(page, x, y);
+    EXPECT_EQ(dark, 0);
+}
+
 TEST_F(PrintTest, PrintingEndsWithTheScreenZoomAgain) {
     CDravView* view = program->app->GetView();
     view->OnZoomAll();

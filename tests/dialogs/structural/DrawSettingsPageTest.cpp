@@ -136,6 +136,24 @@ TEST_F(DrawSettingsPageTest, DecimalPlacesClearTheResultsAndAreRangeChecked) {
     EXPECT_TRUE(Model().ResultsValid);
 }
 
+// The force size takes 1 to 100 mm here as on the force page, the range in which a document file keeps it.
+TEST_F(DrawSettingsPageTest, TheForceSizeIsRangeChecked) {
+    StructureDrawSettings::ForceSize = 0.007;
+    VelmoraDrawSetting* page = Open();
+    for (const char* refused : {"0", "101"}) {
+        TakeMessages();
+        TypeText(page, 1225, refused);
+        Apply(page);
+        EXPECT_EQ(TakeMessages(),
+                  std::vector<std::wstring>{L"Please enter a whole number between 1 and 100."})
+            << refused;
+        EXPECT_DOUBLE_EQ(StructureDrawSettings::ForceSize, 0.007);
+    }
+    TypeText(page, 1225, "100");
+    Apply(page);
+    EXPECT_DOUBLE_EQ(StructureDrawSettings::ForceSize, 0.1);
+}
+
 TEST_F(DrawSettingsPageTest, TheDiagramScaleRescalesTheDiagramsAndRefillsTheScaleLists) {
     int refills = 0;
     SetScaleListsRefresher([&refills] { ++refills; });

@@ -1,5 +1,6 @@
 // Device units from doubles: truncation toward zero inside the int range, the ends of the range beyond it,
-// 0 for not a number; a point moved by such lengths saturates instead of wrapping.
+// 0 for not a number; a point moved by such lengths, and a rectangle grown by a margin, saturate instead of
+// wrapping.
 #include "platform/gfx/GfxTypes.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace {
 
 using gfx::Moved;
 using gfx::Point;
+using gfx::Rect;
 using gfx::ToDeviceUnits;
 
 constexpr int Max = std::numeric_limits<int>::max();
@@ -46,6 +48,13 @@ TEST(DeviceUnits, MovedPointsSaturate) {
     EXPECT_EQ(Moved({240, 208}, 1.4e13, 0), (Point{Max, 208}));
     EXPECT_EQ(Moved({Max - 1, Min + 1}, 5, -5), (Point{Max, Min}));
     EXPECT_EQ(Moved({-5, 5}, NAN, NAN), (Point{-5, 5}));
+}
+
+TEST(DeviceUnits, InflatedRectanglesSaturate) {
+    EXPECT_EQ((Rect{10, 20, 30, 40}.Inflated(5)), (Rect{5, 15, 35, 45}));
+    EXPECT_EQ((Rect{10, 20, 30, 40}.Inflated(-3)), (Rect{13, 23, 27, 37}));
+    // A box already at the ends of the int range stays there.
+    EXPECT_EQ((Rect{Min + 3, -7, 8, Max - 2}.Inflated(12)), (Rect{Min, -19, 20, Max}));
 }
 
 } // namespace

@@ -159,6 +159,7 @@ bool CDravDoc::OnFileSave() {
             return !pathName.empty();
         }
     }
-    OnSaveDocument(path);
+    if (OnSaveDocument(path) && onFileSaved)
+        onFileSaved();
     return !pathName.empty();
 }

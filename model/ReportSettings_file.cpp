@@ -32,56 +32,28 @@ public:
     // A flag is 0 or 1.
     void Flag(const wchar_t* name, bool& field, bool fallback) {
         int value = 0;
-        field = Take(name, value, 0, 1) ? value == 1 : fallback;
+        field = Number(name, value, 0, 1) ? value == 1 : fallback;
     }
 
     // A size within the range of its edit on the report settings sheet; a value outside it is held at its
     // nearer end.
     void Size(const wchar_t* name, int& field, int fallback, int low, int high) {
         int value = 0;
-        field = Take(name, value) ? std::clamp(value, low, high) : fallback;
+        field = Number(name, value) ? std::clamp(value, low, high) : fallback;
     }
 
     // A cell alignment is 0 to 3; another number leaves the field as it is.
     void Alignment(const wchar_t* name, int& field, int fallback) {
         int value = 0;
-        if (!Take(name, value))
+        if (!Number(name, value))
             field = fallback;
         else if (value >= 0 && value <= 3)
             field = value;
     }
 
-    // A whole number; false, noted, when the value is missing or no number.
-    bool Number(const wchar_t* name, int& value) { return Take(name, value); }
-
-    // The rest of the line is taken from the stream. strict: a file of the current layout, whose line holds
-    // exactly the values read, so that a word after them is damage (a value too many shifts the others).
-    std::wstring Finish(bool strict) {
-        std::wstring word;
-        const bool surplus = NextWord(word);
-        while (NextWord(word)) {
-        }
-        if (noted.empty())
-            return strict && surplus ? L"section [PROTOCOL] holds more report settings than its line has" : L"";
-        std::wstring list;
-        const std::size_t shown = std::min<std::size_t>(noted.size(), 4);
-        for (std::size_t i = 0; i < shown; ++i)
-            list += (i == 0 ? L"" : i + 1 == noted.size() ? L" and " : L", ") + noted[i];
-        if (noted.size() > shown)
-            list += L" and " + std::to_wstring(noted.size() - shown) + L" more";
-        return noted.size() == 1
-                   ? L"the report setting " + list + L" of section [PROTOCOL] cannot be read; it takes its default"
-                   : L"the report settings " + list +
-                         L" of section [PROTOCOL] cannot be read; they take their defaults";
-    }
-
-private:
-    // The longest word kept; a longer one is no number and is shown by its start.
-    static constexpr std::size_t MaxWord = 24;
-
     // The next value as a whole number within low..high; false, noted, when it is missing or another word.
-    bool Take(const wchar_t* name, int& value, int low = std::numeric_limits<int>::min(),
-              int high = std::numeric_limits<int>::max()) {
+    bool Number(const wchar_t* name, int& value, int low = std::numeric_limits<int>::min(),
+                int high = std::numeric_limits<int>::max()) {
         std::wstring word;
         if (!NextWord(word)) {
             noted.push_back(std::wstring(name) + L" (missing)");
@@ -97,6 +69,32 @@ private:
         noted.push_back(std::wstring(name) + L" (\"" + word.substr(0, MaxWord) + L"\")");
         return false;
     }
+
+    // The rest of the line is taken from the stream. strict: a file of the current layout, whose line holds
+    // exactly the values read, so that a word after them is damage (a value too many shifts the others).
+    std::wstring Finish(bool strict) {
+        std::wstring word;
+        const bool surplus = NextWord(word);
+        while (NextWord(word))
+            continue;
+        if (noted.empty())
+            return strict && surplus ? L"section [PROTOCOL] holds more report settings than its line has"
+                                     : L"";
+        std::wstring list;
+        const std::size_t shown = std::min<std::size_t>(noted.size(), 4);
+        for (std::size_t i = 0; i < shown; ++i)
+            list += (i == 0 ? L"" : i + 1 == noted.size() ? L" and " : L", ") + noted[i];
+        if (noted.size() > shown)
+            list += L" and " + std::to_wstring(noted.size() - shown) + L" more";
+        return noted.size() == 1 ? L"the report setting " + list +
+                                       L" of section [PROTOCOL] cannot be read; it takes its default"
+                                 : L"the report settings " + list +
+                                       L" of section [PROTOCOL] cannot be read; they take their defaults";
+    }
+
+private:
+    // The longest word kept; a longer one is no number and is shown by its start.
+    static constexpr std::size_t MaxWord = 24;
 
     // The next word of the line; false at the line's end, whose line feed is then taken.
     bool NextWord(std::wstring& word) {
@@ -132,21 +130,31 @@ private:
     bool ended = false;
     std::vector<std::wstring> noted;
 };
+
 template <class T> using NamedField = std::pair<const wchar_t*, T ReportSettings::*>;
 
 // The flags from System to MDMmat and the text sizes from H4 to TableHeader, in the order of the line.
-constexpr NamedField<bool> ResponseFlags[] = {
-    {L"System", &ReportSettings::System},         {L"StaticLoads", &ReportSettings::StaticLoads},
-    {L"LCase", &ReportSettings::LCase},           {L"LCaseReac", &ReportSettings::LCaseReac},
-    {L"LCaseMom", &ReportSettings::LCaseMom},     {L"LCaseBdisp", &ReportSettings::LCaseBdisp},
-    {L"LCaseNdisp", &ReportSettings::LCaseNdisp}, {L"MinMax", &ReportSettings::MinMax},
-    {L"MinMaxReac", &ReportSettings::MinMaxReac}, {L"MinMaxMom", &ReportSettings::MinMaxMom},
-    {L"MinMaxBdisp", &ReportSettings::MinMaxBdisp}, {L"MinMaxNdisp", &ReportSettings::MinMaxNdisp},
-    {L"MinMaxAs", &ReportSettings::MinMaxAs},     {L"MinMaxStress", &ReportSettings::MinMaxStress},
-    {L"LComb", &ReportSettings::LComb},           {L"LCombReac", &ReportSettings::LCombReac},
-    {L"LCombMom", &ReportSettings::LCombMom},     {L"LCombBdisp", &ReportSettings::LCombBdisp},
-    {L"LCombNdisp", &ReportSettings::LCombNdisp}, {L"Reserved1", &ReportSettings::Reserved1},
-    {L"MDMmat", &ReportSettings::MDMmat}};
+constexpr NamedField<bool> ResponseFlags[] = {{L"System", &ReportSettings::System},
+                                              {L"StaticLoads", &ReportSettings::StaticLoads},
+                                              {L"LCase", &ReportSettings::LCase},
+                                              {L"LCaseReac", &ReportSettings::LCaseReac},
+                                              {L"LCaseMom", &ReportSettings::LCaseMom},
+                                              {L"LCaseBdisp", &ReportSettings::LCaseBdisp},
+                                              {L"LCaseNdisp", &ReportSettings::LCaseNdisp},
+                                              {L"MinMax", &ReportSettings::MinMax},
+                                              {L"MinMaxReac", &ReportSettings::MinMaxReac},
+                                              {L"MinMaxMom", &ReportSettings::MinMaxMom},
+                                              {L"MinMaxBdisp", &ReportSettings::MinMaxBdisp},
+                                              {L"MinMaxNdisp", &ReportSettings::MinMaxNdisp},
+                                              {L"MinMaxAs", &ReportSettings::MinMaxAs},
+                                              {L"MinMaxStress", &ReportSettings::MinMaxStress},
+                                              {L"LComb", &ReportSettings::LComb},
+                                              {L"LCombReac", &ReportSettings::LCombReac},
+                                              {L"LCombMom", &ReportSettings::LCombMom},
+                                              {L"LCombBdisp", &ReportSettings::LCombBdisp},
+                                              {L"LCombNdisp", &ReportSettings::LCombNdisp},
+                                              {L"Reserved1", &ReportSettings::Reserved1},
+                                              {L"MDMmat", &ReportSettings::MDMmat}};
 constexpr NamedField<int> TextSizes[] = {{L"H4", &ReportSettings::H4},
                                          {L"H5", &ReportSettings::H5},
                                          {L"Text", &ReportSettings::Text},

@@ -162,9 +162,9 @@ TEST_F(ProtocolSettings, WrittenLineReadsBack) {
     EXPECT_EQ(OutputLanguage, 3);
 }
 
-// Each of the 46 values in turn replaced by a word that is none of its values: that setting takes its default,
-// every other one is read, the stream stands after the line and the damage is given back. A flag is 0 or 1,
-// every other value a whole number of the int range.
+// Each of the 46 values in turn replaced by a word that is none of its values: that setting takes its
+// default, every other one is read, the stream stands after the line and the damage is given back. A flag is
+// 0 or 1, every other value a whole number of the int range.
 TEST_F(ProtocolSettings, AValueThatCannotBeReadTakesItsDefaultAndTheOthersAreRead) {
     SetTextLanguage(1);
     GetProgramPaths().SetFileVersion(2.18);
@@ -189,7 +189,8 @@ TEST_F(ProtocolSettings, AValueThatCannotBeReadTakesItsDefaultAndTheOthersAreRea
             std::wstring damage;
             EXPECT_EQ(ReadOver(model, Joined(damaged), damage), expected);
             EXPECT_NE(damage.find(L"of section [PROTOCOL] cannot be read"), std::wstring::npos);
-            EXPECT_NE(damage.find(std::wstring(L"(\"") + word + L"\")"), std::wstring::npos) << damage.c_str();
+            EXPECT_NE(damage.find(std::wstring(L"(\"") + word + L"\")"), std::wstring::npos)
+                << damage.c_str();
         }
     }
     // The message names the first four and counts the others.
@@ -197,8 +198,9 @@ TEST_F(ProtocolSettings, AValueThatCannotBeReadTakesItsDefaultAndTheOthersAreRea
     cut.push_back(L"nan");
     std::wstring damage;
     ReadOver(model, Joined(cut), damage);
-    EXPECT_EQ(damage, L"the report settings Precision (\"nan\"), H4 (missing), H5 (missing), Text (missing) and "
-                      L"15 more of section [PROTOCOL] cannot be read; they take their defaults");
+    EXPECT_EQ(damage,
+              L"the report settings Precision (\"nan\"), H4 (missing), H5 (missing), Text (missing) and "
+              L"15 more of section [PROTOCOL] cannot be read; they take their defaults");
 }
 
 // A line that ends early gives the missing settings their defaults; one value too many in a file of the
@@ -219,7 +221,8 @@ TEST_F(ProtocolSettings, ALineOfTooFewOrTooManyValuesIsDamaged) {
                   expected.begin() + static_cast<std::ptrdiff_t>(kept));
         expected[38] = values[38]; // the GUI language is written, not read
         std::wstring damage;
-        EXPECT_EQ(ReadOver(model, Joined({values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kept)}),
+        EXPECT_EQ(ReadOver(model,
+                           Joined({values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kept)}),
                            damage),
                   expected);
         EXPECT_NE(damage.find(L"(missing)"), std::wstring::npos) << damage.c_str();

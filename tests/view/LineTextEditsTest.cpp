@@ -56,9 +56,12 @@ TEST(LineTextEditsTest, EachTakesAtMostWhatALineKeepsAndTheSavedDocumentKeepsItW
     // What each edit took, by the control's place; the limit it must keep to.
     std::map<std::string, QString> taken;
     const std::map<std::string, int> limits = {
-        {"header", LineKeeps},       {"footer", LineKeeps},  {"company", 40}, {"engineer", 12}, {"project", 30},
-        {"element", 12},             {"description", 254},   {"text", 245},   {"dimension", LineKeeps},
-        {"comment edit", LineKeeps}, {"comment", 127},
+        {"header", LineKeeps},    {"footer", LineKeeps},
+        {"company", 40},          {"engineer", 12},
+        {"project", 30},          {"element", 12},
+        {"description", 254},     {"text", 245},
+        {"dimension", LineKeeps}, {"comment edit", LineKeeps},
+        {"comment", 127},
     };
 
     WhenModalWidget(
@@ -77,8 +80,11 @@ TEST(LineTextEditsTest, EachTakesAtMostWhatALineKeepsAndTheSavedDocumentKeepsItW
         [&](QWidget* dialog) {
             ASSERT_EQ(TemplateNumber(dialog), 161);
             int letter = 2;
-            for (const auto& [place, id] : {std::pair{"company", 1086}, {"engineer", 1087}, {"project", 1088},
-                                            {"element", 1089}, {"description", 1090}})
+            for (const auto& [place, id] : {std::pair{"company", 1086},
+                                            {"engineer", 1087},
+                                            {"project", 1088},
+                                            {"element", 1089},
+                                            {"description", 1090}})
                 taken[place] = TypeLong(dialog, id, letter++);
             Click(dialog, 1);
         },
@@ -101,8 +107,8 @@ TEST(LineTextEditsTest, EachTakesAtMostWhatALineKeepsAndTheSavedDocumentKeepsItW
     ASSERT_TRUE(draw->IsOpen());
     QWidget* page = draw->Form();
     Click(page, 1437); // the text typed, not the measured length
-    for (const auto& [id, value] : {std::pair{1423, "0"}, {1424, "0"}, {1425, "4"}, {1426, "0"}, {1431, "2"},
-                                    {1432, "-1"}})
+    for (const auto& [id, value] :
+         {std::pair{1423, "0"}, {1424, "0"}, {1425, "4"}, {1426, "0"}, {1431, "2"}, {1432, "-1"}})
         Type(page, id, value);
     taken["dimension"] = TypeLong(page, 1112, 8);
     draw->Apply();

@@ -357,9 +357,10 @@ TEST(ReportSettingsRangesTest, ASettingThatIsNoNumberTakesItsDefaultAndTheModelI
         EXPECT_EQ(doc->model.Report.ImageWidth, 600);
         ASSERT_EQ(program.prompt.Texts().size(), 1u);
         const std::wstring told = program.prompt.Texts()[0];
-        for (const std::wstring& part : {std::wstring(L"is damaged"), std::wstring(c.told),
-                                         std::wstring(L"of section [PROTOCOL] cannot be read"),
-                                         std::wstring(L"The structural model was read apart from that: 3 nodes")})
+        for (const std::wstring& part :
+             {std::wstring(L"is damaged"), std::wstring(c.told),
+              std::wstring(L"of section [PROTOCOL] cannot be read"),
+              std::wstring(L"The structural model was read apart from that: 3 nodes")})
             EXPECT_NE(told.find(part), std::wstring::npos) << part.c_str() << "\n" << told.c_str();
 
         // Save: No keeps the file; Yes replaces it with one that reads without damage.

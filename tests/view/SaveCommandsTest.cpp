@@ -218,7 +218,8 @@ TEST_F(SaveBeforeActionTest, ReportAsksForTheNameAndWritesItsFilesBesideIt) {
 // The saves of Calculate, Report and Development name the window and the first recent file (the File menu's
 // first entry) after the file, as File > Save does.
 TEST_F(SaveBeforeActionTest, TheNameAskedForIsTheTitleAndTheFirstRecentFile) {
-    for (const auto& [command, name] : {std::pair{32870, "calculated"}, {32880, "reported"}, {286, "developed"}}) {
+    for (const auto& [command, name] :
+         {std::pair{32870, "calculated"}, {32880, "reported"}, {286, "developed"}}) {
         SCOPED_TRACE(name);
         Start();
         CDravApp& app = *c->program.app;

@@ -195,6 +195,10 @@ void CDravApp::InstallDocumentHooks() {
             view->OnUpdate(hint);
     };
     doc.saveAsChooser = [this] { return ChooseDocumentName(); };
+    doc.onFileSaved = [this] {
+        AddRecentFile(QString::fromStdWString(document->GetPathName()));
+        UpdateTitle();
+    };
     doc.onResultViewReset = [this] {
         if (view)
             view->development = false;

@@ -133,9 +133,6 @@ void CDravApp::OnFileOpen() {
 
 void CDravApp::OnFileSave() {
     document->OnFileSave();
-    if (!document->IsModified() && !document->GetPathName().empty())
-        AddRecentFile(QString::fromStdWString(document->GetPathName()));
-    UpdateTitle();
 }
 
 std::wstring CDravApp::ChooseDocumentName() {

@@ -429,6 +429,25 @@ std::wstring ReadLine(std::wistream& in) {
     return line;
 }
 
+std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits) {
+    std::size_t units = 0;
+    std::size_t count = 0;
+    for (wchar_t c : text) {
+        if (units + Utf16Units(c) > maxUnits)
+            break;
+        units += Utf16Units(c);
+        ++count;
+    }
+    return text.substr(0, count);
+}
+
+std::wstring LineText(const std::wstring& text) {
+    std::wstring line = FitToUtf16Units(text);
+    std::replace(line.begin(), line.end(), L'\r', L' ');
+    std::replace(line.begin(), line.end(), L'\n', L' ');
+    return line;
+}
+
 bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord) {
     using Traits = std::wistream::traits_type;
     head = LineHead();

@@ -90,6 +90,17 @@ constexpr std::size_t ReadLineMaxUnits = 510;
 // of the stream it gives the empty text and fails the stream, like std::getline.
 std::wstring ReadLine(std::wistream& in);
 
+// The longest text, in UTF-16 code units, that a line of its own holds so that ReadLine reads it back whole
+// (the reader's limit counts the CR of the line end): what every text the document file writes on a line of
+// its own keeps, and so what the edits of such texts take.
+constexpr std::size_t MaxLineTextUnits = ReadLineMaxUnits - 1;
+
+// The longest leading part of text that fits in maxUnits UTF-16 code units, never splitting a character.
+std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits = MaxLineTextUnits);
+// text as a line of its own that ReadLine takes back whole: line breaks become blanks, and the text is cut to
+// MaxLineTextUnits.
+std::wstring LineText(const std::wstring& text);
+
 // What a section search needs of a line: its first word, kept up to maxWord + 1 units (enough to tell it from
 // every word of up to maxWord units), and how many words the line holds: 0, 1, or 2 for two or more.
 struct LineHead {

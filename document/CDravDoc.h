@@ -72,6 +72,9 @@ public:
     std::wstring GetPathName() const { return pathName; }
     void SetPathName(const std::wstring& path) { pathName = path; }
     std::function<std::wstring()> saveAsChooser;
+    // Called once the Save command has saved the document under its name: the window shows the name and
+    // keeps it among the recent files, whoever gave the command.
+    std::function<void()> onFileSaved;
 
     // The document file.
     bool WriteDocument(const std::wstring& path);

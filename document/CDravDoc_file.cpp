@@ -427,7 +427,8 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     // From 1.3 on the model shares the document file: it is read whenever the file holds its sections, also
     // for a model without frame elements (flag 0) and after damage in the drawing, from where the drawing's
     // sections were last in order.
-    std::wstring modelFailure;
+    ModelReadDamage modelDamage;
+    const std::wstring& modelFailure = modelDamage.what;
     const bool modelRead = version >= 1.3 || frameDocument;
     bool companionDamaged = false; // told by the model reader itself
     if (modelRead) {
@@ -441,7 +442,7 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
         // Every writer of these files writes the model's sections, also for a model without frame elements.
         in.clear();
         in.seekg(modelStart);
-        modelFailure = model.ReadSections(in, true);
+        modelDamage = model.ReadSections(in, true);
     }
     if (modelRead) {
         RebuildStructureObjects();
@@ -466,11 +467,10 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
         else
             message += L"The drawing was read completely.";
         if (!modelFailure.empty() && sections.IsDamaged())
-            message += L" The structural model is damaged too: " + modelFailure +
-                       L"; it keeps what was read before the damage: " + model.DescribeContents() + L".";
+            message += L" The structural model is damaged too: " + modelFailure + L"; it " +
+                       model.DescribeKept(modelDamage) + L".";
         else if (!modelFailure.empty())
-            message += L" The structural model keeps what was read before the damage: " +
-                       model.DescribeContents() + L".";
+            message += L" The structural model " + model.DescribeKept(modelDamage) + L".";
         else if (version >= 1.3)
             message += L" The structural model was read completely: " + model.DescribeContents() + L".";
         message += L"\r\nSaving asks before it replaces this file.";

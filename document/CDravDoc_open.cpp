@@ -164,6 +164,7 @@ bool CDravDoc::OnFileSave() {
             return !pathName.empty();
         }
     }
-    OnSaveDocument(path);
+    if (OnSaveDocument(path) && onFileSaved)
+        onFileSaved();
     return !pathName.empty();
 }

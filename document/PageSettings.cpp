@@ -17,23 +17,6 @@ namespace {
 constexpr double A4Ratio = 1.4142857142857144;
 constexpr double TitleBlockHeight = 0.025;
 
-// The text as one line that ReadLine reads back whole: a line break inside it becomes a blank, so that the
-// six text lines of the record never shift; cut to the reader's limit (which counts the CR of the line end),
-// never splitting a surrogate pair.
-std::wstring FitToLine(const std::wstring& text) {
-    std::wstring line = text;
-    std::replace(line.begin(), line.end(), L'\r', L' ');
-    std::replace(line.begin(), line.end(), L'\n', L' ');
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::size_t n = static_cast<unsigned long>(line[i]) > 0xFFFF ? 2 : 1;
-        if (units + n > ReadLineMaxUnits - 1)
-            return line.substr(0, i);
-        units += n;
-    }
-    return line;
-}
-
 void ReadFlagValue(std::wistream& in, bool& flag) {
     int value = 0;
     if (!(in >> value))
@@ -190,8 +173,10 @@ void PageSettings::WriteText(std::wostream& out) const {
         << sep << origin.x << sep << origin.y << sep << border << sep << footer << sep << header << sep
         << smallTitleBlock << sep << bigTitleBlock << sep << printScale << sep << (fitted ? 1 : 0) << sep
         << orientation << sep << (PSCompatible ? 1 : 0) << L"\r\n";
+    // Each text on a line of its own: a line break inside it becomes a blank, so that the six text lines of
+    // the record never shift.
     for (const std::wstring* text : {&company, &engineer, &project, &element, &footerText, &headerText})
-        out << FitToLine(*text) << L"\r\n";
+        out << LineText(*text) << L"\r\n";
 }
 
 void PageSettings::ReadText(std::wistream& in) {

@@ -356,10 +356,7 @@ void DrawLinearDimension::Write(std::wostream& out) {
         << RecordName(dimensionStyleName, dimStyle ? dimStyle->Name : L"", L"DimStyle") << L"  ";
     DrawObj::Write(out);
     // The override line must read back whole: no line breaks, within the reader's limit.
-    std::wstring line = overrideText;
-    std::replace(line.begin(), line.end(), L'\r', L' ');
-    std::replace(line.begin(), line.end(), L'\n', L' ');
-    out << L"\r\n" << FitToUtf16Units(line) << L"\r\n";
+    out << L"\r\n" << LineText(overrideText) << L"\r\n";
 }
 
 void DrawLinearDimension::Read(std::wistream& in) {

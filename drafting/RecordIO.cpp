@@ -5,22 +5,8 @@
 #include "core/ObjectVector.h"
 #include "core/TextStream.h"
 
-#include <cstdint>
 #include <istream>
 #include <limits>
-
-std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits) {
-    std::size_t units = 0;
-    std::size_t count = 0;
-    for (wchar_t c : text) {
-        const std::size_t width = static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1;
-        if (units + width > maxUnits)
-            break;
-        units += width;
-        ++count;
-    }
-    return text.substr(0, count);
-}
 
 std::wstring ReadNextLine(std::wistream& in) {
     in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');

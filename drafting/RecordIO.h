@@ -1,5 +1,5 @@
-// Helpers of the drawing objects' records in the document file: flags as 0 and 1, and text lines kept within
-// what ReadLine reads back.
+// Helpers of the drawing objects' records in the document file: flags as 0 and 1, the next text line, and
+// attribute indices.
 #pragma once
 
 #include "core/ProgramPaths.h"
@@ -11,13 +11,6 @@
 inline int Flag(bool value) {
     return value ? 1 : 0;
 }
-
-// The longest text, in UTF-16 code units, that a record line can hold and ReadLine read back whole: the
-// reader's limit counts the CR of the line end.
-constexpr std::size_t MaxRecordLine = ReadLineMaxUnits - 1;
-
-// The longest leading part of text that fits in maxUnits UTF-16 code units, never splitting a character.
-std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits = MaxRecordLine);
 
 // The rest of the current line is dropped, then the next line is read with ReadLine.
 std::wstring ReadNextLine(std::wistream& in);

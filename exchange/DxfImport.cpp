@@ -100,6 +100,18 @@ bool ImportDxf(CDravDoc& doc, const DxfFile& file, const DxfImportOptions& optio
     importer.Commit();
     doc.SetModifiedFlag(true);
     doc.UpdateAllViews(nullptr);
+    if (const std::vector<const DxfPair*>& cut = importer.CutTexts(); !cut.empty()) {
+        const std::wstring limit = std::to_wstring(MaxLineTextUnits);
+        const std::wstring first = L"line " + std::to_wstring(cut.front()->line + 1);
+        ShowMessage(cut.size() == 1
+                        ? L"The text on " + first + L" of the file " + file.path + L" is longer than the " +
+                              limit + L" characters a text of the drawing keeps: it was cut to its first " +
+                              limit + L" characters."
+                        : std::to_wstring(cut.size()) + L" texts of the file " + file.path +
+                              L" are longer than the " + limit +
+                              L" characters a text of the drawing keeps (the first on " + first +
+                              L"): each was cut to its first " + limit + L" characters.");
+    }
     return true;
 }
 

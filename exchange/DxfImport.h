@@ -38,7 +38,8 @@ std::optional<DxfFile> LoadDxfFile(CDravDoc& doc, const std::wstring& path);
 // Adds the tables and entities of file to the document, sets the page's print scale to the text scale, marks
 // the document modified and updates the views. False, with the document unchanged, when the document has no
 // view, an option lies outside kDxfMinScale..kDxfMaxScale, or a value the import uses is damaged (a message
-// names its line and group code).
+// names its line and group code). A text longer than a text line of the document keeps is cut to it, and a
+// message says so once the drawing is imported.
 bool ImportDxf(CDravDoc& doc, const DxfFile& file, const DxfImportOptions& options);
 
 // The command after the file choice: without a view nothing; then LoadDxfFile, then the options from

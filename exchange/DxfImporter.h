@@ -39,6 +39,8 @@ public:
     void Interpret();
     // Adds the plan to the document: the print scale, then layers, dimension and text styles, then objects.
     void Commit();
+    // The value pairs of the texts that were longer than a text line of the document keeps, in file order.
+    const std::vector<const DxfPair*>& CutTexts() const { return cutTexts; }
 
 private:
     struct PlannedLayer {
@@ -105,6 +107,8 @@ private:
     std::size_t ReadHatch(std::size_t i, std::size_t end);
     std::size_t ReadDimension(std::size_t i, std::size_t end);
     std::size_t ReadText(std::size_t i, std::size_t end);
+    // Cuts text, the value of pair, to what a text line of the document keeps (MaxLineTextUnits), noting it.
+    void KeepToLine(std::wstring& text, const DxfPair* pair);
     // Plans object with the entity's layer and the attribute of the entity header in force.
     void Plan(std::unique_ptr<DrawObj> object);
 
@@ -125,6 +129,7 @@ private:
     std::vector<PlannedLayer> layers;
     std::vector<PlannedDimensionStyle> dimensionStyles;
     std::vector<PlannedObject> objects;
+    std::vector<const DxfPair*> cutTexts;
 };
 
 template <class Handle> std::size_t DxfImporter::Scan(std::size_t i, std::size_t end, Handle&& handle) const {

@@ -12,6 +12,7 @@
 #include "drafting/DrawPoint.h"
 #include "drafting/DrawPolyLine.h"
 #include "drafting/DrawTxt.h"
+#include "core/TextStream.h"
 #include "exchange/DxfCodes.h"
 
 namespace {
@@ -287,12 +288,14 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
     double angle = 0.0;
     int kind = 0;
     std::wstring text;
+    const DxfPair* textPair = nullptr;
     std::wstring style;
     for (; i < end && !Is(i, 100, L"AcDbRotatedDimension"); ++i) {
         const DxfPair& pair = pairs[i];
         switch (pair.code) {
         case 1:
             text = TrimDxfValue(DecodeDxfString(pair.value));
+            textPair = &pair;
             break;
         case 10:
             lineX = Read(pair);
@@ -338,6 +341,7 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
     // "<>" stands for the measured value, which the drawing's dimension shows without an override.
     if (text == L"<>")
         text.clear();
+    KeepToLine(text, textPair);
     auto dimension = std::make_unique<DrawLinearDimension>(&doc);
     dimension->SetTextPosition(textPoint);
     dimension->SetFirstPoint(first);
@@ -354,6 +358,14 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
     return i;
 }
 
+void DxfImporter::KeepToLine(std::wstring& text, const DxfPair* pair) {
+    std::wstring kept = FitToUtf16Units(text);
+    if (kept.size() == text.size())
+        return;
+    text = std::move(kept);
+    cutTexts.push_back(pair);
+}
+
 std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
     bool placed = false;
     Coordinate x, y;
@@ -363,6 +375,7 @@ std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
     const DxfPair* heightPair = nullptr;
     const DxfPair* widthPair = nullptr;
     std::wstring text;
+    const DxfPair* textPair = nullptr;
     i = Scan(i, end, [&](const DxfPair& pair) {
         switch (pair.code) {
         case 10:
@@ -389,6 +402,7 @@ std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
             break;
         case 1:
             text = DecodeDxfString(pair.value).substr(0, kMaxTextLength);
+            textPair = &pair;
             break;
         case 71:
         case 72:
@@ -403,6 +417,7 @@ std::size_t DxfImporter::ReadText(std::size_t i, std::size_t end) {
     if (!placed)
         return i;
     RemoveControlCodes(text);
+    KeepToLine(text, textPair);
     height = height / scale / textScale;
     double width = height * widthFactor;
     if (heightPair)

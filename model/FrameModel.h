@@ -27,6 +27,13 @@
 
 class FileRealCheck;
 
+// What the reading of the model's sections found damaged: empty for an intact model. stopped: the damage
+// stopped the reading; otherwise it was passed over and the rest was read.
+struct ModelReadDamage {
+    std::wstring what;
+    bool stopped = false;
+};
+
 class FrameModel final : public ElementModel {
 public:
     FrameModel();
@@ -262,19 +269,22 @@ public:
     double SumReactionsX(int row) const;
     double SumReactionsZ(int row) const;
 
-    // The structural sections of the document file. ReadText is true when the whole file was read; a damaged
-    // file keeps what was read before the damage and tells the user so. With a check, the reals written are
-    // checked as the readers will take them, each under its section's header.
+    // The structural sections of the document file. ReadText is true when the whole file was read intact; a
+    // damaged file tells the user what it keeps. With a check, the reals written are checked as the readers
+    // will take them, each under its section's header.
     void WriteText(FileRealCheck* check = nullptr);
     bool ReadText(const std::wstring& path);
     // Reads the sections from the stream's position on, under the file version in effect: the document reader
     // hands over its own text where its sections end, so that nothing of the drawing is taken for a header.
-    // modelExpected: the document says it holds a model, so a missing one is damage. Gives what is damaged
-    // (empty for an intact model); shows nothing. The reading stops at the first damage and keeps what was
-    // read before.
-    std::wstring ReadSections(std::wistream& in, bool modelExpected);
+    // modelExpected: the document says it holds a model, so a missing one is damage. Gives what is damaged;
+    // shows nothing. Damage of a record or a section stops the reading and keeps what was read before; a
+    // damaged report setting takes its default and the reading goes on.
+    ModelReadDamage ReadSections(std::wistream& in, bool modelExpected);
     // The counts of the model's objects, as messages list them ("4 nodes, 2 supports, ...").
     std::wstring DescribeContents() const;
+    // What the model keeps after the damage, for the message that tells it: "keeps what was read before the
+    // damage: ..." or "was read apart from that: ..." with the model's contents.
+    std::wstring DescribeKept(const ModelReadDamage& damage) const;
     // Moves in past the header line of the section name (a line whose first word it is) and its legend lines.
     static bool SeekSection(std::wistream& in, const std::wstring& name, int legendLines);
     // Whether the text from the stream's position on holds the model's sections: a line "[PROJECT]" followed

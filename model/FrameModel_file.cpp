@@ -195,12 +195,17 @@ public:
     }
 
     void Fail(const std::wstring& reason) {
-        if (failure.empty())
-            failure = reason;
+        Tell(reason);
         stopped = true;
     }
 
-    std::wstring Failure() const { return failure; }
+    // Damage that the reading passes over: told, and the reading goes on.
+    void Tell(const std::wstring& reason) {
+        if (failure.empty())
+            failure = reason;
+    }
+
+    ModelReadDamage Damage() const { return {failure, stopped}; }
 
 private:
     using SeekStop = SectionSeek;
@@ -333,9 +338,10 @@ private:
     bool ReadProtocol() {
         if (!Find(L"[PROTOCOL]", version > 1.1 ? 3 : 1))
             return !stopped;
-        model.Report.ReadSettings(in);
-        SkipLine(in);
-        return Check(L"the report settings of section [PROTOCOL] cannot be read");
+        // The reader takes the value line to its end; a damaged value takes its default.
+        if (const std::wstring damage = model.Report.ReadSettings(in); !damage.empty())
+            Tell(damage);
+        return true;
     }
 
     bool ReadGlobals() {
@@ -827,8 +833,8 @@ void FrameModel::WriteText(FileRealCheck* check) {
 }
 
 namespace {
-// Runs the reader to its end or its first damage; an exception is damage too.
-std::wstring RunReader(FrameModel& model, std::wistream& in, bool readVersion, bool modelExpected) {
+// Runs the reader to its end or its first damage that stops it; an exception is damage too.
+ModelReadDamage RunReader(FrameModel& model, std::wistream& in, bool readVersion, bool modelExpected) {
     ModelFileReader reader(model, in);
     try {
         if (readVersion)
@@ -840,9 +846,14 @@ std::wstring RunReader(FrameModel& model, std::wistream& in, bool readVersion, b
     }
     reader.Finish();
     model.ResultsValid = false;
-    return reader.Failure();
+    return reader.Damage();
 }
 } // namespace
+
+std::wstring FrameModel::DescribeKept(const ModelReadDamage& damage) const {
+    return (damage.stopped ? L"keeps what was read before the damage: " : L"was read apart from that: ") +
+           DescribeContents();
+}
 
 bool FrameModel::ReadText(const std::wstring& path) {
     std::wstring text;
@@ -850,15 +861,14 @@ bool FrameModel::ReadText(const std::wstring& path) {
         return false;
     std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
-    const std::wstring failure = RunReader(*this, in, true, false);
-    if (failure.empty())
+    const ModelReadDamage damage = RunReader(*this, in, true, false);
+    if (damage.what.empty())
         return true;
-    ShowMessage(L"The file " + path + L" is damaged: " + failure +
-                L".\r\nReading stopped there. The structural model keeps what was read before: " +
-                DescribeContents() + L".");
+    ShowMessage(L"The file " + path + L" is damaged: " + damage.what + L".\r\nThe structural model " +
+                DescribeKept(damage) + L".");
     return false;
 }
 
-std::wstring FrameModel::ReadSections(std::wistream& in, bool modelExpected) {
+ModelReadDamage FrameModel::ReadSections(std::wistream& in, bool modelExpected) {
     return RunReader(*this, in, false, modelExpected);
 }

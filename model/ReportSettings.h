@@ -56,9 +56,11 @@ public:
 
     // The value line of the [PROTOCOL] section: 46 values, each followed by two blanks, the last by CR LF.
     std::wostream& WriteSettings(std::wostream& out) const;
-    // Reads that line back, only the values the file version holds; nothing without a model. A value that
-    // cannot be read fails the stream and leaves it and every later field unchanged.
-    void ReadSettings(std::wistream& in);
+    // Reads that line back, to its end, only the values the file version holds; nothing without a model. A
+    // value that is missing or cannot be read takes its default and the others are read on; what was damaged
+    // (empty for an intact line) is given back. A file of the current layout whose line holds more values is
+    // damaged too.
+    std::wstring ReadSettings(std::wistream& in);
 
     int GetReportTextCount() const { return static_cast<int>(ReportTexts.size()); }
 

@@ -100,8 +100,8 @@ void Protocol::WriteStaticLoads() {
         BeginTable(out, ReportAnchor::DistributedLoads);
         out << HtmlRowBegin;
         HeadCell(out, L"<th colspan=4 align=left>", GetText(84), L":");
-        HeadCell(out, L"<th colspan=2 align=center>z-", GetText(86), L":");
-        HeadCell(out, L"<th colspan=2 align=center>x-", GetText(86), L":");
+        HeadCell(out, L"<th colspan=2 align=center>", GetText(407), L":");
+        HeadCell(out, L"<th colspan=2 align=center>", GetText(408), L":");
         HeadCell(out, L"<th colspan=1 align=center>", HtmlNbsp);
         out << HtmlRowEnd << HtmlNewLine;
         out << HtmlRowBegin << HtmlEmptyHeadCell << HtmlEmptyHeadCell;

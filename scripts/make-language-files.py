@@ -614,6 +614,8 @@ REPORT_TEXTS = {
     404: "Shear reinforcement",
     405: "Plastic section modulus",
     406: "Elastic section modulus",
+    407: "z-direction",
+    408: "x-direction",
 }
 
 # Report texts that also stand outside the HTML report (message boxes, dialogs, the result bar, the title
@@ -634,7 +636,7 @@ REPORT_FOLLOWED_BY = {
     42: ":", 52: ":", 59: ":", 71: ":", 80: ":", 84: ":", 86: ":", 92: ":", 95: ":", 100: ":",
     104: ":", 170: ":", 178: "!", 233: ":", 234: ":", 238: ".", 248: ":", 250: ":", 308: ":", 315: ":",
     317: "!", 318: "!", 323: ":", 325: ":", 332: ".", 338: ":", 339: ":", 348: ":", 349: ":", 361: ".",
-    366: ":", 391: ":", 392: ":", 393: ":",
+    366: ":", 391: ":", 392: ":", 393: ":", 407: ":", 408: ":",
 }
 
 # The special characters: one entry per line, offered in grids of 13 and of 5 columns.

@@ -1,7 +1,6 @@
 // ModelRecord: the value readers and writers shared by the model's records.
 #include "sections/ModelRecord.h"
 
-#include <cstdint>
 #include <istream>
 #include <limits>
 #include <locale>
@@ -25,21 +24,6 @@ namespace ModelRecord {
 
 double FileVersion() {
     return GetProgramPaths().GetFileVersion();
-}
-
-std::wstring LineText(const std::wstring& text) {
-    // ReadLine takes ReadLineMaxUnits code units up to the LF, the CR included.
-    constexpr std::size_t maxContent = ReadLineMaxUnits - 1;
-    std::wstring line;
-    std::size_t units = 0;
-    for (wchar_t c : text) {
-        const std::size_t n = static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1;
-        if (units + n > maxContent)
-            break;
-        line.push_back(c == L'\r' || c == L'\n' ? L' ' : c);
-        units += n;
-    }
-    return line;
 }
 
 bool ReadWord(std::wistream& in, std::wstring& target) {

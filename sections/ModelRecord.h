@@ -29,9 +29,8 @@ double FileVersion();
 // name as one word (core/TextStream.h).
 using ::FileWord;
 
-// text as one line that ReadLine takes back whole: line breaks become blanks, and the text is cut to the
-// line limit (never inside a surrogate pair).
-std::wstring LineText(const std::wstring& text);
+// text as one line that ReadLine takes back whole (core/TextStream.h).
+using ::LineText;
 
 // Each read stores into target only when it succeeds; a failed read leaves the stream failed. A real number
 // beyond MaxFileReal in magnitude fails the stream.

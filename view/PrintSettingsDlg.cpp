@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/TextStream.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SpinButton.h"
@@ -60,8 +61,11 @@ void PrintSettingsDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(1081, values.footer);
     dx.Check(1080, values.header);
     dx.Radio(1078, values.titleBlock);
+    // The document file keeps each text on a line of its own.
     dx.Text(1091, values.footerText);
+    dx.MaxChars(1091, values.footerText, static_cast<int>(MaxLineTextUnits));
     dx.Text(1090, values.headerText);
+    dx.MaxChars(1090, values.headerText, static_cast<int>(MaxLineTextUnits));
     dx.Int(OriginXId, values.originX);
     dx.Int(OriginZId, values.originZ);
     dx.Check(1097, values.pageNumberInFooter);

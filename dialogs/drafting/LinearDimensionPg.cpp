@@ -1,6 +1,7 @@
 // The linear dimension page.
 #include "dialogs/drafting/LinearDimensionPg.h"
 
+#include "core/TextStream.h"
 #include "document/CDravDoc.h"
 #include "dialogs/drafting/DraftingLists.h"
 #include "dialogs/drafting/DraftingRules.h"
@@ -49,7 +50,9 @@ void LinearDimensionPg::DoDataExchange(DataExchange& dx) {
     dx.Float(1433, textX);
     dx.Float(1434, textY);
     dx.Check(1437, automaticText);
+    // The document file keeps the text on a line of its own.
     dx.Text(1112, text);
+    dx.MaxChars(1112, text, static_cast<int>(MaxLineTextUnits));
 }
 
 void LinearDimensionPg::OnInitDialog() {

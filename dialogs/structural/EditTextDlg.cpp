@@ -1,6 +1,7 @@
 // The one-text edit dialog.
 #include "dialogs/structural/EditTextDlg.h"
 
+#include "core/TextStream.h"
 #include "platform/ui/DataExchange.h"
 #include "ui_EditTextDlg.h"
 
@@ -11,7 +12,9 @@ EditTextDlg::EditTextDlg(QWidget* parent) : Dialog(parent), ui(std::make_unique<
 EditTextDlg::~EditTextDlg() = default;
 
 void EditTextDlg::DoDataExchange(DataExchange& dx) {
+    // The texts it edits are kept on a line of their own in the document file.
     dx.Text(1224, text);
+    dx.MaxChars(1224, text, static_cast<int>(MaxLineTextUnits));
 }
 
 bool EditTextDlg::OnInitDialog() {

@@ -1219,7 +1219,7 @@ VRML</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation>&amp;Abwicklung</translation>
+        <translation>Ab&amp;wicklung</translation>
     </message>
     <message>
         <source>Show or hide the development of a chain of elements
@@ -1539,7 +1539,7 @@ Einzellasten</translation>
     </message>
     <message>
         <source>&amp;Distributed Loads...</source>
-        <translation>&amp;Streckenlasten...</translation>
+        <translation>Strecke&amp;nlasten...</translation>
     </message>
     <message>
         <source>Enter distributed loads on elements
@@ -1615,7 +1615,7 @@ Ergebnisse löschen</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation>&amp;Bericht</translation>
+        <translation>Beri&amp;cht</translation>
     </message>
     <message>
         <source>Write the calculation report and show it
@@ -2516,7 +2516,7 @@ Nächster Ausschnitt</translation>
     </message>
     <message>
         <source>Gri&amp;ps</source>
-        <translation>Gri&amp;ffe</translation>
+        <translation>&amp;Griffe</translation>
     </message>
     <message>
         <source>Size:</source>
@@ -2955,7 +2955,7 @@ Nächster Ausschnitt</translation>
     </message>
     <message>
         <source>Gri&amp;ps</source>
-        <translation>Gri&amp;ffe</translation>
+        <translation>&amp;Griffe</translation>
     </message>
     <message>
         <source>Size:</source>

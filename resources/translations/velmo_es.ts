@@ -2556,7 +2556,7 @@ Panel siguiente</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Predeterminado</translation>
+        <translation>Pre&amp;determinado</translation>
     </message>
     <message>
         <source>OK</source>

@@ -2508,7 +2508,7 @@ Riquadro successivo</translation>
     </message>
     <message>
         <source>S&amp;nap</source>
-        <translation>A&amp;ggancio</translation>
+        <translation>&amp;Aggancio</translation>
     </message>
     <message>
         <source>Snap to Grips</source>
@@ -2516,7 +2516,7 @@ Riquadro successivo</translation>
     </message>
     <message>
         <source>Gri&amp;ps</source>
-        <translation>Gri&amp;p</translation>
+        <translation>G&amp;rip</translation>
     </message>
     <message>
         <source>Size:</source>
@@ -2951,11 +2951,11 @@ Riquadro successivo</translation>
     </message>
     <message>
         <source>S&amp;nap</source>
-        <translation>A&amp;ggancio</translation>
+        <translation>&amp;Aggancio</translation>
     </message>
     <message>
         <source>Gri&amp;ps</source>
-        <translation>Gri&amp;p</translation>
+        <translation>G&amp;rip</translation>
     </message>
     <message>
         <source>Size:</source>

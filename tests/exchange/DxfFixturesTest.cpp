@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "drafting/DrawLine.h"
+#include "drafting/DrawLinearDimension.h"
 #include "drafting/DrawTxt.h"
 #include "exchange/DxfImport.h"
 #include "platform/sys/Utf8.h"
@@ -98,6 +99,44 @@ TEST_F(DxfFixturesTest, DamagedFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(doc->GetDimensionStyleCount(), dimensionStyles);
         EXPECT_EQ(doc->pageSettings.GetPrintScale(), printScale);
         EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+// A text line of the document keeps 509 UTF-16 units (510 up to its line feed, the carriage return included).
+// long-texts.dxf holds a TEXT of 600 characters, one of exactly 509 and a dimension text of 600: the two long
+// ones come in cut to their first 509 characters with one message that names the line of the first; the
+// 509 stays whole; saved and opened again, the document keeps all three as imported.
+TEST_F(DxfFixturesTest, TextsLongerThanALineOfTheDocumentAreCutWithAMessage) {
+    const std::string bytes = ReadBytes(Fixture("long-texts.dxf"));
+    // The fixture's text values, in file order: the lines of 500 characters or more.
+    std::vector<std::string> values;
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        if (end - start >= 500)
+            values.push_back(bytes.substr(start, end - start));
+    ASSERT_EQ(values.size(), 3u);
+    ASSERT_EQ(values[0].size(), 600u);
+    ASSERT_EQ(values[1].size(), 509u);
+    ASSERT_EQ(values[2].size(), 600u);
+    prompt.Clear();
+    ASSERT_TRUE(Import("long-texts.dxf"));
+    ASSERT_EQ(prompt.Records().size(), 1u);
+    EXPECT_EQ(prompt.Records()[0].text,
+              L"2 texts of the file " + PathOf(File("long-texts.dxf")) +
+                  L" are longer than the 509 characters a text of the drawing keeps (the first on line " +
+                  std::to_wstring(ValueLine(bytes, "1", values[0])) +
+                  L"): each was cut to its first 509 characters.");
+    const std::unique_ptr<CDravDoc> back = SavedAndOpened("long-texts.dxf");
+    for (CDravDoc* d : {doc.get(), back.get()}) {
+        std::vector<std::string> texts;
+        std::vector<std::string> dimensionTexts;
+        for (int i = 0; i < d->GetObjectCount(); ++i) {
+            if (auto* text = dynamic_cast<DrawTxt*>(d->GetObject(i)))
+                texts.push_back(ToUtf8(text->GetText()));
+            else if (auto* dimension = dynamic_cast<DrawLinearDimension*>(d->GetObject(i)))
+                dimensionTexts.push_back(ToUtf8(dimension->GetOverrideText()));
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{values[0].substr(0, 509), values[1]}));
+        EXPECT_EQ(dimensionTexts, std::vector<std::string>{values[2].substr(0, 509)});
     }
 }
 

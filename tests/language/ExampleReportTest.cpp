@@ -46,8 +46,9 @@ protected:
 };
 
 TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
-    // Headings as an engineer of each language writes them: the bending-moment column, and the plastic
-    // section modulus of the steel section table.
+    // Headings as an engineer of each language writes them: the bending-moment column, the plastic and the
+    // elastic section modulus of the steel section table (the elastic one not the modulus of elasticity), and
+    // the z-direction of the distributed loads.
     const struct {
         int number;
         const char* text[TextLanguageCount];
@@ -57,8 +58,13 @@ TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
           "Momento flector"}},
         {405,
          {"Plastic section modulus", "Plastisches Widerstandsmoment", "Plasti\u010Dni otporni moment",
-          "\u5851\u6027\u622A\u9762\u6A21\u91CF", "Modulo plastico di resistenza",
+          "\u5851\u6027\u622A\u9762\u6A21\u91CF", "Modulo di resistenza plastico",
           "M\u00F3dulo resistente pl\u00E1stico"}},
+        {406,
+         {"Elastic section modulus", "Elastisches Widerstandsmoment", "Elasti\u010Dni otporni moment",
+          "\u5F39\u6027\u622A\u9762\u6A21\u91CF", "Modulo di resistenza elastico",
+          "M\u00F3dulo resistente el\u00E1stico"}},
+        {407, {"z-direction", "z-Richtung", "pravac z", "z\u65B9\u5411", "direzione z", "direcci\u00F3n z"}},
     };
     for (int language = 0; language < TextLanguageCount; ++language) {
         const std::string suffix = kLanguageSuffixes[language];
@@ -69,9 +75,9 @@ TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
         EXPECT_TRUE(prompt.Texts().empty()) << ToUtf8(prompt.Texts().front());
 
         // Normal, shear and bending-moment columns, the normal, bending and shear stress columns, the plastic
-        // and elastic section moduli.
+        // and elastic section moduli, and the two directions of the distributed loads (followed by a colon).
         const LanguageFile texts = ReadLanguageFile("language." + suffix + ".txt");
-        ASSERT_GT(texts.texts.size(), 406u);
+        ASSERT_GT(texts.texts.size(), 408u);
         for (const auto& phrase : phrases)
             EXPECT_EQ(ToUtf8(texts.texts[phrase.number]), phrase.text[language]);
         std::vector<std::string> arguments = {"--page",         stem + "htm",     "--uniform-rows",
@@ -80,6 +86,10 @@ TEST_F(ExampleReportTest, ParsesInEveryLanguageWithWholePhraseHeadings) {
         for (const int n : {400, 401, 402, 297, 298, 299, 405, 406}) {
             arguments.push_back("--heading");
             arguments.push_back(ToUtf8(texts.texts[n]));
+        }
+        for (const int n : {407, 408}) {
+            arguments.push_back("--heading");
+            arguments.push_back(ToUtf8(texts.texts[n]) + ":");
         }
         std::string output;
         EXPECT_TRUE(RunReportChecker(arguments, output)) << output;

@@ -119,12 +119,13 @@ TEST(ReportSettings, SettingsReadByFileVersion) {
     EXPECT_EQ(OutputLanguage, 4);
     EXPECT_EQ(report.ImageWidth, 500);
 
-    // A word where a flag belongs: that field and every later one keep their values.
+    // A word where a flag belongs: that field takes its default, the later ones are read.
     report.SetDefaults();
+    report.StaticLoads = false;
     ReadAsVersion(report, L"0 1 x 0 0", 2.18);
     EXPECT_FALSE(report.Summary);
     EXPECT_TRUE(report.StaticLoads);
-    EXPECT_TRUE(report.LCase);
+    EXPECT_FALSE(report.LCase);
     OutputLanguage = 0;
 
     ReportSettings orphan; // no model: nothing is read

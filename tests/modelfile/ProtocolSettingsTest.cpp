@@ -1,5 +1,6 @@
 // The report settings line of the [PROTOCOL] section: which values a file of each version holds.
 #include <sstream>
+#include <vector>
 
 #include "model/ReportSettings.h"
 #include "tests/modelfile/ModelFileTestSupport.h"
@@ -54,6 +55,37 @@ std::wstring LineOfVersion(double version) {
     if (version > 2.06)
         add(L"800"); // ImageWidth
     return line + L"\r\n";
+}
+
+std::vector<std::wstring> Words(const std::wstring& line) {
+    std::wistringstream in(line);
+    std::vector<std::wstring> words;
+    for (std::wstring word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::wstring Joined(const std::vector<std::wstring>& words) {
+    std::wstring line;
+    for (const std::wstring& word : words)
+        line += word + L"  ";
+    return line + L"\r\n";
+}
+
+// Reads line into the report (over the values of a whole line read first, so that a field keeping its
+// value shows), then checks that the stream stands at the next section; the words the report then writes,
+// and the damage given back.
+std::vector<std::wstring> ReadOver(FrameModel& model, const std::wstring& line, std::wstring& damage) {
+    std::wistringstream whole(LineOfVersion(GetProgramPaths().GetFileVersion()));
+    EXPECT_EQ(model.Report.ReadSettings(whole), L"");
+    std::wistringstream in(line + L"[GLOBALS]");
+    damage = model.Report.ReadSettings(in);
+    std::wstring next;
+    in >> next;
+    EXPECT_EQ(next, L"[GLOBALS]");
+    std::wostringstream out;
+    model.Report.WriteSettings(out);
+    return Words(out.str());
 }
 
 } // namespace
@@ -128,4 +160,81 @@ TEST_F(ProtocolSettings, WrittenLineReadsBack) {
     copy.Report.WriteSettings(again);
     EXPECT_EQ(again.str(), out.str());
     EXPECT_EQ(OutputLanguage, 3);
+}
+
+// Each of the 46 values in turn replaced by a word that is none of its values: that setting takes its
+// default, every other one is read, the stream stands after the line and the damage is given back. A flag is
+// 0 or 1, every other value a whole number of the int range.
+TEST_F(ProtocolSettings, AValueThatCannotBeReadTakesItsDefaultAndTheOthersAreRead) {
+    SetTextLanguage(1);
+    GetProgramPaths().SetFileVersion(2.18);
+    const std::vector<std::wstring> values = Words(LineOfVersion(2.18));
+    ASSERT_EQ(values.size(), 46u);
+    // The defaults' line; the report language's default is the GUI language.
+    OutputLanguage = GetTextLanguage();
+    std::wostringstream written;
+    ReportSettings().WriteSettings(written);
+    const std::vector<std::wstring> defaults = Words(written.str());
+    auto isFlag = [](std::size_t i) { return i <= 26 || (i >= 39 && i <= 43); };
+    FrameModel model;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (const wchar_t* word : {L"nan", L"2147483648", L"-2147483649", L"4.5", L"x", L"2"}) {
+            if (std::wstring(word) == L"2" && !isFlag(i))
+                continue; // a size or a code, held to its range as before
+            SCOPED_TRACE(std::to_string(i + 1) + " " + std::string(word, word + std::wcslen(word)));
+            std::vector<std::wstring> damaged = values;
+            damaged[i] = word;
+            std::vector<std::wstring> expected = values;
+            expected[i] = defaults[i];
+            std::wstring damage;
+            EXPECT_EQ(ReadOver(model, Joined(damaged), damage), expected);
+            EXPECT_NE(damage.find(L"of section [PROTOCOL] cannot be read"), std::wstring::npos);
+            EXPECT_NE(damage.find(std::wstring(L"(\"") + word + L"\")"), std::wstring::npos)
+                << damage.c_str();
+        }
+    }
+    // The message names the first four and counts the others.
+    std::vector<std::wstring> cut(values.begin(), values.begin() + 27);
+    cut.push_back(L"nan");
+    std::wstring damage;
+    ReadOver(model, Joined(cut), damage);
+    EXPECT_EQ(damage,
+              L"the report settings Precision (\"nan\"), H4 (missing), H5 (missing), Text (missing) and "
+              L"15 more of section [PROTOCOL] cannot be read; they take their defaults");
+}
+
+// A line that ends early gives the missing settings their defaults; one value too many in a file of the
+// current layout is damage too, in an older file (written before the layout held exactly its values) not.
+TEST_F(ProtocolSettings, ALineOfTooFewOrTooManyValuesIsDamaged) {
+    SetTextLanguage(1);
+    const std::vector<std::wstring> values = Words(LineOfVersion(2.18));
+    OutputLanguage = GetTextLanguage();
+    std::wostringstream written;
+    ReportSettings().WriteSettings(written);
+    const std::vector<std::wstring> defaults = Words(written.str());
+    FrameModel model;
+    GetProgramPaths().SetFileVersion(2.18);
+    for (std::size_t kept : {0u, 1u, 27u, 45u}) {
+        SCOPED_TRACE(kept);
+        std::vector<std::wstring> expected = values;
+        std::copy(defaults.begin() + static_cast<std::ptrdiff_t>(kept), defaults.end(),
+                  expected.begin() + static_cast<std::ptrdiff_t>(kept));
+        expected[38] = values[38]; // the GUI language is written, not read
+        std::wstring damage;
+        EXPECT_EQ(ReadOver(model,
+                           Joined({values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kept)}),
+                           damage),
+                  expected);
+        EXPECT_NE(damage.find(L"(missing)"), std::wstring::npos) << damage.c_str();
+    }
+    std::vector<std::wstring> longer = values;
+    longer.push_back(L"7");
+    std::wstring damage;
+    EXPECT_EQ(ReadOver(model, Joined(longer), damage), values);
+    EXPECT_EQ(damage, L"section [PROTOCOL] holds more report settings than its line has");
+    GetProgramPaths().SetFileVersion(2.06);
+    std::vector<std::wstring> older = Words(LineOfVersion(2.06));
+    older.push_back(L"7");
+    ReadOver(model, Joined(older), damage);
+    EXPECT_EQ(damage, L"");
 }

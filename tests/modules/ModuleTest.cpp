@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +37,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace {
@@ -149,6 +152,64 @@ TEST_F(ModuleTest, EveryDialogOfEveryCommandSpeaksTheLanguage) {
         EXPECT_TRUE(inspector.Seen(form) || inspector.Loaded(form)) << form.path.toStdString();
     EXPECT_GE(inspector.SeenNames().size(), 10);
     EXPECT_TRUE(inspector.Failures().empty()) << inspector.Report();
+}
+
+// The texts among texts that share their mnemonic letter (letter case aside) with another, one line each.
+QString SharedMnemonics(const QStringList& texts) {
+    std::map<QString, QStringList> byLetter;
+    for (const QString& text : texts)
+        for (const QChar letter : Mnemonics(text))
+            byLetter[QString(letter).toCaseFolded()].append(text);
+    QString shared;
+    for (const auto& [letter, holders] : byLetter)
+        if (holders.size() > 1)
+            shared += letter + QStringLiteral(": ") + holders.join(QStringLiteral(" | ")) + QChar('\n');
+    return shared;
+}
+
+// Alt and a letter reaches one group of the grid dialog (32801) and of the view settings dialog (32799), in
+// every language; and one entry of the structure menu in German, whose menu was reviewed for it.
+TEST_F(ModuleTest, NoMnemonicStandsTwiceInTheGridDialogsAndTheStructureMenu) {
+    ModuleProgram program({LanguageSwitch()});
+    ASSERT_TRUE(program.started);
+    for (const int command : {32801, 32799}) {
+        SCOPED_TRACE(command);
+        QStringList texts;
+        WhenModalWidget(
+            "QDialog",
+            [&texts](QWidget* dialog) {
+                for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
+                    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                        texts.append(button->text());
+                    else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+                        texts.append(group->title());
+                    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+                        texts.append(label->text());
+                }
+                static_cast<QDialog*>(dialog)->reject();
+            },
+            [&] { program.app->Router().Execute(command); });
+        EXPECT_GE(texts.size(), 6);
+        EXPECT_EQ(SharedMnemonics(texts).toStdString(), "");
+    }
+    if (kLanguage != 1)
+        return;
+    QString structure;
+    for (const TsMessage& m : ReadTs(LanguageCode()))
+        if (m.context == "Commands" && m.source == "&Structure")
+            structure = m.translation;
+    QMenu* menu = nullptr;
+    for (QAction* action : program.app->GetMainFrame()->menuBar()->actions())
+        if (action->text() == structure)
+            menu = action->menu();
+    ASSERT_NE(menu, nullptr) << structure.toStdString();
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries.append(action->text());
+    EXPECT_GE(entries.size(), 15);
+    EXPECT_EQ(SharedMnemonics(entries).toStdString(), "");
 }
 
 // Qt's own colour, font, file, print and page-setup dialogs speak the language: Qt's translation where Qt

@@ -17,7 +17,7 @@
 #include "tests/support/ProgramSettingsGuard.h"
 
 // Loads report texts "<prefix><n>" for n from 0 to count - 1 as the texts of language.
-void LoadNumberedTexts(ReportSettings& settings, int language, const std::wstring& prefix, int count = 407);
+void LoadNumberedTexts(ReportSettings& settings, int language, const std::wstring& prefix, int count = 409);
 
 // The piece of text from the first from on (from included) to the next to after it (to included); empty
 // when either is missing.

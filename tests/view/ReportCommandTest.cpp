@@ -318,4 +318,70 @@ TEST(ReportSettingsRangesTest, AReportOfADocumentWithSizesOutOfRangeIsBuiltAgain
     InstallProcessStarter(previousStarter);
 }
 
+// The portal documents with one report setting that is no number of its kind: Precision "nan", and the main
+// header size 2147483648 (beyond the int range) after Precision 4. Opened as the user opens them, the setting
+// takes its default (Precision 2, header size 8) and the rest of the model is read; the damage is told, and
+// Save asks before it replaces the file.
+TEST(ReportSettingsRangesTest, ASettingThatIsNoNumberTakesItsDefaultAndTheModelIsRead) {
+    ClearProfile();
+    struct Case {
+        const char* name;
+        const wchar_t* told;
+        int precision, h4;
+    };
+    for (const Case& c : {Case{"report-setting-nan.vmd", L"Precision (\"nan\")", 2, 10},
+                          Case{"report-setting-overflow.vmd", L"H4 (\"2147483648\")", 4, 8}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath(QString::fromUtf8(c.name));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(VELMORA_SOURCE_DIR) +
+                                                       "/tests/fuzz/corpus/document_fuzz/" + c.name),
+                                path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        auto bytes = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray original = bytes();
+        RunningProgram program({});
+        ASSERT_TRUE(program.started);
+        program.app->chooseOpenFile = [&] { return path.toStdWString(); };
+        program.prompt.Clear();
+        program.app->Router().Execute(57601);
+        CDravDoc* doc = program.app->GetActiveDocument();
+        EXPECT_EQ(doc->model.GetNodeCount(), 3);
+        EXPECT_EQ(doc->model.GetBeamCount(), 2);
+        EXPECT_EQ(doc->model.Report.Precision, c.precision);
+        EXPECT_EQ(doc->model.Report.H4, c.h4);
+        EXPECT_EQ(doc->model.Report.H5, 12);
+        EXPECT_EQ(doc->model.Report.ImageWidth, 600);
+        ASSERT_EQ(program.prompt.Texts().size(), 1u);
+        const std::wstring told = program.prompt.Texts()[0];
+        for (const std::wstring& part :
+             {std::wstring(L"is damaged"), std::wstring(c.told),
+              std::wstring(L"of section [PROTOCOL] cannot be read"),
+              std::wstring(L"The structural model was read apart from that: 3 nodes")})
+            EXPECT_NE(told.find(part), std::wstring::npos) << part.c_str() << "\n" << told.c_str();
+
+        // Save: No keeps the file; Yes replaces it with one that reads without damage.
+        program.prompt.Clear();
+        program.prompt.Plan(PromptAnswer::No);
+        program.app->Router().Execute(57603);
+        ASSERT_EQ(program.prompt.Records().size(), 1u);
+        EXPECT_EQ(program.prompt.Records()[0].buttons, PromptButtons::YesNo);
+        EXPECT_EQ(bytes(), original);
+        program.prompt.Clear();
+        program.prompt.Plan(PromptAnswer::Yes);
+        program.app->Router().Execute(57603);
+        EXPECT_NE(bytes(), original);
+        program.prompt.Clear();
+        CDravDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(path.toStdWString()));
+        EXPECT_TRUE(program.prompt.Texts().empty());
+        EXPECT_EQ(back.model.GetBeamCount(), 2);
+        EXPECT_EQ(back.model.Report.Precision, c.precision);
+        EXPECT_EQ(back.model.Report.H4, c.h4);
+    }
+}
+
 } // namespace

@@ -167,8 +167,11 @@ TEST_F(SaveCommandsTest, TheLanguageSwitchStartsAgainOnlyWithTheWorkSaved) {
 // The saves before an action: Calculate and Report of a cantilever that was never saved.
 class SaveBeforeActionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(); }
+    // The program on the untitled cantilever.
+    void Start() {
         ClearProfile();
+        c.reset();
         c = std::make_unique<CantileverProgram>(10.0, QStringLiteral("model"), false);
         ASSERT_TRUE(c->program.started && c->doc);
         ASSERT_TRUE(c->doc->GetPathName().empty());
@@ -210,6 +213,24 @@ TEST_F(SaveBeforeActionTest, ReportAsksForTheNameAndWritesItsFilesBesideIt) {
     EXPECT_EQ(ElementsInFile(path), 1);
     EXPECT_TRUE(QFile::exists(c->folder + QStringLiteral("/reported.htm")));
     EXPECT_FALSE(c->doc->IsModified());
+}
+
+// The saves of Calculate, Report and Development name the window and the first recent file (the File menu's
+// first entry) after the file, as File > Save does.
+TEST_F(SaveBeforeActionTest, TheNameAskedForIsTheTitleAndTheFirstRecentFile) {
+    for (const auto& [command, name] :
+         {std::pair{32870, "calculated"}, {32880, "reported"}, {286, "developed"}}) {
+        SCOPED_TRACE(name);
+        Start();
+        CDravApp& app = *c->program.app;
+        EXPECT_EQ(c->frame->windowTitle(), QStringLiteral("Untitled - Velmora"));
+        const QString path = c->folder + QStringLiteral("/%1.vmd").arg(QString::fromUtf8(name));
+        AnswerFileDialog(path, [&] { Run(command); });
+        EXPECT_EQ(ElementsInFile(path), 1);
+        EXPECT_EQ(c->frame->windowTitle(), QStringLiteral("%1 - Velmora").arg(QString::fromUtf8(name)));
+        EXPECT_EQ(app.RecentFiles().value(0), QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(app.Router().Update(57616).text, QStringLiteral("&1 %1.vmd").arg(QString::fromUtf8(name)));
+    }
 }
 
 } // namespace

@@ -167,14 +167,16 @@ Matrix Matrix::Inverse() const {
 }
 
 void Matrix::InverseInto(Matrix& P) const {
-    InvertInto(P, false, -1);
+    InvertInto(P, false, -1, nullptr);
 }
 
-void Matrix::SymmetricInverseInto(Matrix& P, int halfBand) const {
-    InvertInto(P, true, halfBand);
+void Matrix::SymmetricInverseInto(Matrix& P, int halfBand, MatrixFactors* factors) const {
+    InvertInto(P, true, halfBand, factors);
 }
 
-void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand) const {
+void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand, MatrixFactors* factors) const {
+    if (factors)
+        *factors = MatrixFactors();
     const int n = std::max(rows, 0);
     int lower = 0, upper = 0;
     if (n == 0) {
@@ -187,8 +189,11 @@ void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand) const {
         return;
     }
     if (symmetric ? BandPays(lower + 1, n) : BandPays(2 * upper + lower + 1, n)) {
-        MatrixFactors(*this, symmetric ? MatrixFactors::Symmetric : MatrixFactors::General, lower, upper)
-            .InverseInto(P);
+        MatrixFactors banded(*this, symmetric ? MatrixFactors::Symmetric : MatrixFactors::General, lower,
+                             upper);
+        banded.InverseInto(P);
+        if (factors)
+            *factors = std::move(banded);
         return;
     }
     // Dense: factored and inverted in the result's storage.

@@ -68,16 +68,16 @@ struct SolverTimer {
 } // namespace
 
 // The linker sends the calls of the engine to these (-Wl,--wrap) and their __real_ names to the originals.
-void RealSymmetricInverseInto(const Matrix* self, Matrix& result, int halfBand)
-    __asm__("__real__ZNK6Matrix20SymmetricInverseIntoERS_i");
+void RealSymmetricInverseInto(const Matrix* self, Matrix& result, int halfBand, MatrixFactors* factors)
+    __asm__("__real__ZNK6Matrix20SymmetricInverseIntoERS_iP13MatrixFactors");
 void RealMultiplyInto(const Matrix* self, const Matrix& other, Matrix& result)
     __asm__("__real__ZNK6Matrix12MultiplyIntoERKS_RS_");
 void RealFactors(MatrixFactors* self, const Matrix& m, MatrixFactors::Shape shape, int halfBand)
     __asm__("__real__ZN13MatrixFactorsC1ERK6MatrixNS_5ShapeEi");
 void RealFactorsSolve(const MatrixFactors* self, const Matrix& b, Matrix& x)
     __asm__("__real__ZNK13MatrixFactors5SolveERK6MatrixRS0_");
-void TimedSymmetricInverseInto(const Matrix* self, Matrix& result, int halfBand)
-    __asm__("__wrap__ZNK6Matrix20SymmetricInverseIntoERS_i");
+void TimedSymmetricInverseInto(const Matrix* self, Matrix& result, int halfBand, MatrixFactors* factors)
+    __asm__("__wrap__ZNK6Matrix20SymmetricInverseIntoERS_iP13MatrixFactors");
 void TimedMultiplyInto(const Matrix* self, const Matrix& other, Matrix& result)
     __asm__("__wrap__ZNK6Matrix12MultiplyIntoERKS_RS_");
 void TimedFactors(MatrixFactors* self, const Matrix& m, MatrixFactors::Shape shape, int halfBand)
@@ -85,9 +85,9 @@ void TimedFactors(MatrixFactors* self, const Matrix& m, MatrixFactors::Shape sha
 void TimedFactorsSolve(const MatrixFactors* self, const Matrix& b, Matrix& x)
     __asm__("__wrap__ZNK13MatrixFactors5SolveERK6MatrixRS0_");
 
-void TimedSymmetricInverseInto(const Matrix* self, Matrix& result, int halfBand) {
+void TimedSymmetricInverseInto(const Matrix* self, Matrix& result, int halfBand, MatrixFactors* factors) {
     SolverTimer timer(self->rows > 6);
-    RealSymmetricInverseInto(self, result, halfBand);
+    RealSymmetricInverseInto(self, result, halfBand, factors);
 }
 
 void TimedMultiplyInto(const Matrix* self, const Matrix& other, Matrix& result) {

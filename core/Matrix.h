@@ -10,6 +10,8 @@
 
 #include "core/Pt.h"
 
+class MatrixFactors;
+
 class Matrix {
 public:
     Matrix() = default;
@@ -56,11 +58,13 @@ public:
     Matrix Inverse() const;
     void InverseInto(Matrix& result) const;
     // The same for a block known to be symmetric, of which only the lower triangle is read: Cholesky factors
-    // (dpotrf, dpotri, the upper triangle then filled in) while it is positive definite, else the LU inverse
-    // of the whole block; singular also when a Cholesky pivot is taken for zero (see MatrixFactors). A block whose entries other than zero lie in a narrow band around the diagonal is
-    // inverted from its band factors (see MatrixFactors). halfBand, when not negative, is the caller's bound
-    // of |i - j| for those entries, which spares the search for the band.
-    void SymmetricInverseInto(Matrix& result, int halfBand = -1) const;
+    // (dpotrf, dpotri, the upper triangle then filled in) while they stand (see MatrixFactors), else the LU
+    // inverse of the whole block. A block whose entries other than zero lie in a narrow band around the
+    // diagonal is inverted from its band factors (see MatrixFactors). halfBand, when not negative, is the
+    // caller's bound of |i - j| for those entries, which spares the search for the band. factors, when given,
+    // receives the factors that a banded block's inverse was worked out from, and is left empty when the
+    // inverse was worked out in its own storage.
+    void SymmetricInverseInto(Matrix& result, int halfBand = -1, MatrixFactors* factors = nullptr) const;
     // Solves this x = (first column of b) by LU factors with partial pivoting (dgetrf, dgetrs); x receives b
     // with that column replaced by the solution (x may be b itself). A singular block, fewer columns than
     // rows, or b shorter than n or without a column, give x of b's size filled with NaN.
@@ -87,7 +91,7 @@ public:
 private:
     friend class MatrixFactors;
 
-    void InvertInto(Matrix& result, bool symmetric, int halfBand) const;
+    void InvertInto(Matrix& result, bool symmetric, int halfBand, MatrixFactors* factors) const;
 
     // Gives the matrix the counts (not negative, not both 0) with storage of unspecified contents (zero when
     // zeroed is set); the storage of a matrix of as many elements is kept, unless it is very large and to be
@@ -105,11 +109,11 @@ public:
 };
 
 // The factors of the left n x n block of a matrix (n its row count), made once for solving with any number
-// of right-hand sides: Cholesky factors of a block known to be symmetric (its lower triangle read) while it is
-// positive definite, else LU factors with partial pivoting of the whole block. A Cholesky pivot that keeps
-// less than 1e-12 of its diagonal entry is taken for zero: the block is singular. A block whose entries other
-// than zero lie in a narrow band around the diagonal is factored in LAPACK's band storage (dpbtrf, dgbtrf),
-// which keeps only the band and the fill-in of its factors. The matrix is not kept.
+// of right-hand sides: Cholesky factors of a block known to be symmetric (its lower triangle read) while it
+// is positive definite and no Cholesky pivot keeps less than 1e-12 of its diagonal entry, else LU factors
+// with partial pivoting of the whole block. A block whose entries other than zero lie in a narrow band around
+// the diagonal is factored in LAPACK's band storage (dpbtrf, dgbtrf), which keeps only the band and the
+// fill-in of its factors. The matrix is not kept.
 class MatrixFactors {
 public:
     enum Shape { General, Symmetric };
@@ -121,6 +125,8 @@ public:
     // False when a pivot of the LU factors is zero, an entry is not finite, or the matrix has fewer columns
     // than rows.
     bool IsRegular() const { return kind != Kind::Singular; }
+    // True when nothing has been factored (also for a matrix without rows).
+    bool IsEmpty() const { return kind == Kind::Empty; }
     // x := the solution for every column of b (x may be b); rows of b beyond n are kept as they are. A
     // singular block, or b with fewer than n rows or without a column, give x of b's size filled with NaN.
     void Solve(const Matrix& b, Matrix& x) const;
@@ -137,7 +143,7 @@ private:
     // Of the n x n block m with the band widths below and above its diagonal.
     MatrixFactors(const Matrix& m, Shape shape, int lower, int upper);
     void Factor(const Matrix& m, Shape shape, int lower, int upper);
-    // False when the block is not positive definite; a singular one is factored no further.
+    // False when the Cholesky factors do not stand: the block is not positive definite, or a pivot is lost.
     bool FactorCholesky(const Matrix& m, int lower);
     void FactorLU(const Matrix& m, int lower, int upper);
     // The solution for the m columns of the column-major n x m array c, in place, or for the transpose of

@@ -87,31 +87,23 @@ bool BandWidths(const Matrix& m, int n, int halfBand, int& lower, int& upper) {
     return check == 0.0;
 }
 
-// Cholesky factors whose pivot keeps less than this part of its diagonal entry hold only the rounding
-// remainder of a zero pivot: the matrix is singular (a stiffness matrix: a mechanism), not merely not
-// positive definite. The ratio does not change when rows and columns are scaled.
+// A Cholesky pivot that keeps less than this part of its diagonal entry has lost most of its digits to the
+// rounding of the entries before it: the factors are passed over for LU factors with partial pivoting, as for
+// a matrix that is not positive definite. The matrix need not be singular for that (a stiffness matrix of a
+// large stiffness contrast); a singular one gives a zero LU pivot, or a solution that its caller can test.
+// The ratio does not change when rows and columns are scaled.
 constexpr double LostPivot = 1e-12;
 
-enum class CholeskyOutcome { Factored, Indefinite, Singular };
-
-// What a Cholesky factorisation of LAPACK's result info found: factor(j, k) is the factor's entry (j, k) for
-// k <= j (of the columns before a failed one), diagonal(j) the matrix's own diagonal entry.
+// Whether the Cholesky factorisation with LAPACK's result info stands: it succeeded and every pivot
+// factor(j)² keeps at least LostPivot of the matrix's own diagonal entry diagonal(j).
 template <class Factor, class Diagonal>
-CholeskyOutcome JudgeCholesky(int info, int n, int band, Factor factor, Diagonal diagonal) {
-    if (info == 0) {
-        for (int j = 0; j < n; ++j)
-            if (factor(j, j) * factor(j, j) < LostPivot * diagonal(j))
-                return CholeskyOutcome::Singular;
-        return CholeskyOutcome::Factored;
-    }
-    if (info < 0)
-        return CholeskyOutcome::Indefinite;
-    // The pivot that was not positive: the diagonal entry less the squares of the factor's row before it.
-    const int j = info - 1;
-    double pivot = diagonal(j);
-    for (int k = std::max(0, j - band); k < j; ++k)
-        pivot -= factor(j, k) * factor(j, k);
-    return std::fabs(pivot) < LostPivot * diagonal(j) ? CholeskyOutcome::Singular : CholeskyOutcome::Indefinite;
+bool CholeskyStands(int info, int n, Factor factor, Diagonal diagonal) {
+    if (info != 0)
+        return false;
+    for (int j = 0; j < n; ++j)
+        if (factor(j) * factor(j) < LostPivot * diagonal(j))
+            return false;
+    return true;
 }
 
 // Band storage pays when the band (with the fill-in of the LU factors) is a small part of the rows.
@@ -167,14 +159,16 @@ Matrix Matrix::Inverse() const {
 }
 
 void Matrix::InverseInto(Matrix& P) const {
-    InvertInto(P, false, -1);
+    InvertInto(P, false, -1, nullptr);
 }
 
-void Matrix::SymmetricInverseInto(Matrix& P, int halfBand) const {
-    InvertInto(P, true, halfBand);
+void Matrix::SymmetricInverseInto(Matrix& P, int halfBand, MatrixFactors* factors) const {
+    InvertInto(P, true, halfBand, factors);
 }
 
-void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand) const {
+void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand, MatrixFactors* factors) const {
+    if (factors)
+        *factors = MatrixFactors();
     const int n = std::max(rows, 0);
     int lower = 0, upper = 0;
     if (n == 0) {
@@ -187,8 +181,11 @@ void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand) const {
         return;
     }
     if (symmetric ? BandPays(lower + 1, n) : BandPays(2 * upper + lower + 1, n)) {
-        MatrixFactors(*this, symmetric ? MatrixFactors::Symmetric : MatrixFactors::General, lower, upper)
-            .InverseInto(P);
+        MatrixFactors banded(*this, symmetric ? MatrixFactors::Symmetric : MatrixFactors::General, lower,
+                             upper);
+        banded.InverseInto(P);
+        if (factors)
+            *factors = std::move(banded);
         return;
     }
     // Dense: factored and inverted in the result's storage.
@@ -199,18 +196,14 @@ void Matrix::InvertInto(Matrix& P, bool symmetric, int halfBand) const {
     if (symmetric) {
         // The factor's row j lies in row j of the result, left of the diagonal.
         const int info = LAPACKE_dpotrf_work(LAPACK_COL_MAJOR, 'U', n, a, n);
-        const CholeskyOutcome outcome = JudgeCholesky(
-            info, n, n, [&](int j, int k) { return a[static_cast<std::size_t>(j) * n + k]; },
-            [&](int j) { return (*this)[j][j]; });
-        if (outcome == CholeskyOutcome::Factored && LAPACKE_dpotri_work(LAPACK_COL_MAJOR, 'U', n, a, n) == 0) {
+        if (CholeskyStands(
+                info, n, [&](int j) { return a[static_cast<std::size_t>(j) * n + j]; },
+                [&](int j) { return (*this)[j][j]; }) &&
+            LAPACKE_dpotri_work(LAPACK_COL_MAJOR, 'U', n, a, n) == 0) {
             Mirror(a, n, false);
             return;
         }
-        if (outcome == CholeskyOutcome::Singular) {
-            std::fill_n(a, static_cast<std::size_t>(n) * n, NaN);
-            return;
-        }
-        // Not positive definite: the LU inverse of the whole block.
+        // Not positive definite, or a pivot lost: the LU inverse of the whole block.
         CopyBlock(*this, n, a);
     }
     if (!InvertByLU(a, n))
@@ -264,7 +257,7 @@ void MatrixFactors::Factor(const Matrix& m, Shape shape, int lower, int upper) {
 
 bool MatrixFactors::FactorCholesky(const Matrix& m, int lower) {
     auto diagonal = [&](int j) { return m[j][j]; };
-    CholeskyOutcome outcome;
+    bool stands;
     if (BandPays(lower + 1, n)) {
         // Band storage of the lower triangle: row i - j of column j holds (i, j).
         const int ld = lower + 1;
@@ -273,8 +266,8 @@ bool MatrixFactors::FactorCholesky(const Matrix& m, int lower) {
             for (int j = std::max(0, i - lower); j <= i; ++j)
                 factors[Index(i - j, j, ld)] = m[i][j];
         const int info = LAPACKE_dpbtrf_work(LAPACK_COL_MAJOR, 'L', n, lower, factors.data(), ld);
-        outcome = JudgeCholesky(
-            info, n, lower, [&](int j, int k) { return factors[Index(j - k, k, ld)]; }, diagonal);
+        stands = CholeskyStands(
+            info, n, [&](int j) { return factors[Index(0, j, ld)]; }, diagonal);
         kind = Kind::BandCholesky;
         below = lower;
     } else {
@@ -282,15 +275,11 @@ bool MatrixFactors::FactorCholesky(const Matrix& m, int lower) {
         CopyBlock(m, n, factors.data());
         // The factor's row j lies in row j, left of the diagonal.
         const int info = LAPACKE_dpotrf_work(LAPACK_COL_MAJOR, 'U', n, factors.data(), n);
-        outcome = JudgeCholesky(
-            info, n, n, [&](int j, int k) { return factors[static_cast<std::size_t>(j) * n + k]; }, diagonal);
+        stands = CholeskyStands(
+            info, n, [&](int j) { return factors[static_cast<std::size_t>(j) * n + j]; }, diagonal);
         kind = Kind::DenseCholesky;
     }
-    if (outcome == CholeskyOutcome::Singular) {
-        kind = Kind::Singular;
-        factors.clear();
-    }
-    return outcome != CholeskyOutcome::Indefinite;
+    return stands;
 }
 
 void MatrixFactors::FactorLU(const Matrix& m, int lower, int upper) {

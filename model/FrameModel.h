@@ -250,8 +250,10 @@ public:
     void AddSpringSupports();
     void Assemble(const VexaBeam& beam);
     void AssembleNodeLoads(int row);
-    // halfBand, when not negative, bounds |i - j| of the entries of FreeStiffness other than zero.
-    void InvertReducedStiffness(int halfBand = -1);
+    // halfBand, when not negative, bounds |i - j| of the entries of FreeStiffness other than zero; factors,
+    // when given, receives the factors the inverse was worked out from, if kept apart (see
+    // SymmetricInverseInto).
+    void InvertReducedStiffness(int halfBand = -1, MatrixFactors* factors = nullptr);
     bool CheckDiagonalFails() const;
     // Names of the elements whose section or material cannot be found; the analysis leaves them out.
     std::wstring ListUnresolvedBeams() const;

@@ -132,25 +132,57 @@ bool AllFinite(const Matrix& m) {
     return finite;
 }
 
-// Whether K u reproduces b in every column: a singular system gives values that do not. The terms outside
-// the profile are +0 times a finite value and change neither sum.
-bool SolvesSystem(const Matrix& K, const Matrix& u, const Matrix& b, const StiffnessProfile& profile) {
+// r := b - K u in every column, each sum in extended precision: the residual of a system of a large stiffness
+// contrast is the small difference of large terms. False when a column does not solve the system: its
+// residual is not small beside the terms that make it up and the loads (a singular system gives values that
+// do not). The terms outside the profile are +0 times a finite value and change no sum.
+bool Residual(const Matrix& K, const Matrix& u, const Matrix& b, const StiffnessProfile& profile, Matrix& r) {
     const int n = K.rows;
+    r.Resize(n, b.cols);
     for (int c = 0; c < b.cols; ++c) {
         double scale = 0.0, worst = 0.0;
         for (int i = 0; i < n; ++i)
             scale = std::fmax(scale, std::fabs(b[i][c]));
         for (int i = 0; i < n; ++i) {
-            double sum = 0.0, size = 0.0;
+            long double sum = b[i][c];
+            double size = 0.0;
             for (int j = profile.freeFirst[i]; j <= profile.freeLast[i]; ++j) {
-                const double t = K[i][j] * u[j][c];
-                sum += t;
-                size = std::fmax(size, std::fabs(t));
+                const long double t = static_cast<long double>(K[i][j]) * u[j][c];
+                sum -= t;
+                size = std::fmax(size, std::fabs(static_cast<double>(t)));
             }
-            worst = std::fmax(worst, std::fabs(sum - b[i][c]) / std::fmax(std::fmax(size, scale), 1e-300));
+            r[i][c] = static_cast<double>(sum);
+            worst = std::fmax(worst, std::fabs(r[i][c]) / std::fmax(std::fmax(size, scale), 1e-300));
         }
         if (!(worst < 1e-6))
             return false;
+    }
+    return true;
+}
+
+// A correction from the residual of more than this part of the solution: the system does not determine its
+// solution, being singular (a mechanism whose stiffness kept a rounding remainder for a zero pivot). A
+// regular system of a stiffness contrast f corrects about f x 1e-15 of it.
+constexpr double UndeterminedCorrection = 1e-2;
+// A correction below this part of the solution changes no figure of the results: the solution of a
+// well-conditioned system stays that of its factors.
+constexpr double NegligibleCorrection = 1e-10;
+
+// u += d in every column whose correction d counts; false when a correction is too large for u to be the
+// solution of the system.
+bool Refine(Matrix& u, const Matrix& d) {
+    for (int c = 0; c < u.cols; ++c) {
+        double size = 0.0, correction = 0.0;
+        for (int i = 0; i < u.rows; ++i) {
+            size = std::fmax(size, std::fabs(u[i][c]));
+            if (const double a = std::fabs(d[i][c]); !(a <= correction))
+                correction = a; // NaN included
+        }
+        if (!(correction <= UndeterminedCorrection * size))
+            return false;
+        if (correction > NegligibleCorrection * size)
+            for (int i = 0; i < u.rows; ++i)
+                u[i][c] += d[i][c];
     }
     return true;
 }
@@ -242,11 +274,12 @@ public:
     // FreeDisplacements and ConstrainedForces of the rows, all assembled with the system that stands; false
     // when the diagonal check fails or a solution is not that of the system (a mechanism that the count
     // misses, or nodes that coincide, leave the free stiffness singular; the caller tells the user, as for a
-    // kinematic frame).
+    // kinematic frame). One step of iterative refinement gives back the digits that the factors of a large
+    // stiffness contrast lose.
     bool Solve(const std::vector<int>& rows) {
         if (!factorsCurrent) {
             if (m.CheckDiagonal) {
-                m.InvertReducedStiffness(halfBand);
+                m.InvertReducedStiffness(halfBand, &factors);
                 if (m.CheckDiagonalFails() || !AllFinite(m.FreeStiffnessInverse))
                     return false;
             } else {
@@ -259,11 +292,13 @@ public:
         for (int k = 0; k < count; ++k)
             for (int i = 0; i < P; ++i)
                 b[i][k] = m.FreeLoads[rows[k]][i];
-        if (m.CheckDiagonal)
-            m.FreeStiffnessInverse.MultiplyInto(b, u);
-        else
-            factors.Solve(b, u);
-        if (!AllFinite(u) || !SolvesSystem(m.FreeStiffness, u, b, profile))
+        SolveColumns(b, u, m.CheckDiagonal);
+        if (!AllFinite(u) || !Residual(m.FreeStiffness, u, b, profile, residual))
+            return false;
+        // With the diagonal check, the factors that a banded inverse was worked out from give the correction
+        // at a small part of the cost of another product with the inverse.
+        SolveColumns(residual, correction, m.CheckDiagonal && factors.IsEmpty());
+        if (!Refine(u, correction))
             return false;
         m.ConstrainedStiffness.MultiplyInto(u, forces);
         for (int k = 0; k < count; ++k) {
@@ -295,6 +330,14 @@ public:
     }
 
 private:
+    // x := the solution for every column of rhs, by the inverse or by the factors.
+    void SolveColumns(const Matrix& rhs, Matrix& x, bool byInverse) const {
+        if (byInverse)
+            m.FreeStiffnessInverse.MultiplyInto(rhs, x);
+        else
+            factors.Solve(rhs, x);
+    }
+
     FrameModel& m;
     const StiffnessProfile& profile;
     const int halfBand;
@@ -303,7 +346,7 @@ private:
     bool systemStands = false;   // SystemStiffness and its parts are those of the elements' matrices
     bool lastReused = false;
     MatrixFactors factors;
-    Matrix b, u, forces;
+    Matrix b, u, residual, correction, forces;
 };
 } // namespace
 
@@ -371,8 +414,8 @@ void FrameModel::AssembleNodeLoads(int row) {
     }
 }
 
-void FrameModel::InvertReducedStiffness(int halfBand) {
-    FreeStiffness.SymmetricInverseInto(FreeStiffnessInverse, halfBand);
+void FrameModel::InvertReducedStiffness(int halfBand, MatrixFactors* factors) {
+    FreeStiffness.SymmetricInverseInto(FreeStiffnessInverse, halfBand, factors);
 }
 
 bool FrameModel::CheckDiagonalFails() const {

@@ -70,8 +70,9 @@ TEST(AnalysisFailure, KinematicFrameChangesNothing) {
     EXPECT_EQ(f.model.SystemStiffness.rows, 0);
 }
 
-// Mechanisms that pass the count (no restraint along the axis; two coincident nodes) fail the analysis
-// instead of reporting non-finite results, with and without the diagonal check.
+// Mechanisms that pass the count (no restraint along the axis; two coincident nodes; a hinge in line with two
+// pins, pushed across the line, whose stiffness keeps a rounding remainder for its zero pivot) fail the
+// analysis instead of reporting non-finite or meaningless results, with and without the diagonal check.
 TEST(AnalysisFailure, SingularStiffnessFails) {
     for (const bool check : {true, false}) {
         TestFrame axial;
@@ -101,6 +102,20 @@ TEST(AnalysisFailure, SingularStiffnessFails) {
         twin.AddNodeLoad(L"A2", L"LC01", 0, -10, 0);
         ASSERT_GE(twin.model.CheckDeterminacy(), 0);
         EXPECT_FALSE(twin.model.Analyse(false)) << check;
+
+        TestFrame inLine;
+        inLine.model.CheckDiagonal = check;
+        inLine.AddNode(L"A", 0, 0);
+        inLine.AddNode(L"B", 3, 4);
+        inLine.AddNode(L"C", 6, 8);
+        inLine.Hold(L"A", -1, -1, 0);
+        inLine.Hold(L"C", -1, -1, 0);
+        inLine.AddBeam(L"FE01", L"A", L"B")->M2 = 0.0;
+        inLine.AddBeam(L"FE02", L"B", L"C");
+        inLine.AddLoadCase(L"LC01");
+        inLine.AddNodeLoad(L"B", L"LC01", -8, 6, 0);
+        ASSERT_GE(inLine.model.CheckDeterminacy(), 0);
+        EXPECT_FALSE(inLine.model.Analyse(false)) << check;
     }
 }
 

@@ -531,6 +531,41 @@ TEST(MatrixFactorsTest, RegularAndSingularMatrices) {
     }
 }
 
+// A regular symmetric matrix whose Cholesky pivot keeps less than 1e-12 of its diagonal entry (a large
+// stiffness contrast) is solved and inverted all the same, dense and in band storage. The block (1 1; 1 1 +
+// d) with d = 2^-43 has the pivot d and the inverse (1 + 1/d, -1/d; -1/d, 1/d); with the right-hand side (2,
+// 2 + d) the solution is (1, 1). The rest of the banded matrix is the identity.
+TEST(MatrixFactorsTest, LostCholeskyPivotOfARegularMatrix) {
+    const double d = std::ldexp(1.0, -43);
+    for (const int n : {2, 200}) {
+        SCOPED_TRACE(n);
+        const int k = n == 2 ? 0 : 100;
+        Matrix m = Identity(n), b(n, 1);
+        m[k][k + 1] = m[k + 1][k] = 1.0;
+        m[k + 1][k + 1] = 1.0 + d;
+        for (int i = 0; i < n; ++i)
+            b[i][0] = 1.0;
+        b[k][0] = 2.0;
+        b[k + 1][0] = 2.0 + d;
+        const MatrixFactors factors(m, MatrixFactors::Symmetric);
+        EXPECT_TRUE(factors.IsRegular());
+        Matrix x;
+        factors.Solve(b, x);
+        for (int i = 0; i < n; ++i)
+            ASSERT_NEAR(x[i][0], 1.0, 1e-6) << i;
+        Matrix inverse;
+        m.SymmetricInverseInto(inverse);
+        ASSERT_EQ(inverse.rows, n);
+        EXPECT_NEAR(inverse[k][k], 1.0 + 1.0 / d, 1e-6 / d);
+        EXPECT_NEAR(inverse[k][k + 1], -1.0 / d, 1e-6 / d);
+        EXPECT_NEAR(inverse[k + 1][k], -1.0 / d, 1e-6 / d);
+        EXPECT_NEAR(inverse[k + 1][k + 1], 1.0 / d, 1e-6 / d);
+        if (n > 2) {
+            EXPECT_NEAR(inverse[0][0], 1.0, 1e-12);
+        }
+    }
+}
+
 // The inverse and the solver against the plain exchange and elimination loops of well-conditioned matrices,
 // and by their residuals: banded and dense, small and large (OpenBLAS's threads), positive definite or not.
 struct ReferenceCase {

@@ -147,13 +147,13 @@ void CDravDoc::SetupDefaultDocument() {
         first->Name = BlanksToUnderscores(GetGuiText(220)) + L"0";
     if (DrawView* view = GetFirstView())
         view->ResetDocumentDisplay();
-    StructureDrawSettings::OffsetDistributedLoads = true;
-    DraftingSettings::HatchDiagrams = true;
+    StructureDrawSettings::OffsetDistributedLoads = StructureDrawSettings::DefaultOffsetDistributedLoads;
+    DraftingSettings::HatchDiagrams = DraftingSettings::DefaultHatchDiagrams;
     Globals.kN = ProgramSettings().kN;
     model.Report.SetDefaults();
     OutputLanguage = GetTextLanguage();
-    StructureDrawSettings::AnnotateNodeNames = true;
-    StructureDrawSettings::AnnotateElementNames = true;
+    StructureDrawSettings::AnnotateNodeNames = StructureDrawSettings::DefaultAnnotateNodeNames;
+    StructureDrawSettings::AnnotateElementNames = StructureDrawSettings::DefaultAnnotateElementNames;
 }
 
 void CDravDoc::RebuildStructureObjects() {

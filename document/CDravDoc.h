@@ -276,7 +276,8 @@ public:
 
 private:
     template <class T> int CountExactly() const;
-    // The sections of a document file; damage is kept in the section reader, where reading stops.
+    // The sections of a document file; damage is kept in the section reader. A settings value that cannot be
+    // read takes its default and the reading goes on; other damage stops it where it is.
     void ReadSettings(DocumentSections& sections, double version, bool& frameDocument);
     void ReadOwnSettings(DocumentSections& sections, double version);
     void ReadTables(DocumentSections& sections, double version, const TableReaders& readers);

@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "core/SettingsLine.h"
 #include "core/TextStream.h"
 #include "drafting/DraftingSettings.h"
 #include "drafting/DrawArc.h"
@@ -104,6 +105,13 @@ void SectionHeader(std::wostream& out, const wchar_t* name, std::initializer_lis
     out << EndLine << name << EndLine;
     for (const wchar_t* legend : legends)
         out << legend << EndLine;
+}
+
+// The damage of a settings line is passed over: told, and the reading goes on. A file of the current layout
+// holds exactly the values read.
+void TellDamage(DocumentSections& sections, SettingsLine& line, double version) {
+    if (const std::wstring damage = line.Finish(version > 2.16); !damage.empty())
+        sections.Tell(damage);
 }
 
 // Old documents name their model file and their new path by their last three characters ("cad" to "txt").
@@ -262,75 +270,99 @@ void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& fr
     if (!sections.Find(L"[SETTINGS]", version > 1.1 ? 3 : 1))
         return;
     using namespace StructureDrawSettings;
-    ReadFlag(in, frameDocument);
-    ReadFlag(in, ElementsUnderlined);
-    ReadFlag(in, AnnotateElementNames);
+    namespace D = DraftingSettings;
+    SettingsLine line(in, L"[SETTINGS]");
+    line.Flag(L"FrameDocument", frameDocument, false);
+    line.Flag(L"ElementsUnderlined", ElementsUnderlined, DefaultElementsUnderlined);
+    line.Flag(L"AnnotateElementNames", AnnotateElementNames, DefaultAnnotateElementNames);
     if (version > 1.1) {
-        ReadFlag(in, AnnotateSections);
-        ReadFlag(in, AnnotateMaterials);
+        line.Flag(L"AnnotateSections", AnnotateSections, DefaultAnnotateSections);
+        line.Flag(L"AnnotateMaterials", AnnotateMaterials, DefaultAnnotateMaterials);
     } else {
         AnnotateSections = AnnotateMaterials = false;
     }
-    ReadFlag(in, AnnotateNodeNames);
-    // Sizes and scales within the ranges of the drawing pages: a value beyond one is held at its nearer end,
-    // one that cannot be read takes its default (and the section is told as damaged below).
-    const auto real = [&in](double& target, double low, double high, double fallback, double unit = 1.0) {
-        double value = 0.0;
-        target = in >> value ? std::clamp(value / unit, low, high) : fallback;
-    };
-    real(HingeSize, MinHingeSizeMm / 1000.0, MaxHingeSizeMm / 1000.0, DefaultHingeSize);
-    real(ForceSize, MinForceSizeMm / 1000.0, MaxForceSizeMm / 1000.0, DefaultForceSize);
-    real(ForceDistance, MinForceDistanceMm / 1000.0, MaxForceDistanceMm / 1000.0, DefaultForceDistance);
-    ReadFlag(in, AnnotateForces);
+    line.Flag(L"AnnotateNodeNames", AnnotateNodeNames, DefaultAnnotateNodeNames);
+    // Sizes and scales within the ranges of the drawing pages: a value beyond one is held at its nearer end.
+    line.RealHeld(L"HingeSize", HingeSize, DefaultHingeSize, MinHingeSizeMm / 1000.0,
+                  MaxHingeSizeMm / 1000.0);
+    line.RealHeld(L"ForceSize", ForceSize, DefaultForceSize, MinForceSizeMm / 1000.0,
+                  MaxForceSizeMm / 1000.0);
+    line.RealHeld(L"ForceDistance", ForceDistance, DefaultForceDistance, MinForceDistanceMm / 1000.0,
+                  MaxForceDistanceMm / 1000.0);
+    line.Flag(L"AnnotateForces", AnnotateForces, DefaultAnnotateForces);
     if (version > 1.43)
-        ReadFlag(in, OffsetDistributedLoads);
+        line.Flag(L"OffsetDistributedLoads", OffsetDistributedLoads, DefaultOffsetDistributedLoads);
     // Written in mm per unit; the page shows mm per 100 units.
-    real(DraftingSettings::DiagramScale, DraftingSettings::MinDiagramScalePage / 1e5,
-         DraftingSettings::MaxDiagramScalePage / 1e5, DraftingSettings::DefaultDiagramScale, 1000.0);
-    ReadFlag(in, DraftingSettings::AnnotateDiagramsAtMarkedPoints);
-    ReadFlag(in, DraftingSettings::AnnotateDiagramsAtAllPoints);
+    line.RealHeld(L"DiagramScale", D::DiagramScale, D::DefaultDiagramScale, D::MinDiagramScalePage / 1e5,
+                  D::MaxDiagramScalePage / 1e5, 1000.0);
+    line.Flag(L"AnnotateDiagramsAtMarkedPoints", D::AnnotateDiagramsAtMarkedPoints,
+              D::DefaultAnnotateDiagramsAtMarkedPoints);
+    line.Flag(L"AnnotateDiagramsAtAllPoints", D::AnnotateDiagramsAtAllPoints,
+              D::DefaultAnnotateDiagramsAtAllPoints);
     if (version > 1.0)
-        ReadFlag(in, DraftingSettings::DrawDiagramAxis);
+        line.Flag(L"DrawDiagramAxis", D::DrawDiagramAxis, D::DefaultDrawDiagramAxis);
     if (version > 1.77)
-        ReadFlag(in, DraftingSettings::HatchDiagrams);
+        line.Flag(L"HatchDiagrams", D::HatchDiagrams, D::DefaultHatchDiagrams);
     else
-        DraftingSettings::HatchDiagrams = true;
-    real(DeflectionScale, MinDeflectionScale, MaxDeflectionScale, DefaultDeflectionScale);
+        D::HatchDiagrams = true;
+    line.RealHeld(L"DeflectionScale", DeflectionScale, DefaultDeflectionScale, MinDeflectionScale,
+                  MaxDeflectionScale);
     // Decimal places of result values: within the page's range whatever the file says.
-    int precision = 0;
-    if (in >> precision)
-        DraftingSettings::ValuePrecision =
-            std::clamp(precision, DraftingSettings::MinValuePrecision, DraftingSettings::MaxValuePrecision);
-    sections.Check(L"a value");
+    line.WholeHeld(L"ValuePrecision", D::ValuePrecision, D::DefaultValuePrecision, D::MinValuePrecision,
+                   D::MaxValuePrecision);
+    TellDamage(sections, line, version);
 }
 
 void CDravDoc::ReadOwnSettings(DocumentSections& sections, double version) {
     std::wistream& in = sections.in;
+    // A value that cannot be read keeps what the document's set-up gave it.
     if (sections.Find(L"[DRAVDOCSETTINGS]")) {
-        in >> MinDocSize.x >> MinDocSize.y >> currentAttribute >> currentLayer >> currentTextStyle;
+        SettingsLine line(in, L"[DRAVDOCSETTINGS]");
+        line.Real(L"MinDocSizeX", MinDocSize.x, MinDocSize.x, FileRealRule::Finite);
+        line.Real(L"MinDocSizeZ", MinDocSize.y, MinDocSize.y, FileRealRule::Finite);
+        line.Whole(L"Attribute", currentAttribute, currentAttribute);
+        line.Whole(L"Layer", currentLayer, currentLayer);
+        line.Whole(L"TxtStyle", currentTextStyle, currentTextStyle);
         if (version > 1.01) {
-            float textScale = 1.0f;
-            in >> currentDimensionStyle >> LTScale >> textScale;
-            if (in)
-                DraftingSettings::TxtStyleScale = textScale;
+            line.Whole(L"DimStyle", currentDimensionStyle, currentDimensionStyle);
+            line.Real(L"LTScale", LTScale, LTScale, FileRealRule::Finite);
+            // Held in single precision.
+            double textScale = 0.0;
+            if (line.Number(L"TxtStyleScale", textScale, -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::max()))
+                DraftingSettings::TxtStyleScale = static_cast<float>(textScale);
         }
-        sections.Check(L"a value");
+        TellDamage(sections, line, version);
     }
+    // The view's own values take the view's defaults; the extents those of [DRAVDOCSETTINGS].
     DravViewSettings& v = viewSettings;
     if (sections.Find(L"[DRAVVIEWSETTINGS]")) {
-        in >> v.GCS >> v.RCS >> v.grid >> v.gridSpacing.x >> v.gridSpacing.y >> v.snap >> v.snapSpacing.x >>
-            v.snapSpacing.y >> v.selectDist >> v.gripSnap >> v.gripSnapDist >> MinDocSize.x >> MinDocSize.y;
+        const DravViewSettings d;
+        SettingsLine line(in, L"[DRAVVIEWSETTINGS]");
+        line.Whole(L"GCS", v.GCS, d.GCS);
+        line.Whole(L"RCS", v.RCS, d.RCS);
+        line.Whole(L"Grid", v.grid, d.grid);
+        line.Real(L"GridX", v.gridSpacing.x, d.gridSpacing.x, FileRealRule::Finite);
+        line.Real(L"GridZ", v.gridSpacing.y, d.gridSpacing.y, FileRealRule::Finite);
+        line.Whole(L"Snap", v.snap, d.snap);
+        line.Real(L"SnapX", v.snapSpacing.x, d.snapSpacing.x, FileRealRule::Finite);
+        line.Real(L"SnapZ", v.snapSpacing.y, d.snapSpacing.y, FileRealRule::Finite);
+        line.Real(L"SelectDist", v.selectDist, d.selectDist, FileRealRule::Finite);
+        line.Whole(L"GripSnap", v.gripSnap, d.gripSnap);
+        line.Real(L"GripSnapDist", v.gripSnapDist, d.gripSnapDist, FileRealRule::Finite);
+        line.Real(L"ExtendsX", MinDocSize.x, MinDocSize.x, FileRealRule::Finite);
+        line.Real(L"ExtendsZ", MinDocSize.y, MinDocSize.y, FileRealRule::Finite);
         v.gridSpacing.z = v.snapSpacing.z = 0.0;
         if (version > 1.01)
-            ReadFlag(in, v.plotBlackAndWhite);
-        sections.Check(L"a value");
+            line.Flag(L"PlotBlackAndWhite", v.plotBlackAndWhite, d.plotBlackAndWhite);
+        TellDamage(sections, line, version);
     }
     if (version < 1.4)
         v.selectDist = 16.0;
     if (sections.Find(L"[DEVELOPMENT]")) {
         developmentSettings.owner = this;
-        developmentSettings.Read(in);
-        sections.Check(L"the record");
+        if (const std::wstring damage = developmentSettings.Read(in); !damage.empty())
+            sections.Tell(damage);
     }
 }
 
@@ -380,8 +412,10 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
         ReadSettings(settings, version, frameDocument);
         in.clear();
         in.seekg(0);
-        if (settings.IsDamaged())
+        if (settings.HasFailed())
             sections.Fail(settings.Failure());
+        else if (settings.IsDamaged())
+            sections.Tell(settings.Failure());
     }
     ReadOwnSettings(sections, version);
     ReadTables(sections, version,
@@ -412,11 +446,12 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     bool pageFound = false;
     if (sections.IsReading())
         pageFound = sections.Find(L"[PAGESETTINGS]", pageLegends);
-    else if (!sections.IsDamaged())
+    else if (!sections.HasFailed())
         pageFound = SeekSectionFromStart(in, L"[PAGESETTINGS]", pageLegends);
     if (pageFound) {
-        pageSettings.ReadText(in);
-        sections.Check(L"a value");
+        if (const std::wstring damage = pageSettings.ReadText(in); !damage.empty())
+            sections.Tell(damage);
+        sections.Check(L"a text");
         if (onPrinterOrientation)
             onPrinterOrientation(pageSettings.orientation == 2);
     }

@@ -3,11 +3,11 @@
 
 #include "document/CDravDoc.h"
 #include "core/ProgramPaths.h"
+#include "core/SettingsLine.h"
 #include "drafting/RecordIO.h"
 
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 void DevelopmentSettings::SetDefaults() {
     CDravDoc* keptOwner = owner;
@@ -55,33 +55,33 @@ void DevelopmentSettings::Write(std::wostream& out) const {
     out << L"\r\n";
 }
 
-void DevelopmentSettings::Read(std::wistream& in) {
+std::wstring DevelopmentSettings::Read(std::wistream& in) {
     if (!owner)
-        return;
-    in >> name;
-    ReadFlag(in, N);
-    ReadFlag(in, V);
-    ReadFlag(in, M);
-    if (GetProgramPaths().GetFileVersion() > 1.44) {
-        ReadFlag(in, dx);
-        ReadFlag(in, dz);
-        ReadFlag(in, dyy);
+        return {};
+    const double version = GetProgramPaths().GetFileVersion();
+    const DevelopmentSettings d;
+    SettingsLine line(in, L"[DEVELOPMENT]");
+    line.Word(L"Name", name, d.name);
+    line.Flag(L"N", N, d.N);
+    line.Flag(L"V", V, d.V);
+    line.Flag(L"M", M, d.M);
+    if (version > 1.44) {
+        line.Flag(L"dx", dx, d.dx);
+        line.Flag(L"dz", dz, d.dz);
+        line.Flag(L"dyy", dyy, d.dyy);
     }
-    ReadFlag(in, SigAs);
-    ReadFlag(in, TauAsw);
-    in >> loadCase >> vertDist >> horDist;
-    chain.clear();
-    unsigned long count = 0;
-    if (!(in >> count))
-        return;
+    line.Flag(L"SigAs", SigAs, d.SigAs);
+    line.Flag(L"TauAsw", TauAsw, d.TauAsw);
+    line.Word(L"LoadCase", loadCase, d.loadCase);
+    line.Real(L"vertDist", vertDist, d.vertDist, FileRealRule::Finite);
+    line.Real(L"horDist", horDist, d.horDist, FileRealRule::Finite);
     // The names stand on the rest of the line: a count larger than the names never reads into the next
     // section.
-    std::wstring rest;
-    std::getline(in, rest, L'\n');
-    std::wistringstream names(rest);
+    chain.clear();
+    int count = 0;
+    line.Number(L"NumOfElements", count, 0);
     std::wstring entry;
-    for (unsigned long i = 0; i < count && names >> entry; ++i)
+    for (int i = 0; i < count && line.Next(L"Names", entry); ++i)
         chain.push_back(entry);
-    if (chain.size() < count)
-        in.setstate(std::ios::failbit);
+    return line.Finish(version > 2.16);
 }

@@ -34,8 +34,10 @@ public:
     void SetDefaults();
     // The record's line: name, eight flags, load case, distances, the chain count and names, then CR LF.
     void Write(std::wostream& out) const;
-    // Files of version 1.44 and older hold five flags (no dx, dz, dyy). Nothing is read without an owner.
-    void Read(std::wistream& in);
+    // Files of version 1.44 and older hold five flags (no dx, dz, dyy). Nothing is read without an owner. A
+    // value that cannot be read takes its default and the others are read; gives that damage, empty for an
+    // intact line.
+    std::wstring Read(std::wistream& in);
     // The load case or combination whose results the development drawing shows.
     std::wstring GetLoadCaseName() const { return loadCase; }
     // Whether a chain element has a reinforced-concrete section, or one designed by stresses; false without

@@ -3,6 +3,7 @@
 #include "document/PageSettings.h"
 
 #include "core/ProgramPaths.h"
+#include "core/SettingsLine.h"
 #include "core/TextStream.h"
 #include "platform/gfx/GfxTypes.h"
 
@@ -16,17 +17,6 @@ namespace {
 // A4 height over width as the fitting has always used it (0.297 / 0.21, not the square root of 2).
 constexpr double A4Ratio = 1.4142857142857144;
 constexpr double TitleBlockHeight = 0.025;
-
-void ReadFlagValue(std::wistream& in, bool& flag) {
-    int value = 0;
-    if (!(in >> value))
-        return;
-    if (value != 0 && value != 1) {
-        in.setstate(std::ios::failbit);
-        return;
-    }
-    flag = value == 1;
-}
 } // namespace
 
 PageSettings::PageSettings() {
@@ -179,20 +169,40 @@ void PageSettings::WriteText(std::wostream& out) const {
         out << LineText(*text) << L"\r\n";
 }
 
-void PageSettings::ReadText(std::wistream& in) {
+std::wstring PageSettings::ReadText(std::wistream& in) {
     const double version = GetProgramPaths().GetFileVersion();
-    in >> leftMargin >> rightMargin >> topMargin >> bottomMargin >> headerDistance >> footerDistance >>
-        pageNumberInHeader >> pageNumberInFooter >> origin.x >> origin.y >> border >> footer >> header >>
-        smallTitleBlock >> bigTitleBlock >> printScale;
+    // A value that cannot be read takes the layout's default.
+    const PageSettings d;
+    SettingsLine line(in, L"[PAGESETTINGS]");
+    const auto real = [&line](const wchar_t* name, double& field, double fallback) {
+        line.Real(name, field, fallback, FileRealRule::Finite);
+    };
+    real(L"LeftMargin", leftMargin, d.leftMargin);
+    real(L"RightMargin", rightMargin, d.rightMargin);
+    real(L"TopMargin", topMargin, d.topMargin);
+    real(L"BottomMargin", bottomMargin, d.bottomMargin);
+    real(L"HeaderDistance", headerDistance, d.headerDistance);
+    real(L"FooterDistance", footerDistance, d.footerDistance);
+    line.Whole(L"PageInHeader", pageNumberInHeader, d.pageNumberInHeader);
+    line.Whole(L"PageInFooter", pageNumberInFooter, d.pageNumberInFooter);
+    real(L"OriginX", origin.x, d.origin.x);
+    real(L"OriginY", origin.y, d.origin.y);
+    line.Whole(L"Border", border, d.border);
+    line.Whole(L"Footer", footer, d.footer);
+    line.Whole(L"Header", header, d.header);
+    line.Whole(L"SmallTitleBlock", smallTitleBlock, d.smallTitleBlock);
+    line.Whole(L"BigTitleBlock", bigTitleBlock, d.bigTitleBlock);
+    real(L"Scale", printScale, d.printScale);
     if (version > 1.9)
-        ReadFlagValue(in, fitted);
+        line.Flag(L"Fitted", fitted, d.fitted);
     else
         fitted = false;
-    in >> orientation;
+    line.Whole(L"Orientation", orientation, d.orientation);
     if (version > 1.33)
-        ReadFlagValue(in, PSCompatible);
-    ReadLine(in);
+        line.Flag(L"PSCompatible", PSCompatible, d.PSCompatible);
+    const std::wstring damage = line.Finish(version > 2.16);
     for (std::wstring* text : {&company, &engineer, &project, &element, &footerText, &headerText})
         *text = ReadLine(in);
     fittedScaleValid = false;
+    return damage;
 }

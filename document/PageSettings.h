@@ -61,8 +61,10 @@ public:
     // The value line and the six text lines of [PAGESETTINGS]; the caller writes the section header and
     // legend.
     void WriteText(std::wostream& out) const;
-    // Fields newer than the file version being read (ProgramPaths) keep or take their old-file values.
-    void ReadText(std::wistream& in);
+    // Fields newer than the file version being read (ProgramPaths) keep or take their old-file values. A
+    // value that cannot be read takes its default and the others are read; gives that damage, empty for an
+    // intact line. A text line beyond the reader's limit fails the stream.
+    std::wstring ReadText(std::wistream& in);
 
     static constexpr double StandardScales[] = {1,   2,   5,   10,  20,  25,   50,   75,  100,
                                                 125, 150, 250, 500, 750, 1000, 2000, 2500};

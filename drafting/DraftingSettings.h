@@ -5,16 +5,27 @@
 namespace DraftingSettings {
 inline float TxtStyleScale = 1.0f; // multiplies every model-space text; 1.0 at each document set-up
 
-// The diagram scale at program start, and its range as the drawing page takes it: in mm per 100 units of
-// value, the scale x 1e5. The decimals of diagram labels likewise.
+// The values at program start, and the ranges as the drawing page takes them: of the diagram scale in mm per
+// 100 units of value (the scale x 1e5), and of the decimals of diagram labels.
 inline constexpr double DefaultDiagramScale = 0.0001;
 inline constexpr double MinDiagramScalePage = 0.001, MaxDiagramScalePage = 1000.0;
 inline constexpr int MinValuePrecision = 0, MaxValuePrecision = 9;
+inline constexpr bool DefaultDrawDiagramAxis = true;
+inline constexpr bool DefaultHatchDiagrams = true;
+inline constexpr bool DefaultAnnotateDiagramsAtMarkedPoints = true;
+inline constexpr bool DefaultAnnotateDiagramsAtAllPoints = false;
+inline constexpr int DefaultValuePrecision = 2;
 
-inline double DiagramScale = DefaultDiagramScale;  // metres on paper per unit of value, given to new diagrams
-inline bool DrawDiagramAxis = true;                // draw each diagram's base line
-inline bool HatchDiagrams = true;                  // a hatching line from the base line to each value
-inline bool AnnotateDiagramsAtMarkedPoints = true; // label extremes and end values
-inline bool AnnotateDiagramsAtAllPoints = false;   // label every value; wins over the marked points
-inline int ValuePrecision = 2;                     // decimals of diagram labels
+// Metres on paper per unit of value, given to new diagrams.
+inline double DiagramScale = DefaultDiagramScale;
+// Draw each diagram's base line.
+inline bool DrawDiagramAxis = DefaultDrawDiagramAxis;
+// A hatching line from the base line to each value.
+inline bool HatchDiagrams = DefaultHatchDiagrams;
+// Label extremes and end values.
+inline bool AnnotateDiagramsAtMarkedPoints = DefaultAnnotateDiagramsAtMarkedPoints;
+// Label every value; wins over the marked points.
+inline bool AnnotateDiagramsAtAllPoints = DefaultAnnotateDiagramsAtAllPoints;
+// Decimals of diagram labels.
+inline int ValuePrecision = DefaultValuePrecision;
 } // namespace DraftingSettings

@@ -10,20 +10,24 @@ inline constexpr int MinHingeSizeMm = 1, MaxHingeSizeMm = 20;
 inline constexpr int MinForceSizeMm = 1, MaxForceSizeMm = 100;
 inline constexpr int MinForceDistanceMm = 0, MaxForceDistanceMm = 100;
 inline constexpr double MinDeflectionScale = 0.001, MaxDeflectionScale = 10000.0;
-// The values at program start.
+// The values at program start; the document set-up gives the same to those it sets.
+inline constexpr bool DefaultElementsUnderlined = true, DefaultAnnotateElementNames = true;
+inline constexpr bool DefaultAnnotateSections = false, DefaultAnnotateMaterials = false;
+inline constexpr bool DefaultAnnotateNodeNames = true, DefaultAnnotateForces = true;
+inline constexpr bool DefaultOffsetDistributedLoads = true;
 inline constexpr double DefaultHingeSize = 0.002, DefaultForceSize = 0.007, DefaultForceDistance = 0.0;
 inline constexpr double DefaultDeflectionScale = 50.0;
 
-inline bool ElementsUnderlined = true;
-inline bool AnnotateElementNames = true;
-inline bool AnnotateSections = false;
-inline bool AnnotateMaterials = false;
-inline bool AnnotateNodeNames = true;
+inline bool ElementsUnderlined = DefaultElementsUnderlined;
+inline bool AnnotateElementNames = DefaultAnnotateElementNames;
+inline bool AnnotateSections = DefaultAnnotateSections;
+inline bool AnnotateMaterials = DefaultAnnotateMaterials;
+inline bool AnnotateNodeNames = DefaultAnnotateNodeNames;
 inline double HingeSize = DefaultHingeSize;
 inline double ForceSize = DefaultForceSize;
 inline double ForceDistance = DefaultForceDistance;
-inline bool AnnotateForces = true;
-inline bool OffsetDistributedLoads = true;
+inline bool AnnotateForces = DefaultAnnotateForces;
+inline bool OffsetDistributedLoads = DefaultOffsetDistributedLoads;
 inline double DeflectionScale = DefaultDeflectionScale;
 } // namespace StructureDrawSettings
 

@@ -279,8 +279,9 @@ public:
     // Reads the sections from the stream's position on, under the file version in effect: the document reader
     // hands over its own text where its sections end, so that nothing of the drawing is taken for a header.
     // modelExpected: the document says it holds a model, so a missing one is damage. Gives what is damaged;
-    // shows nothing. Damage of a record or a section stops the reading and keeps what was read before; a
-    // damaged report setting takes its default and the reading goes on.
+    // shows nothing. Damage of a record or a section stops the reading and keeps what was read before; a value
+    // of a settings line ([PROTOCOL], [GLOBALS], the partial factors of [LOADCASES]) that cannot be read takes
+    // its default and the reading goes on.
     ModelReadDamage ReadSections(std::wistream& in, bool modelExpected);
     // The counts of the model's objects, as messages list them ("4 nodes, 2 supports, ...").
     std::wstring DescribeContents() const;

@@ -9,11 +9,13 @@
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "core/ProgramPaths.h"
 #include "core/FileAccessError.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "core/SettingsLine.h"
 #include "core/TextStream.h"
 #include "model/FrameModel.h"
 #include "sections/ModelRecord.h"
@@ -67,6 +69,14 @@ const LoadSection<PointLoad> PointLoads = {
 const LoadSection<TemperatureLoad> TemperatureLoads = {
     L"[THERMAL_LOADS]", L"Beam  loadcase  T_top[K]  T_bottom[K]", &VexaBeam::TemperatureLoads,
     &VexaBeam::AddTemperatureLoad, &VexaBeam::NewTemperatureLoadName};
+
+// A value of the model's settings lines that cannot be read keeps what the model's set-up gave it.
+void ReadSetting(SettingsLine& line, const wchar_t* name, bool& field) {
+    line.Flag(name, field, field);
+}
+void ReadSetting(SettingsLine& line, const wchar_t* name, double& field) {
+    line.Real(name, field, field, FileRealRule::Bounded);
+}
 
 // Beyond this a file asks for more equal tiles than an element ever gets; the writer stays within it.
 constexpr int MaxGraficsPlaces = 1000;
@@ -344,39 +354,50 @@ private:
         return true;
     }
 
+    // The damage of a settings line is told and the reading goes on. A file of the current layout holds
+    // exactly the values read.
+    void TellDamage(SettingsLine& line) {
+        if (const std::wstring damage = line.Finish(version > 2.16); !damage.empty())
+            Tell(damage);
+    }
+
     bool ReadGlobals() {
         if (!Find(L"[GLOBALS]", version > 1.71 ? 2 : 1))
             return !stopped;
-        ReadReal(in, model.snap);
+        SettingsLine line(in, L"[GLOBALS]");
+        ReadSetting(line, L"snap", model.snap);
         // Any number of passes: at least one runs whatever the value.
-        ReadInt(in, model.NumIt);
-        ReadFlag(in, model.CalcWithShearDisp);
-        ReadFlag(in, model.AutoSelfWeight);
+        line.Whole(L"NumIt", model.NumIt, model.NumIt);
+        ReadSetting(line, L"CalcWithShearDisp", model.CalcWithShearDisp);
+        ReadSetting(line, L"AutoSelfWeight", model.AutoSelfWeight);
         if (version > 1.2) {
             // A value below 1 counts as 1 where it is used; an element never takes more tiles than the bound.
             int places = Globals.GraficsPlaces;
-            if (ReadInt(in, places) && places > MaxGraficsPlaces)
-                in.setstate(std::ios::failbit);
-            else
+            if (line.Number(L"GraficsPlaces", places, std::numeric_limits<int>::min(), MaxGraficsPlaces))
                 Globals.GraficsPlaces = places;
         }
         if (version > 1.52)
-            ReadFlag(in, Globals.kN);
+            ReadSetting(line, L"kN", Globals.kN);
         if (version > 1.2)
-            ReadFlag(in, model.HoldRotation);
+            ReadSetting(line, L"HoldRotation", model.HoldRotation);
         if (version > 1.4) {
-            ReadReal(in, model.MaxDisp);
-            ReadReal(in, model.MaxRot);
+            ReadSetting(line, L"MaxDisp", model.MaxDisp);
+            ReadSetting(line, L"MaxRot", model.MaxRot);
         }
         if (version > 1.41)
-            ReadFlag(in, model.CheckDiagonal);
+            ReadSetting(line, L"CheckDiagonal", model.CheckDiagonal);
         if (version > 1.5) {
-            ReadFlag(in, Globals.Eurocode);
-            ReadFlag(in, Globals.EE);
+            ReadSetting(line, L"Eurocode", Globals.Eurocode);
+            ReadSetting(line, L"EE", Globals.EE);
         }
-        // RCFixity and MinAs stay as the design defaults gave them.
-        SkipLine(in);
-        return Check(L"a value of section [GLOBALS] cannot be read");
+        // RCFixity and MinAs stay as the design defaults gave them; a file of the current layout holds them.
+        if (version > 2.16) {
+            bool kept = false;
+            line.Flag(L"RCFixity", kept, kept);
+            line.Flag(L"MinAs", kept, kept);
+        }
+        TellDamage(line);
+        return true;
     }
 
     bool ReadNode() {
@@ -523,21 +544,29 @@ private:
         // The file's load cases replace the one of the model's set-up.
         model.LoadCases.Clear(true);
         if (version > 1.6) {
-            DesignFactorSettings& factors = Globals.Factors;
-            for (double* factor : {&factors.gammaG_sup, &factors.G_sup, &factors.G_inf, &factors.Q,
-                                   &factors.A, &factors.W, &factors.O, &factors.gammaMs})
-                ModelRecord::ReadReal(in, *factor);
+            DesignFactorSettings& f = Globals.Factors;
+            SettingsLine line(in, L"[LOADCASES]");
+            using Factor = std::pair<const wchar_t*, double*>;
+            const Factor always[] = {{L"gammaG", &f.gammaG_sup},
+                                     {L"G_sup", &f.G_sup},
+                                     {L"G_inf", &f.G_inf},
+                                     {L"Q", &f.Q},
+                                     {L"A", &f.A},
+                                     {L"W", &f.W},
+                                     {L"O", &f.O},
+                                     {L"Ms", &f.gammaMs}};
+            for (const auto& [name, factor] : always)
+                ReadSetting(line, name, *factor);
+            const Factor timber[] = {{L"Mt", &f.gammaMt}, {L"kmod_G", &f.kmod_G}, {L"kmod_Q", &f.kmod_Q}};
             if (version > 1.63)
-                for (double* factor : {&factors.gammaMt, &factors.kmod_G, &factors.kmod_Q})
-                    ModelRecord::ReadReal(in, *factor);
+                for (const auto& [name, factor] : timber)
+                    ReadSetting(line, name, *factor);
             if (version > 2.04)
-                ModelRecord::ReadReal(in, factors.kmod_S);
-            ModelRecord::ReadReal(in, factors.psi2);
-            ReadFlag(in, factors.LCEnvelopes);
-            ReadFlag(in, factors.StaticEquilibrium);
-            SkipLine(in);
-            if (!Check(L"a partial factor of section [LOADCASES] cannot be read"))
-                return false;
+                ReadSetting(line, L"kmod_S", f.kmod_S);
+            ReadSetting(line, L"psi2", f.psi2);
+            ReadSetting(line, L"BeamEnvelopes", f.LCEnvelopes);
+            ReadSetting(line, L"StaticEquilibrium", f.StaticEquilibrium);
+            TellDamage(line);
         }
         const bool read = ReadRecords([this] {
             auto loadCase = std::make_unique<LoadCase>(&model);

@@ -1,17 +1,12 @@
 // ReportSettings: the value line of the [PROTOCOL] section of the document file. The line is always written
 // whole; the reader takes only the values that the file's version holds, each under its own version test.
-#include <algorithm>
 #include <istream>
-#include <limits>
-#include <locale>
 #include <ostream>
-#include <sstream>
 #include <utility>
-#include <vector>
 
 #include "core/ProgramPaths.h"
 #include "core/LanguageText.h"
-#include "core/TextStream.h"
+#include "core/SettingsLine.h"
 #include "model/ReportSettings.h"
 
 namespace {
@@ -21,115 +16,14 @@ void WriteFlag(std::wostream& out, bool flag) {
     out << (flag ? 1 : 0) << L"  ";
 }
 
-// The values of the settings line, word by word up to the line's end. A value that is missing or no whole
-// number of the int range takes the field's default and is noted; the notes make the damage told.
-class SettingsLine {
-public:
-    explicit SettingsLine(std::wistream& in) : in(in) {}
-    SettingsLine(const SettingsLine&) = delete;
-    SettingsLine& operator=(const SettingsLine&) = delete;
-
-    // A flag is 0 or 1.
-    void Flag(const wchar_t* name, bool& field, bool fallback) {
-        int value = 0;
-        field = Number(name, value, 0, 1) ? value == 1 : fallback;
-    }
-
-    // A size within the range of its edit on the report settings sheet; a value outside it is held at its
-    // nearer end.
-    void Size(const wchar_t* name, int& field, int fallback, int low, int high) {
-        int value = 0;
-        field = Number(name, value) ? std::clamp(value, low, high) : fallback;
-    }
-
-    // A cell alignment is 0 to 3; another number leaves the field as it is.
-    void Alignment(const wchar_t* name, int& field, int fallback) {
-        int value = 0;
-        if (!Number(name, value))
-            field = fallback;
-        else if (value >= 0 && value <= 3)
-            field = value;
-    }
-
-    // The next value as a whole number within low..high; false, noted, when it is missing or another word.
-    bool Number(const wchar_t* name, int& value, int low = std::numeric_limits<int>::min(),
-                int high = std::numeric_limits<int>::max()) {
-        std::wstring word;
-        if (!NextWord(word)) {
-            noted.push_back(std::wstring(name) + L" (missing)");
-            return false;
-        }
-        std::wistringstream number(word);
-        number.imbue(std::locale::classic());
-        int read = 0;
-        if (word.size() <= MaxWord && number >> read && number.eof() && read >= low && read <= high) {
-            value = read;
-            return true;
-        }
-        noted.push_back(std::wstring(name) + L" (\"" + word.substr(0, MaxWord) + L"\")");
-        return false;
-    }
-
-    // The rest of the line is taken from the stream. strict: a file of the current layout, whose line holds
-    // exactly the values read, so that a word after them is damage (a value too many shifts the others).
-    std::wstring Finish(bool strict) {
-        std::wstring word;
-        const bool surplus = NextWord(word);
-        while (NextWord(word))
-            continue;
-        if (noted.empty())
-            return strict && surplus ? L"section [PROTOCOL] holds more report settings than its line has"
-                                     : L"";
-        std::wstring list;
-        const std::size_t shown = std::min<std::size_t>(noted.size(), 4);
-        for (std::size_t i = 0; i < shown; ++i)
-            list += (i == 0 ? L"" : i + 1 == noted.size() ? L" and " : L", ") + noted[i];
-        if (noted.size() > shown)
-            list += L" and " + std::to_wstring(noted.size() - shown) + L" more";
-        return noted.size() == 1 ? L"the report setting " + list +
-                                       L" of section [PROTOCOL] cannot be read; it takes its default"
-                                 : L"the report settings " + list +
-                                       L" of section [PROTOCOL] cannot be read; they take their defaults";
-    }
-
-private:
-    // The longest word kept; a longer one is no number and is shown by its start.
-    static constexpr std::size_t MaxWord = 24;
-
-    // The next word of the line; false at the line's end, whose line feed is then taken.
-    bool NextWord(std::wstring& word) {
-        using Traits = std::wistream::traits_type;
-        word.clear();
-        std::wstreambuf* buffer = in.rdbuf();
-        while (!ended) {
-            const Traits::int_type next = buffer->sgetc();
-            if (Traits::eq_int_type(next, Traits::eof())) {
-                ended = true;
-                break;
-            }
-            const wchar_t c = Traits::to_char_type(next);
-            if (c == L'\n') {
-                buffer->sbumpc();
-                ended = true;
-                break;
-            }
-            if (std::isspace(c, std::locale::classic())) {
-                buffer->sbumpc();
-                if (!word.empty())
-                    return true;
-                continue;
-            }
-            if (word.size() <= MaxWord)
-                word.push_back(c);
-            buffer->sbumpc();
-        }
-        return !word.empty();
-    }
-
-    std::wistream& in;
-    bool ended = false;
-    std::vector<std::wstring> noted;
-};
+// A cell alignment is 0 to 3; another number leaves the field as it is.
+void ReadAlignment(SettingsLine& line, const wchar_t* name, int& field, int fallback) {
+    int value = 0;
+    if (!line.Number(name, value))
+        field = fallback;
+    else if (value >= 0 && value <= 3)
+        field = value;
+}
 
 template <class T> using NamedField = std::pair<const wchar_t*, T ReportSettings::*>;
 
@@ -183,7 +77,7 @@ std::wstring ReportSettings::ReadSettings(std::wistream& in) {
         return {};
     const double version = GetProgramPaths().GetFileVersion();
     const ReportSettings defaults;
-    SettingsLine line(in);
+    SettingsLine line(in, L"[PROTOCOL]", L"report setting");
     auto flag = [&](const wchar_t* name, bool ReportSettings::*field) {
         line.Flag(name, this->*field, defaults.*field);
     };
@@ -198,14 +92,14 @@ std::wstring ReportSettings::ReadSettings(std::wistream& in) {
     flag(L"Reserved2", &ReportSettings::Reserved2);
     if (version > 1.1)
         flag(L"BillOfMaterials", &ReportSettings::BillOfMaterials);
-    line.Size(L"Precision", Precision, defaults.Precision, MinPrecision, MaxPrecision);
+    line.WholeHeld(L"Precision", Precision, defaults.Precision, MinPrecision, MaxPrecision);
     for (const auto& [name, field] : TextSizes)
-        line.Size(name, this->*field, defaults.*field, MinTextSize, MaxTextSize);
-    line.Alignment(L"THPos", THPos, defaults.THPos);
-    line.Size(L"TableData", TableData, defaults.TableData, MinTextSize, MaxTextSize);
-    line.Alignment(L"TDPos", TDPos, defaults.TDPos);
-    line.Size(L"BorderSize", BorderSize, defaults.BorderSize, MinBorderSize, MaxBorderSize);
-    line.Size(L"CellSpacing", CellSpacing, defaults.CellSpacing, MinBorderSize, MaxBorderSize);
+        line.WholeHeld(name, this->*field, defaults.*field, MinTextSize, MaxTextSize);
+    ReadAlignment(line, L"THPos", THPos, defaults.THPos);
+    line.WholeHeld(L"TableData", TableData, defaults.TableData, MinTextSize, MaxTextSize);
+    ReadAlignment(line, L"TDPos", TDPos, defaults.TDPos);
+    line.WholeHeld(L"BorderSize", BorderSize, defaults.BorderSize, MinBorderSize, MaxBorderSize);
+    line.WholeHeld(L"CellSpacing", CellSpacing, defaults.CellSpacing, MinBorderSize, MaxBorderSize);
     // The GUI language of the writing program: read and dropped.
     if (version > 1.0) {
         int guiLanguage = 0;
@@ -230,6 +124,6 @@ std::wstring ReportSettings::ReadSettings(std::wistream& in) {
     else
         OutputLanguage = GetTextLanguage();
     if (version > 2.06)
-        line.Size(L"ImageWidth", ImageWidth, defaults.ImageWidth, MinImageWidth, MaxImageWidth);
+        line.WholeHeld(L"ImageWidth", ImageWidth, defaults.ImageWidth, MinImageWidth, MaxImageWidth);
     return line.Finish(version > 2.16);
 }

@@ -299,6 +299,50 @@ TEST_F(DocumentFileTest, OldVersionsReadAsTheirGatesSay) {
     DraftingSettings::DrawDiagramAxis = true;
 }
 
+// Values that cannot be read in files of older versions: a hinge size "nan", the drawing limits cut after
+// their x and a print scale "nan". Each takes its default and is told, and the values after it are read by
+// the version's rules: a cut line never reaches into the next section.
+TEST_F(DocumentFileTest, AnOldFileWithValuesThatCannotBeReadKeepsItsVersionRules) {
+    namespace S = StructureDrawSettings;
+    const double hinge = S::HingeSize, force = S::ForceSize;
+    const std::wregex limits(L"(\\[DRAVDOCSETTINGS\\]\r\nlegend\r\n12\\.0)[^\r]*");
+    for (const int version : {100, 101, 143, 191}) {
+        SCOPED_TRACE(version);
+        std::wstring text = std::regex_replace(OldDocument(version), limits, L"$1");
+        for (const auto& [from, to] : {std::pair{L"0.004  0.008", L"nan  0.008"}, {L"200.0", L"nan"}}) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::wstring::npos);
+            text.replace(at, std::wcslen(from), to);
+        }
+        const auto path = TempPath("old-damaged" + std::to_string(version) + ".vmd");
+        WriteBytes(path, Utf16Bytes(text));
+        prompt.Clear();
+        auto doc = NewDocument();
+        ASSERT_TRUE(doc->OnOpenDocument(PathOf(path)));
+        ASSERT_EQ(prompt.Texts().size(), 1u);
+        for (const wchar_t* told :
+             {L"HingeSize (\"nan\") of section [SETTINGS]", L"MinDocSizeZ (missing)",
+              L"of section [DRAVDOCSETTINGS]", L"the setting Scale (\"nan\") of section [PAGESETTINGS]"})
+            EXPECT_NE(prompt.Texts()[0].find(told), std::wstring::npos) << std::wstring(told);
+        EXPECT_EQ(S::HingeSize, 0.002);
+        EXPECT_EQ(S::ForceSize, 0.008);
+        EXPECT_EQ(DraftingSettings::ValuePrecision, 3);
+        EXPECT_EQ(doc->MinDocSize.x, 12.0);
+        EXPECT_EQ(doc->MinDocSize.y, 7.0); // from the extents of [DRAVVIEWSETTINGS]
+        EXPECT_EQ(doc->LTScale, 1.0);
+        EXPECT_EQ(doc->viewSettings.gridSpacing.x, 0.5);
+        EXPECT_EQ(doc->GetLayer(0)->name, L"Old");
+        EXPECT_EQ(doc->pageSettings.printScale, 100.0);
+        EXPECT_EQ(doc->pageSettings.fitted, version > 190);
+        EXPECT_EQ(doc->pageSettings.orientation, 2);
+        EXPECT_EQ(doc->pageSettings.PSCompatible, version > 133);
+        EXPECT_EQ(doc->pageSettings.headerText, L"Head");
+    }
+    S::HingeSize = hinge;
+    S::ForceSize = force;
+    DraftingSettings::ValuePrecision = 2;
+}
+
 // The reals of [SETTINGS] held to the ranges of the drawing pages that set them: hinge size 1 to 20 mm, force
 // size 1 to 100 mm, force distance 0 to 100 mm, the diagram scale 0.001 to 1000 mm per 100 units (the file's
 // value x 1000 is mm per unit, so 1e-5 to 10), the deflection scale 0.001 to 10000. A value within its range
@@ -363,16 +407,18 @@ TEST_F(DocumentFileTest, SettingsSizesAreHeldToTheRangesOfTheirPages) {
         ASSERT_TRUE(back->OnOpenDocument(PathOf(path)));
         expect(c);
     }
-    // A hinge size that is no number takes its default, and so do the values after it; the section is told.
+    // A hinge size that is no number takes its default; the values after it are read and the value is told.
     WriteBytes(path, Utf16Bytes(document(L"nan", L"0.05", L"0.0015", L"0.2", L"25")));
-    S::HingeSize = S::ForceSize = 0.05;
+    S::HingeSize = S::ForceSize = 0.03;
     prompt.Clear();
     auto doc = NewDocument();
     doc->OnOpenDocument(PathOf(path));
     EXPECT_EQ(S::HingeSize, 0.002);
-    EXPECT_EQ(S::ForceSize, 0.007);
+    EXPECT_EQ(S::ForceSize, 0.05);
+    EXPECT_EQ(S::DeflectionScale, 25.0);
     ASSERT_EQ(prompt.Texts().size(), 1u);
-    EXPECT_NE(prompt.Texts()[0].find(L"section [SETTINGS]"), std::wstring::npos);
+    EXPECT_NE(prompt.Texts()[0].find(L"the setting HingeSize (\"nan\") of section [SETTINGS] cannot be read"),
+              std::wstring::npos);
 }
 
 TEST_F(DocumentFileTest, DevelopmentRecordLine) {

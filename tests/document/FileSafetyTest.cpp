@@ -146,6 +146,25 @@ TEST_F(FileSafetyTest, FixturesKeepTheirModelThroughSaveAndRead) {
         {"huge-indices.vmd", 4, {}},
         // The second of three user layers and of five user text styles with the application flag set.
         {"application-flags.vmd", 7, {}},
+        // A value of each settings line that is no number of its kind: each takes its default, the rest is
+        // read.
+        {"settings-not-numbers.vmd",
+         4,
+         {"the setting HingeSize (\"nan\") of section [SETTINGS] cannot be read; it takes its default",
+          "the setting Layer (\"2147483648\") of section [DRAVDOCSETTINGS]",
+          "GridX (\"nan\") of section [DRAVVIEWSETTINGS]", "vertDist (\"nan\") of section [DEVELOPMENT]",
+          "Scale (\"nan\") of section [PAGESETTINGS]", "the rest of the drawing was read (4 drawing objects)",
+          "The structural model is damaged too: the setting NumIt (\"2147483648\") of section [GLOBALS] "
+          "cannot be read; it takes its default; it was read apart from that: 3 nodes",
+          "Saving asks"}},
+        // Every settings line cut short, one of them empty: the values missing take their defaults, and no
+        // line takes the next section's header.
+        {"settings-cut-lines.vmd",
+         4,
+         {"HingeSize (missing)", "of section [SETTINGS] cannot be read; they take their defaults",
+          "Attribute (missing)", "Snap (missing)", "N (missing)", "LeftMargin (missing)",
+          "the rest of the drawing was read (4 drawing objects)", "CalcWithShearDisp (missing)",
+          "it was read apart from that: 3 nodes"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -4,6 +4,7 @@
 
 #include "model/ReportSettings.h"
 #include "tests/modelfile/ModelFileTestSupport.h"
+#include "tests/support/Words.h"
 
 namespace {
 
@@ -55,14 +56,6 @@ std::wstring LineOfVersion(double version) {
     if (version > 2.06)
         add(L"800"); // ImageWidth
     return line + L"\r\n";
-}
-
-std::vector<std::wstring> Words(const std::wstring& line) {
-    std::wistringstream in(line);
-    std::vector<std::wstring> words;
-    for (std::wstring word; in >> word;)
-        words.push_back(word);
-    return words;
 }
 
 std::wstring Joined(const std::vector<std::wstring>& words) {

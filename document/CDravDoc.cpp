@@ -7,6 +7,7 @@
 #include "core/FileAccessError.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/MessageDlg.h"
 #include "core/TextStream.h"
 #include "drafting/DraftingSettings.h"
 #include "drafting/DrawArc.h"
@@ -222,6 +223,31 @@ void CDravDoc::DeleteObjectAt(int i) {
         ReleasePicked(victim);
         objects.RemoveAt(static_cast<int>(at - objects.begin()), true);
     }
+}
+
+bool CDravDoc::ObjectsKeptFrom(int first) {
+    for (int i = first; i < objects.GetCount(); ++i)
+        if (!objects.GetAt(i)->RecordKept())
+            return false;
+    return true;
+}
+
+void CDravDoc::DeleteObjectsFrom(int first) {
+    for (int i = objects.GetCount() - 1; i >= first; --i)
+        DeleteObjectAt(i);
+}
+
+bool CDravDoc::AdditionsKept(const std::function<void()>& add) {
+    const int before = objects.GetCount();
+    add();
+    const bool kept = ObjectsKeptFrom(before);
+    DeleteObjectsFrom(before);
+    return kept;
+}
+
+void ReportResultNotKept(const std::wstring& command) {
+    ShowMessage(command + L": the result would lie beyond " + FileRealBound() +
+                L", which a document cannot keep. Nothing was changed.");
 }
 
 void CDravDoc::ReleasePicked(const DrawObj* object) {

@@ -86,7 +86,9 @@ public:
     static bool SeekSectionFromStart(std::wistream& in, const std::wstring& name, int legendLines);
     // Appends the objects of the nine drawing sections; false when a record could not be read.
     bool ReadDrawingObjects(std::wistream& in);
-    void InsertDrawing(const std::wstring& path);
+    // False, the document left as it was, when the file is not read or the placed drawing holds a value the
+    // document file could not keep (which is told).
+    bool InsertDrawing(const std::wstring& path);
 
     // GUI texts by number.
     void LoadGuiLanguageFile(int language);
@@ -112,6 +114,9 @@ public:
     int GetObjectCount() const { return objects.GetCount(); }
     // Removes object i from the drawing and deletes it; the picked slots let go of it first.
     void DeleteObjectAt(int i);
+    // The trial of an edit before it is made: whether the file keeps every real of the records of the objects
+    // that add appends to the drawing. They are taken away again: the drawing holds what it held.
+    bool AdditionsKept(const std::function<void()>& add);
     void AddLayer(Layer layer);
     void AddTextStyle(TextStyle style);
     // Inserts layer before entry index, the current layer staying the same layer; false (nothing added) when
@@ -218,8 +223,15 @@ public:
     DrawObj* FindObjectNear(const Pt& point, bool second);
     DrawObj* GetSelectedObject(int n) const;
     bool IsApplicationObjectSelected();
+    // Extend and Trim refuse, with the message naming the command and changing nothing, a result that the
+    // file could not keep.
     void ExtendPickedObject();
     void TrimPickedObject(const Pt& point);
+    // Whether the file keeps what change makes of the picked pair (first, second), tried on copies of the two
+    // with what it adds to the drawing, which is then taken away again; otherwise the message naming the
+    // command. A change that fails, or a pair without copies, counts as kept. The drawing is as it was.
+    bool PickedChangeKept(const std::function<bool(DrawObj& first, DrawObj& second)>& change,
+                          const std::wstring& command);
     void DeselectAll();
     // The view's pick: the first slot when it is empty (the second emptied), else the second.
     void PickObject(DrawObj* object);
@@ -292,6 +304,10 @@ private:
     // Lets go of the picked slots that name object.
     void ReleasePicked(const DrawObj* object);
     void ReleasePickedAll() { pickedFirst = pickedSecond = nullptr; }
+    // Whether the file keeps every real of the records of the objects from index first on.
+    bool ObjectsKeptFrom(int first);
+    // Removes and deletes the objects from index first on.
+    void DeleteObjectsFrom(int first);
 
     ObjectPtrVector<DrawObj> objects;
     ObjectPtrVector<DrawObj> renderList;
@@ -308,6 +324,10 @@ private:
     // The file the document was read from when it was damaged: saving over it asks first.
     std::wstring damagedSource;
 };
+
+// The message of a command whose result the document file could not keep: "<command>: the result would lie
+// beyond ±1e+100, which a document cannot keep. Nothing was changed."
+void ReportResultNotKept(const std::wstring& command);
 
 // Reads a text style's face name from the rest of the line: tabs removed, leading blanks dropped, cut to 31
 // characters. Shared by the document reader and the insertion.

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 namespace {
 // An attribute index of an inserted layer or object: the other file's attributes follow the document's
@@ -21,10 +22,10 @@ int InsertedAttributeIndex(int index, int offset, int inserted) {
 }
 } // namespace
 
-void CDravDoc::InsertDrawing(const std::wstring& path) {
+bool CDravDoc::InsertDrawing(const std::wstring& path) {
     std::wstring text;
     if (!ReadUtf16FileReporting(path, text))
-        return;
+        return false;
     std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
     SetFileNumericLocale();
@@ -33,6 +34,8 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
     const ScopedFileVersion otherVersion(fileVersion.version);
     const double version = GetProgramPaths().GetFileVersion();
 
+    // The tables as they were, for a drawing that the file could not keep where it is placed.
+    const auto tables = std::tuple(attributes, layers, textStyles, dimensionStyles);
     const int offset = attributes.GetCount();
     int inserted = 0;
     int layerAt = 0;
@@ -91,10 +94,19 @@ void CDravDoc::InsertDrawing(const std::wstring& path) {
         object->Rotate(origin, -angle);
         object->attributeIndex = InsertedAttributeIndex(object->attributeIndex, offset, inserted);
     }
+    // A drawing within the file's bound may be turned or shifted beyond it.
+    if (!ObjectsKeptFrom(first)) {
+        DeleteObjectsFrom(first);
+        std::tie(attributes, layers, textStyles, dimensionStyles) = tables;
+        SetNumericLocale();
+        ReportResultNotKept(L"Insert");
+        return false;
+    }
     if (sections.IsDamaged())
         ShowMessage(L"The file " + path + L" is damaged: " + sections.Failure() + L".\r\n" +
                     (sections.HasFailed() ? L"What was read before the damage is inserted ("
                                           : L"What is damaged was passed over; the rest is inserted (") +
                     std::to_wstring(objects.GetCount() - first) + L" drawing objects).");
     SetNumericLocale();
+    return true;
 }

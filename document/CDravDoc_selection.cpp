@@ -73,17 +73,40 @@ bool CDravDoc::IsApplicationObjectSelected() {
 void CDravDoc::ExtendPickedObject() {
     if (!pickedFirst || !pickedSecond)
         return;
+    const auto extend = [](DrawObj& boundary, DrawObj& target) { return boundary.Extend(&target); };
+    if (!PickedChangeKept(extend, L"Extend"))
+        return;
     UpdateAllViews(pickedSecond);
-    pickedFirst->Extend(pickedSecond);
+    extend(*pickedFirst, *pickedSecond);
     SetModifiedFlag(true);
 }
 
 void CDravDoc::TrimPickedObject(const Pt& point) {
     if (!pickedFirst || !pickedSecond)
         return;
+    const auto trim = [&point](DrawObj& boundary, DrawObj& target) { return target.Trim(&boundary, point); };
+    if (!PickedChangeKept(trim, L"Trim"))
+        return;
     UpdateAllViews(pickedSecond);
-    pickedSecond->Trim(pickedFirst, point);
+    trim(*pickedFirst, *pickedSecond);
     SetModifiedFlag(true);
+}
+
+bool CDravDoc::PickedChangeKept(const std::function<bool(DrawObj& first, DrawObj& second)>& change,
+                                const std::wstring& command) {
+    if (!pickedFirst || !pickedSecond)
+        return true;
+    // Objects without a copy in place, the structural ones, are changed by none of the edits of a pair.
+    const std::unique_ptr<DrawObj> first = pickedFirst->Clone(Pt(0, 0, 0));
+    const std::unique_ptr<DrawObj> second = pickedSecond->Clone(Pt(0, 0, 0));
+    if (!first || !second)
+        return true;
+    bool changed = false;
+    const bool added = AdditionsKept([&] { changed = change(*first, *second); });
+    if (!changed || (added && first->RecordKept() && second->RecordKept()))
+        return true;
+    ReportResultNotKept(command);
+    return false;
 }
 
 void CDravDoc::DeselectAll() {

@@ -118,6 +118,9 @@ public:
     // index. Nothing without a document.
     virtual void Read(std::wistream& in);
     virtual void Write(std::wostream& out);
+    // Whether every real of the record that Write gives reads back from the document file, whose readers
+    // refuse one beyond the bound of its records.
+    bool RecordKept();
 
     bool selected = false;
     int attributeIndex = 0;

@@ -1,12 +1,15 @@
 // DrawObj: the base part of every drawing object's record in the document file.
 #include "drafting/DrawObj.h"
 
+#include "core/TextStream.h"
 #include "drafting/DrawDocument.h"
 #include "drafting/Layer.h"
 #include "drafting/RecordIO.h"
 
 #include <istream>
+#include <locale>
 #include <ostream>
+#include <sstream>
 
 void DrawObj::Write(std::wostream& out) {
     if (!document)
@@ -34,4 +37,14 @@ void DrawObj::Read(std::wistream& in) {
         }
     }
     ReadAttributeIndex(in, attributeIndex);
+}
+
+bool DrawObj::RecordKept() {
+    std::wostringstream record;
+    record.imbue(std::locale::classic());
+    FileRealCheck check;
+    check.Watch(record);
+    record << std::fixed;
+    Write(record);
+    return check.Passed();
 }

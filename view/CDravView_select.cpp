@@ -218,8 +218,18 @@ void CDravView::OnDelete() {
 void CDravView::OnExplode() {
     if (!document)
         return;
-    // The pieces are appended behind the walk's end and are not visited.
+    // The pieces are appended behind the walk's end and are not visited. They are tried first: the file must
+    // keep every one.
     int end = document->GetObjectCount();
+    const bool kept = document->AdditionsKept([&] {
+        for (int i = 0; i < end; ++i)
+            if (DrawObj* object = document->GetObject(i); object->selected)
+                object->Explode();
+    });
+    if (!kept) {
+        ReportResultNotKept(L"Explode");
+        return;
+    }
     bool exploded = false;
     for (int i = 0; i < std::min(end, document->GetObjectCount());) {
         DrawObj* object = document->GetObject(i);

@@ -138,7 +138,8 @@ void CDravView::OnInsertDrawing() {
             return;
         }
     }
-    document->InsertDrawing(path);
+    if (!document->InsertDrawing(path))
+        return;
     document->SetModifiedFlag(true);
     OnZoomAll();
 }

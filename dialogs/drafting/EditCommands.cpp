@@ -13,7 +13,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -66,23 +65,6 @@ struct Edit {
     std::function<void(Pt&)> node;
 };
 
-// Whether every real of the object's record reads back from the document file.
-bool RecordKept(DrawObj& object) {
-    std::wostringstream record;
-    record.imbue(std::locale::classic());
-    FileRealCheck check;
-    check.Watch(record);
-    record << std::fixed;
-    object.Write(record);
-    return check.Passed();
-}
-
-// The message of a command whose result the document file could not keep; nothing has changed.
-void ReportResultNotKept(const wchar_t* command) {
-    ShowMessage(std::wstring(command) + L": the result would lie beyond " + FileRealBound() +
-                L", which a document cannot keep. Nothing was changed.");
-}
-
 // Whether the file keeps the object changed by edit: a drawing object's copy, or the nodes a structural
 // object's edit places.
 bool EditKept(DrawObj& object, const Edit& edit) {
@@ -101,7 +83,7 @@ bool EditKept(DrawObj& object, const Edit& edit) {
     if (!copy)
         return true;
     edit.object(*copy);
-    return RecordKept(*copy);
+    return copy->RecordKept();
 }
 
 // Whether the selected objects among the first count, each changed by every one of edits, keep what the
@@ -216,7 +198,8 @@ int OffsetSelection(CDravDoc& doc, DrawView& view, double distance, const Pt& si
         if (std::unique_ptr<DrawObj> parallel = object.Offset(distance, sidePoint))
             parallels.push_back(std::move(parallel));
     });
-    if (!std::all_of(parallels.begin(), parallels.end(), [](const auto& made) { return RecordKept(*made); })) {
+    if (!std::all_of(parallels.begin(), parallels.end(),
+                     [](const auto& made) { return made->RecordKept(); })) {
         ReportResultNotKept(L"Offset");
         return 0;
     }
@@ -240,10 +223,12 @@ int BreakSelection(CDravDoc& doc, DrawView& view, const Pt& from, const Pt& to) 
 }
 
 namespace {
-bool JoinPicked(CDravDoc& doc, DrawView& view, const std::function<bool(DrawObj&, DrawObj&)>& join) {
+// A join that would place a value beyond the file's bound is refused; the picks stay for another try.
+bool JoinPicked(CDravDoc& doc, DrawView& view, const std::function<bool(DrawObj&, DrawObj&)>& join,
+                const wchar_t* command) {
     DrawObj* first = doc.GetPickedFirst();
     DrawObj* second = doc.GetPickedSecond();
-    if (!first || !second || !join(*first, *second))
+    if (!first || !second || !doc.PickedChangeKept(join, command) || !join(*first, *second))
         return false;
     doc.DeselectAll();
     view.ClearPickFlag();
@@ -254,14 +239,17 @@ bool JoinPicked(CDravDoc& doc, DrawView& view, const std::function<bool(DrawObj&
 } // namespace
 
 bool ChamferPicked(CDravDoc& doc, DrawView& view, double firstDistance, double secondDistance) {
-    return JoinPicked(doc, view, [&](DrawObj& first, DrawObj& second) {
-        return first.Chamfer(&second, firstDistance, secondDistance);
-    });
+    return JoinPicked(
+        doc, view,
+        [&](DrawObj& first, DrawObj& second) {
+            return first.Chamfer(&second, firstDistance, secondDistance);
+        },
+        L"Chamfer");
 }
 
 bool FilletPicked(CDravDoc& doc, DrawView& view, double radius) {
-    return JoinPicked(doc, view,
-                      [&](DrawObj& first, DrawObj& second) { return first.Fillet(&second, radius); });
+    return JoinPicked(
+        doc, view, [&](DrawObj& first, DrawObj& second) { return first.Fillet(&second, radius); }, L"Fillet");
 }
 
 std::vector<Pt> RectangularArrayOffsets(int columns, int rows, double columnDistance, double rowDistance) {

@@ -5,6 +5,7 @@
 
 #include "drafting/DrawLine.h"
 #include "drafting/DrawRect.h"
+#include "drafting/Layer.h"
 #include "graphics/DrawNode.h"
 #include "model/Node.h"
 #include "sections/Section.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,204 @@ TEST(FileBoundTest, EveryTransformRefusesAResultBeyondTheBoundAndChangesNothing)
         EXPECT_EQ(doc->GetObjectCount(), count);
         EXPECT_TRUE(Contents(*doc) == before) << "the drawing or the model changed";
         EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+// The program on a new document, its view showing the objects added to it whole.
+struct DrawingProgram {
+    DrawingProgram() {
+        doc = program.app->GetActiveDocument();
+        view = program.app->GetView();
+    }
+    DrawObj* Add(std::unique_ptr<DrawObj> object) {
+        DrawObj* added = object.get();
+        object->SetLayerName(doc->GetLayer(0)->GetName());
+        doc->AddObject(std::move(object));
+        view->OnZoomAll();
+        ProcessEvents();
+        return added;
+    }
+    DrawObj* AddLine(const Pt& a, const Pt& b) { return Add(std::make_unique<DrawLine>(doc, a, b)); }
+    // A click on the world point p picks the object there: the second one with Ctrl held, as users pick a
+    // pair.
+    void Pick(const Pt& p, bool second) {
+        const gfx::Point device = view->WorldToScreen(p);
+        const gfx::Point scroll = view->GetScrollPosition();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, second ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint(device.x - scroll.x, device.y - scroll.y));
+    }
+    void Run(int command) { program.app->Router().Execute(command); }
+    QWidget* Window(ToolSlot slot) { return view->GetToolWindow(slot)->Form(); }
+
+    RunningProgram program{{}};
+    CDravDoc* doc = nullptr;
+    CDravView* view = nullptr;
+};
+
+DrawLine& LineOf(DrawObj* object) {
+    return *static_cast<DrawLine*>(object);
+}
+
+// Two lines whose directions differ by atan(0.002), twice the angle below which lines count as parallel: the
+// first from (0, 1e98) falling by 2e95 over 1e98, the second along the x axis to 1e98. They meet where
+// 1e98 - 0.002 x = 0, at (5e100, 0), beyond the bound. Chamfer and Fillet would move both lines' ends there,
+// Extend (the first line the boundary) the second line's end, Trim (picked at the middle of the second,
+// nearer its start than the corner) its start. Each is refused with its name and changes nothing. The same
+// joins of two lines meeting at the origin are made as before.
+TEST(FileBoundTest, JoinsOfAPickedPairRefuseACornerBeyondTheBound) {
+    struct Case {
+        const char* name;
+        int command;
+        ToolSlot slot; // the tool window, or Count for a command without one
+        std::vector<std::pair<int, QString>> values;
+    };
+    const std::vector<Case> cases = {
+        {"Chamfer", 32932, ToolSlot::Chamfer, {{1176, "1"}, {1177, "1"}}},
+        {"Fillet", 32933, ToolSlot::Fillet, {{1176, "1"}}},
+        {"Extend", 32931, ToolSlot::Count, {}},
+        {"Trim", 32980, ToolSlot::Count, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingProgram p;
+        ASSERT_TRUE(p.program.started);
+        DrawObj* falling = p.AddLine(Pt(0, 1e98, 0), Pt(1e98, 1e98 - 2e95, 0));
+        DrawObj* axis = p.AddLine(Pt(0, 0, 0), Pt(1e98, 0, 0));
+        p.Pick(Pt(5e97, 1e98 - 1e95, 0), false);
+        p.Pick(Pt(5e97, 0, 0), true);
+        ASSERT_EQ(p.doc->GetPickedFirst(), falling);
+        ASSERT_EQ(p.doc->GetPickedSecond(), axis);
+        p.doc->SetModifiedFlag(false);
+        const std::wstring before = Contents(*p.doc);
+        p.program.prompt.Clear();
+        p.Run(c.command);
+        if (c.slot != ToolSlot::Count) {
+            QWidget* window = p.Window(c.slot);
+            ASSERT_NE(window, nullptr);
+            for (const auto& [id, text] : c.values)
+                Type(window, id, text);
+            Click(window, 1166);
+            // A join that is not made keeps the picks for another try.
+            EXPECT_EQ(p.doc->GetPickedFirst(), falling);
+            EXPECT_EQ(p.doc->GetPickedSecond(), axis);
+        }
+        const std::string told = Texts(p.program.prompt);
+        EXPECT_EQ(p.program.prompt.Texts().size(), 1u) << told;
+        EXPECT_EQ(told.rfind(c.name, 0), 0u) << told;
+        EXPECT_NE(told.find("1e+100"), std::string::npos) << told;
+        EXPECT_EQ(p.doc->GetObjectCount(), 2);
+        EXPECT_TRUE(Contents(*p.doc) == before) << "the drawing changed";
+        EXPECT_FALSE(p.doc->IsModified());
+    }
+
+    // Chamfer of (0, 0)-(10, 0) with (0, 0)-(0, 10) at 2 and 3: each line cut back from the corner by its
+    // distance, the bevel between the new ends.
+    DrawingProgram p;
+    ASSERT_TRUE(p.program.started);
+    DrawObj* first = p.AddLine(Pt(0, 0, 0), Pt(10, 0, 0));
+    DrawObj* second = p.AddLine(Pt(0, 0, 0), Pt(0, 10, 0));
+    p.Pick(Pt(6, 0, 0), false);
+    p.Pick(Pt(0, 6, 0), true);
+    ASSERT_EQ(p.doc->GetPickedSecond(), second);
+    p.Run(32932);
+    QWidget* chamfer = p.Window(ToolSlot::Chamfer);
+    ASSERT_NE(chamfer, nullptr);
+    Type(chamfer, 1176, "2");
+    Type(chamfer, 1177, "3");
+    p.program.prompt.Clear();
+    Click(chamfer, 1166);
+    EXPECT_EQ(Texts(p.program.prompt), "");
+    ASSERT_EQ(p.doc->GetObjectCount(), 3);
+    const auto expect = [](const DrawLine& line, const Pt& start, const Pt& end) {
+        EXPECT_NEAR(line.startPoint.DistanceTo(start), 0, 1e-12);
+        EXPECT_NEAR(line.endPoint.DistanceTo(end), 0, 1e-12);
+    };
+    expect(LineOf(first), Pt(2, 0, 0), Pt(10, 0, 0));
+    expect(LineOf(second), Pt(0, 3, 0), Pt(0, 10, 0));
+    expect(LineOf(p.doc->GetObject(2)), Pt(2, 0, 0), Pt(0, 3, 0));
+    EXPECT_EQ(p.doc->GetPickedFirst(), nullptr);
+    EXPECT_TRUE(p.doc->IsModified());
+}
+
+// A rectangle about (6e99, 0), 1e100 wide, keeps its record within the bound, but its right edge stands at
+// 6e99 + 5e99 = 1.1e100: Explode refuses to make lines there, and the rectangle stays.
+TEST(FileBoundTest, ExplodeRefusesEdgesBeyondTheBound) {
+    DrawingProgram p;
+    ASSERT_TRUE(p.program.started);
+    auto rectangle = std::make_unique<DrawRect>();
+    rectangle->SetDocument(p.doc);
+    rectangle->midPt = Pt(6e99, 0, 0);
+    rectangle->width = 1e100;
+    rectangle->height = 1;
+    rectangle->UpdateCorners();
+    p.Add(std::move(rectangle));
+    p.Run(32822); // Select All
+    p.doc->SetModifiedFlag(false);
+    const std::wstring before = Contents(*p.doc);
+    p.program.prompt.Clear();
+    p.Run(32930); // Explode
+    const std::string told = Texts(p.program.prompt);
+    EXPECT_EQ(p.program.prompt.Texts().size(), 1u) << told;
+    EXPECT_EQ(told.rfind("Explode", 0), 0u) << told;
+    EXPECT_NE(told.find("1e+100"), std::string::npos) << told;
+    ASSERT_EQ(p.doc->GetObjectCount(), 1);
+    EXPECT_NE(dynamic_cast<DrawRect*>(p.doc->GetObject(0)), nullptr);
+    EXPECT_TRUE(Contents(*p.doc) == before);
+    EXPECT_FALSE(p.doc->IsModified());
+}
+
+// The fixture's drawing reaches the bound: a line from the origin to (1e100, 1e100) on its own layer, and a
+// short one; an attribute, a layer, a text style and a dimension style of its own. In a user coordinate
+// system at the origin it is inserted as it is. Turned by 45 degrees the far end would stand at
+// (0, 1.414e100): Insert refuses, and neither the drawing nor a table of the document changes.
+TEST(FileBoundTest, InsertRefusesADrawingTurnedBeyondTheBound) {
+    struct Case {
+        const char* angle;
+        bool inserted;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"45", false}}) {
+        SCOPED_TRACE(c.angle);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("insert-at-bound.vmd"));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/tests/view/data/insert-at-bound.vmd"), path));
+        DrawingProgram p;
+        ASSERT_TRUE(p.program.started);
+        p.AddLine(Pt(0, 0, 0), Pt(5, 5, 0));
+        p.Run(32798); // User Coordinate System
+        QWidget* origin = p.Window(ToolSlot::Origin);
+        ASSERT_NE(origin, nullptr);
+        Type(origin, 1006, c.angle);
+        Type(origin, 1007, "0");
+        Type(origin, 1008, "0");
+        Click(origin, 1157);
+        CDravDoc& doc = *p.doc;
+        doc.SetModifiedFlag(false);
+        const std::wstring before = Contents(doc);
+        const std::vector<int> tables = {doc.GetObjectCount(), doc.GetAttributeCount(), doc.GetLayerCount(),
+                                         doc.GetTextStyleCount(), doc.GetDimensionStyleCount()};
+        p.program.prompt.Clear();
+        WhenModalWidget("QFileDialog", ChooseInFileDialog(path), [&] { p.Run(32909); });
+        const std::string told = Texts(p.program.prompt);
+        EXPECT_EQ(doc.HasLayer(L"FarLayer"), c.inserted);
+        EXPECT_EQ(doc.HasTextStyle(L"FarText"), c.inserted);
+        EXPECT_EQ(doc.HasDimensionStyle(L"FarDim"), c.inserted);
+        EXPECT_EQ(doc.IsModified(), c.inserted);
+        if (c.inserted) {
+            EXPECT_EQ(told, "");
+            ASSERT_EQ(doc.GetObjectCount(), tables[0] + 2);
+            EXPECT_EQ(doc.GetAttributeCount(), tables[1] + 3);
+            EXPECT_EQ(LineOf(doc.GetObject(tables[0])).endPoint.x, 1e100);
+            EXPECT_EQ(LineOf(doc.GetObject(tables[0])).endPoint.y, 1e100);
+            continue;
+        }
+        EXPECT_EQ(p.program.prompt.Texts().size(), 1u) << told;
+        EXPECT_EQ(told.rfind("Insert", 0), 0u) << told;
+        EXPECT_NE(told.find("1e+100"), std::string::npos) << told;
+        EXPECT_EQ(tables,
+                  (std::vector<int>{doc.GetObjectCount(), doc.GetAttributeCount(), doc.GetLayerCount(),
+                                    doc.GetTextStyleCount(), doc.GetDimensionStyleCount()}));
+        EXPECT_TRUE(Contents(doc) == before) << "the drawing changed";
     }
 }
 

@@ -286,6 +286,7 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
     // As in the file: 10/20, 11/21, 13/23, 14/24.
     Coordinate lineX, lineY, textX, textY, firstX, firstY, secondX, secondY;
     double angle = 0.0;
+    const DxfPair* anglePair = nullptr;
     int kind = 0;
     std::wstring text;
     const DxfPair* textPair = nullptr;
@@ -323,6 +324,7 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
             break;
         case 50:
             angle = Kept(pair, Real(pair));
+            anglePair = &pair;
             kind = angle == 90.0 ? 1 : angle == 0.0 ? 0 : 3;
             break;
         case 3:
@@ -351,6 +353,16 @@ std::size_t DxfImporter::ReadDimension(std::size_t i, std::size_t end) {
         dimension->rotationAngle = angle;
     dimension->SortDefinitionPoints();
     dimension->SetDimensionLinePosition(line);
+    // A turned dimension line starts at the foot of the first point on it, which may lie beyond the points:
+    // damage of the line's position (without one, of the angle).
+    const auto blamed = [&](const Coordinate& own, const Coordinate& other) {
+        return own.pair ? own.pair : other.pair ? other.pair : anglePair;
+    };
+    const Pt foot = dimension->GetLineStart();
+    if (const DxfPair* pair = blamed(lineX, lineY))
+        Kept(*pair, foot.x);
+    if (const DxfPair* pair = blamed(lineY, lineX))
+        Kept(*pair, foot.y);
     dimension->SetDimensionStyleName(style);
     dimension->SetText(text);
     dimension->SetTextStyleName(style);

@@ -435,6 +435,11 @@ TEST_F(DxfImportTest, ValuesTheDocumentCannotKeepOnceScaledAreDamage) {
          20, big},
         {Entity("DIMENSION", "Wall", "", "AcDbDimension", {{13, "0"}, {23, big}, {50, "45"}}), 23, big},
         {Entity("DIMENSION", "Wall", "", "AcDbDimension", {{50, "-1e101"}}), 50, "-1e101"},
+        // A dimension line through (-1e100, 9e99) at 10 degrees starts at the foot of the first point
+        // (5e99, 9e99) on it: 9e99 + 1.5e100 cos 10 sin 10 = 1.156e100 high.
+        {Entity("DIMENSION", "Wall", "", "AcDbDimension",
+                {{10, "0"}, {20, "9e102"}, {13, "1.5e103"}, {23, "9e102"}, {14, "1.9e103"}, {50, "10"}}),
+         20, "9e102"},
         {Entity("TEXT", "Wall", "", "AcDbText", {{10, "0"}, {20, "0"}, {40, "2e105"}, {1, "A"}}), 40, "2e105"},
         {Entity("TEXT", "Wall", "", "AcDbText", {{10, "0"}, {20, "0"}, {40, "1e55"}, {41, "1e55"}, {1, "A"}}), 41,
          "1e55"},

@@ -31,14 +31,19 @@ inline std::wstring EmptyModelLists(int version) {
     return t;
 }
 
-// All fifteen sections: the project texts, the default report settings, the [GLOBALS] values of the current
-// layout (an older reader leaves the ones it does not know on the line) and the empty lists.
+// All fifteen sections: the project texts, the default report settings, the [GLOBALS] values of the version
+// (snap, NumIt, the shear and self-weight flags, then GraficsPlaces above 1.2, kN above 1.52, HoldRotation
+// above 1.2, MaxDisp and MaxRot above 1.4, CheckDiagonal above 1.41, Eurocode and EE above 1.5, and the two
+// reinforcement flags, which no reader takes) and the empty lists.
 inline std::wstring EmptyModelSections(int version) {
     const double v = version / 100.0;
     std::wostringstream settings;
     ReportSettings().WriteSettings(settings);
+    const std::wstring globals = std::wstring(L"0.005  1  0  0  ") + (v > 1.2 ? L"10  " : L"") +
+                                 (v > 1.52 ? L"1  " : L"") + (v > 1.2 ? L"1  " : L"") +
+                                 (v > 1.4 ? L"0.1  0.1  " : L"") + (v > 1.41 ? L"1  " : L"") +
+                                 (v > 1.5 ? L"1  1  " : L"") + L"1  1";
     return L"\r\n\r\n\r\n[PROJECT]\r\nElement Description\r\nDEFAULT\r\nDEFAULT\r\n\r\n[PROTOCOL]\r\n" +
            std::wstring(v > 1.1 ? L"l1\r\nl2\r\nl3\r\n" : L"l1\r\n") + settings.str() + L"\r\n[GLOBALS]\r\n" +
-           (v > 1.71 ? L"g1\r\ng2\r\n" : L"g1\r\n") +
-           L"0.005  1  0  0  10  1  1  0.1  0.1  1  1  1  1  1\r\n\r\n" + EmptyModelLists(version);
+           (v > 1.71 ? L"g1\r\ng2\r\n" : L"g1\r\n") + globals + L"\r\n\r\n" + EmptyModelLists(version);
 }

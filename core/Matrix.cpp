@@ -265,7 +265,7 @@ double Matrix::ColumnMax(int j) const {
 void Matrix::Read(std::wistream& is) {
     Resize(0, 0);
     int r = 0, c = 0;
-    if (!(is >> r >> c))
+    if (!ReadFileInt(is, r) || !ReadFileInt(is, c))
         return;
     const long long count = static_cast<long long>(r) * c;
     if (r < 0 || c < 0 || r > MaxReadElements || c > MaxReadElements || count > MaxReadElements) {

@@ -718,7 +718,7 @@ bool IsFileReal(double value) {
 
 bool ReadFileReal(std::wistream& in, double& value) {
     double read = 0.0;
-    if (!(in >> read))
+    if (!(in >> read) || !EndsWord(in))
         return false;
     if (!IsFileReal(read)) {
         in.setstate(std::ios::failbit);
@@ -815,14 +815,34 @@ std::wstring DescribeUnkeptReal(const UnkeptReal& value) {
                                                        : std::wstring(L" is not a finite number"));
 }
 
-bool ReadFlag(std::wistream& in, bool& flag) {
-    long value = 0;
-    if (!(in >> value))
+bool EndsWord(std::wistream& in) {
+    using Traits = std::wistream::traits_type;
+    // White space as the readers' streams see it: that of the classic locale.
+    static const std::ctype<wchar_t>& classic = std::use_facet<std::ctype<wchar_t>>(std::locale::classic());
+    const Traits::int_type next = in.rdbuf()->sgetc();
+    if (Traits::eq_int_type(next, Traits::eof()) ||
+        classic.is(std::ctype_base::space, Traits::to_char_type(next)))
+        return true;
+    in.setstate(std::ios::failbit);
+    return false;
+}
+
+bool ReadFileInt(std::wistream& in, int& value, int low, int high) {
+    int read = 0;
+    if (!(in >> read) || !EndsWord(in))
         return false;
-    if (value != 0 && value != 1) {
+    if (read < low || read > high) {
         in.setstate(std::ios::failbit);
         return false;
     }
+    value = read;
+    return true;
+}
+
+bool ReadFlag(std::wistream& in, bool& flag) {
+    int value = 0;
+    if (!ReadFileInt(in, value, 0, 1))
+        return false;
     flag = value == 1;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <fstream>
 #include <iosfwd>
+#include <limits>
 #include <locale>
 #include <optional>
 #include <string>
@@ -169,7 +170,16 @@ std::wstring FileWord(const std::wstring& name, const wchar_t* emptyName);
 // Reads the first word; true when it is exactly "Unicode", the first word of a UTF-16 document.
 bool IsUnicodeDataFile(std::wistream& in);
 
-// Reads a flag written as 0 or 1 into flag; any other value fails the stream. flag changes only on success.
+// Whether the number just read is a whole word: the stream stands at white space or at the end of its text.
+// Otherwise ("1.5" read as an integer, "1e300" as a count, "1.5x" as a real) the stream fails.
+bool EndsWord(std::wistream& in);
+
+// Reads an integer written as a whole word, decimal digits after an optional sign, into value; any other word
+// and a value outside low to high fail the stream. value changes only on success.
+bool ReadFileInt(std::wistream& in, int& value, int low = std::numeric_limits<int>::min(),
+                 int high = std::numeric_limits<int>::max());
+
+// Reads a flag written as 0 or 1 into flag; any other word fails the stream. flag changes only on success.
 bool ReadFlag(std::wistream& in, bool& flag);
 
 // The largest magnitude of a real number that the document file and the catalogues hold. Values within it
@@ -177,8 +187,8 @@ bool ReadFlag(std::wistream& in, bool& flag);
 inline constexpr double MaxFileReal = 1e100;
 // Whether value is finite and at most MaxFileReal in magnitude.
 bool IsFileReal(double value);
-// Reads a real number into value; one that IsFileReal refuses fails the stream. value changes only on
-// success.
+// Reads a real number written as a whole word into value; another word, and a number that IsFileReal
+// refuses, fail the stream. value changes only on success.
 bool ReadFileReal(std::wistream& in, double& value);
 
 // How the reader of a section takes its real numbers: the records' readers refuse one that IsFileReal

@@ -57,7 +57,11 @@ bool DocumentSections::Find(const std::wstring& name, int legendLines) {
 
 bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
     long long count = -1;
-    if (!(complete ? ReadCountLine(in, count) : static_cast<bool>(in >> count)) || count < 0) {
+    if (complete)
+        ReadCountLine(in, count);
+    else if (int listed = 0; ReadFileInt(in, listed))
+        count = listed;
+    if (count < 0) {
         Fail(L"no valid count in section " + section);
         return false;
     }

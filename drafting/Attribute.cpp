@@ -13,9 +13,10 @@ void Attribute::Write(std::wostream& out) const {
 }
 
 void Attribute::Read(std::wistream& in) {
-    in >> LType;
+    ReadFileInt(in, LType);
     ReadFileReal(in, LTScale);
-    in >> Thickness >> Color;
+    ReadFileInt(in, Thickness);
+    ReadFileInt(in, Color);
 }
 
 Attribute ResolveAttribute(DrawDocument& document, int attributeIndex, const std::wstring& layerName) {

@@ -16,9 +16,10 @@ void DimensionStyle::Read(std::wistream& in) {
     in >> Name;
     for (double* value : {&Scale, &TickSize})
         ReadFileReal(in, *value);
-    in >> TickType;
+    ReadFileInt(in, TickType);
     for (double* value : {&DimLineExt, &ExtLineExt, &ExtLineOffset, &TxtVertPos, &AutoTextScale})
         ReadFileReal(in, *value);
-    in >> AutoTextDec >> TxtPos;
+    ReadFileInt(in, AutoTextDec);
+    ReadFileInt(in, TxtPos);
     ReadFlag(in, AutoUnit);
 }

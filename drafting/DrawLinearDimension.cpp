@@ -362,7 +362,8 @@ void DrawLinearDimension::Write(std::wostream& out) {
 void DrawLinearDimension::Read(std::wistream& in) {
     if (!document)
         return;
-    in >> orientation;
+    // Horizontal, vertical, aligned or rotated: another value would leave the dimension line unplaced.
+    ReadFileInt(in, orientation, 0, 3);
     firstPoint.Read(in);
     secondPoint.Read(in);
     Pt location = lineStart;

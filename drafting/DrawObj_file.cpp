@@ -28,7 +28,7 @@ void DrawObj::Read(std::wistream& in) {
         in >> layerName;
     } else {
         int index = 0;
-        if (in >> index) {
+        if (ReadFileInt(in, index)) {
             // An index outside the table gives layer 0.
             const Layer* layer = (index >= 0 && index < document->GetLayerCount()) ? document->GetLayer(index)
                                                                                    : document->GetLayer(0);

@@ -125,6 +125,6 @@ void DrawPoint::Read(std::wistream& in) {
     for (double* value : {&x, &y})
         ReadFileReal(in, *value);
     if (FileVersionAbove(1.0))
-        in >> markerStyle;
+        ReadFileInt(in, markerStyle);
     DrawObj::Read(in);
 }

@@ -250,10 +250,10 @@ void DrawPolyLine::Write(std::wostream& out) {
 void DrawPolyLine::Read(std::wistream& in) {
     if (!document)
         return;
-    unsigned long count = 0;
-    in >> count;
+    int count = 0;
+    ReadFileInt(in, count, 0);
     vertices.clear();
-    for (unsigned long i = 0; i < count && in; ++i) {
+    for (int i = 0; i < count && in; ++i) {
         Pt p(0, 0, 0);
         p.Read(in);
         if (in)
@@ -263,7 +263,7 @@ void DrawPolyLine::Read(std::wistream& in) {
         ReadFlag(in, closed);
         ReadFlag(in, filled);
         ReadFlag(in, hiddenOutline);
-        in >> hatchPattern;
+        ReadFileInt(in, hatchPattern);
     } else {
         closed = true;
         filled = false;

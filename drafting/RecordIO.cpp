@@ -14,12 +14,5 @@ std::wstring ReadNextLine(std::wistream& in) {
 }
 
 void ReadAttributeIndex(std::wistream& in, int& index) {
-    int value = 0;
-    if (!(in >> value))
-        return;
-    if (value < 0 || value >= ObjectVector<int>::MaxCount) {
-        in.setstate(std::ios::failbit);
-        return;
-    }
-    index = value;
+    ReadFileInt(in, index, 0, ObjectVector<int>::MaxCount - 1);
 }

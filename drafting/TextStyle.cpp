@@ -142,7 +142,8 @@ void TextStyle::Read(std::wistream& in) {
     in >> name;
     for (double* value : {&height, &width, &angle})
         ReadFileReal(in, *value);
-    in >> colour >> weight;
+    ReadFileInt(in, colour);
+    ReadFileInt(in, weight);
     ReadFlag(in, italic);
     ReadFlag(in, underline);
     ReadFlag(in, modelSpace);

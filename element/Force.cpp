@@ -1,11 +1,14 @@
 // Force: its values on a text stream.
 #include "element/Force.h"
 
+#include "sections/ModelRecord.h"
+
 #include <istream>
 #include <ostream>
 
 void Force::Read(std::wistream& in) {
-    in >> X >> Z >> YY;
+    for (double* value : {&X, &Z, &YY})
+        ModelRecord::ReadReal(in, *value);
 }
 
 void Force::Write(std::wostream& out) const {

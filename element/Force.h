@@ -5,7 +5,7 @@
 
 class Force {
 public:
-    // Three numbers into X, Z, YY.
+    // Three numbers into X, Z, YY, as the model's records read reals.
     void Read(std::wistream& in);
     // Each of the three followed by two blanks.
     void Write(std::wostream& out) const;

@@ -39,11 +39,7 @@ bool ReadReal(std::wistream& in, double& target) {
 }
 
 bool ReadInt(std::wistream& in, int& target) {
-    int value = 0;
-    if (!(in >> value))
-        return false;
-    target = value;
-    return true;
+    return ReadFileInt(in, target);
 }
 
 bool ReadTextLine(std::wistream& in, std::wstring& target) {

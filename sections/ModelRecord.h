@@ -32,8 +32,8 @@ using ::FileWord;
 // text as one line that ReadLine takes back whole (core/TextStream.h).
 using ::LineText;
 
-// Each read stores into target only when it succeeds; a failed read leaves the stream failed. A real number
-// beyond MaxFileReal in magnitude fails the stream.
+// Each read stores into target only when it succeeds; a failed read leaves the stream failed. A number is a
+// whole word (ReadFileInt, ReadFileReal), and a real number beyond MaxFileReal in magnitude fails the stream.
 bool ReadWord(std::wistream& in, std::wstring& target);
 bool ReadReal(std::wistream& in, double& target);
 bool ReadInt(std::wistream& in, int& target);

@@ -1,5 +1,6 @@
 // Reading and writing the values of a section record: every value followed by two blanks, numbers in the
-// stream's current format; a read that fails leaves its target unchanged (the stream stays failed).
+// stream's current format and read back as whole words; a read that fails leaves its target unchanged (the
+// stream stays failed).
 #pragma once
 #include "core/TextStream.h"
 
@@ -29,7 +30,7 @@ inline void EndLine(std::wostream& os) {
 // and back, which can carry a value at the bound just past it, is taken back to the bound.
 inline bool Read(std::wistream& is, double& target, double scale = 1.0) {
     double value = 0.0;
-    if (!(is >> value))
+    if (!(is >> value) || !EndsWord(is))
         return false;
     const double stored = value * scale;
     if (!(std::abs(stored) <= MaxFileReal * (1.0 + 1e-12))) {
@@ -48,13 +49,7 @@ inline bool Read(std::wistream& is, std::wstring& target) {
     return true;
 }
 
-// A flag written as 0 or 1; any other non-zero integer counts as set.
-inline bool ReadFlag(std::wistream& is, bool& target) {
-    int value = 0;
-    if (!(is >> value))
-        return false;
-    target = value != 0;
-    return true;
-}
+// A flag written as 0 or 1; any other word fails the stream.
+using ::ReadFlag;
 
 } // namespace SectionRecord

@@ -224,6 +224,56 @@ TEST(ReadLine, LastLineWithoutLineFeedLeavesTheStreamAtItsEnd) {
     EXPECT_TRUE(empty.fail());
 }
 
+// Every number of a record is a whole word: an integer or a flag stops at the first character that is no
+// digit, and unless that is white space or the end of the text, the word is damaged. A failed read keeps the
+// target.
+TEST(RecordNumbers, AreWholeWords) {
+    constexpr int Kept = 99;
+    const struct {
+        const wchar_t* word;
+        int integer; // Kept when refused
+        int flag;    // 0 or 1, Kept when refused
+        double real; // Kept when refused
+    } cases[] = {
+        {L"7", 7, Kept, 7.0},
+        {L"1", 1, 1, 1.0},
+        {L"0\r\n", 0, 0, 0.0},
+        {L" \t+3 ", 3, Kept, 3.0},
+        {L"-1", -1, Kept, -1.0},
+        {L"2", 2, Kept, 2.0},
+        {L"1.5", Kept, Kept, 1.5},
+        {L"1e300", Kept, Kept, Kept},
+        {L"1e100", Kept, Kept, 1e100},
+        {L"1x", Kept, Kept, Kept},
+        {L"1.5x", Kept, Kept, Kept},
+        {L"0x10", Kept, Kept, Kept},
+        {L"2147483648", Kept, Kept, 2147483648.0},
+        {L"abc", Kept, Kept, Kept},
+        {L"", Kept, Kept, Kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.word));
+        std::wistringstream intIn(c.word), flagIn(c.word), realIn(c.word);
+        int integer = Kept;
+        EXPECT_EQ(ReadFileInt(intIn, integer), c.integer != Kept);
+        EXPECT_EQ(integer, c.integer);
+        EXPECT_EQ(intIn.fail(), c.integer == Kept);
+        bool flag = false;
+        EXPECT_EQ(ReadFlag(flagIn, flag), c.flag != Kept);
+        EXPECT_EQ(flag, c.flag == 1);
+        double real = Kept;
+        EXPECT_EQ(ReadFileReal(realIn, real), c.real != Kept);
+        EXPECT_EQ(real, c.real);
+    }
+    // A kind outside the values given fails too.
+    for (const auto& [word, read] : {std::pair{L"0", true}, {L"3", true}, {L"4", false}, {L"-1", false}}) {
+        std::wistringstream in(word);
+        int kind = Kept;
+        EXPECT_EQ(ReadFileInt(in, kind, 0, 3), read) << ToUtf8(word);
+        EXPECT_EQ(kind == Kept, !read);
+    }
+}
+
 const wchar_t* const NodesFile = L"Unicode 218\r\n"
                                  L"[NODES]  extra words\r\n"
                                  L"Name  x  z\r\n"

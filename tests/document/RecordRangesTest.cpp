@@ -296,3 +296,30 @@ TEST_F(RecordRangesTest, ReportSizesAreHeldToTheRangesOfTheirEdits) {
         EXPECT_EQ(Messages(), "");
     }
 }
+
+// A number of a record is a whole word: one that holds more than the value its reader takes ("1.5" as a layer
+// index, "1e300" as a flag), a missing value that pulls the next line's first word in, and a flag or a kind the
+// program never writes are each a damaged record of their section, told on opening (document fixtures, each
+// one value changed from a program-written document).
+TEST_F(RecordRangesTest, ANumberThatIsNotAWholeValueOfItsKindIsADamagedRecord) {
+    const fs::path folder = fs::path(VELMORA_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "document_fuzz";
+    const std::pair<const char*, const char*> cases[] = {
+        {"text-attribute-1.5.vmd", "[TEXT]"},
+        {"attribute-token-missing.vmd", "[ATTRIBUTES]"},
+        {"beam-hinge-value-missing.vmd", "[BEAMS]"},
+        {"loadcase-secondorder-1e300.vmd", "[LOADCASES]"},
+        {"concrete-sway-minus1.vmd", "[SECTIONS]"},
+        {"hollow-coldformed-minus1.vmd", "[SECTIONS]"},
+        {"dimension-orientation-minus1.vmd", "[LINEARDIMENSIONS]"},
+        {"dimension-orientation-7.vmd", "[LINEARDIMENSIONS]"},
+    };
+    for (const auto& [file, section] : cases) {
+        SCOPED_TRACE(file);
+        prompt.Clear();
+        auto doc = NewDocument();
+        ASSERT_TRUE(doc->OnOpenDocument(PathOf(folder / file)));
+        EXPECT_NE(Messages().find(" is damaged: "), std::string::npos) << Messages();
+        EXPECT_NE(Messages().find("of section " + std::string(section) + " cannot be read"), std::string::npos)
+            << Messages();
+    }
+}

@@ -333,7 +333,7 @@ TEST_F(PolyLineTest, RecordAndVersionOneOhOne) {
 
 TEST_F(PolyLineTest, CorruptVertexCountStopsAtTheEndOfTheStream) {
     DrawPolyLine read(&doc);
-    std::wstringstream in(L"4000000000  0  0  1  1\r\n");
+    std::wstringstream in(L"2000000000  0  0  1  1\r\n");
     read.Read(in);
     EXPECT_TRUE(in.fail());
     EXPECT_EQ(read.GetVertexCount(), 2);

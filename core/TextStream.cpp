@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -446,6 +447,79 @@ std::wstring LineText(const std::wstring& text) {
     std::replace(line.begin(), line.end(), L'\r', L' ');
     std::replace(line.begin(), line.end(), L'\n', L' ');
     return line;
+}
+
+namespace {
+struct PassedOverNotes {
+    bool textCut = false;
+    std::wstring valuesLeft;
+};
+
+// The notes of a stream live in its word array; a copy of the stream's format starts without any.
+void EraseNotes(std::ios_base::event event, std::ios_base& stream, int index) {
+    void*& slot = stream.pword(index);
+    if (event == std::ios_base::erase_event)
+        delete static_cast<PassedOverNotes*>(slot);
+    if (event != std::ios_base::imbue_event)
+        slot = nullptr;
+}
+
+PassedOverNotes& NotesOf(std::wistream& in) {
+    static const int index = std::ios_base::xalloc();
+    void*& slot = in.pword(index);
+    if (!slot) {
+        slot = new PassedOverNotes;
+        in.register_callback(EraseNotes, index);
+    }
+    return *static_cast<PassedOverNotes*>(slot);
+}
+} // namespace
+
+std::wstring TakePassedOverDamage(std::wistream& in, const std::wstring& where) {
+    PassedOverNotes& notes = NotesOf(in);
+    std::wstring damage;
+    if (notes.textCut)
+        damage = L"a text of " + where + L" is longer than a line of the file keeps; its first " +
+                 std::to_wstring(MaxLineTextUnits) + L" characters are read";
+    if (!notes.valuesLeft.empty())
+        damage += (damage.empty() ? L"" : L"; ") + where + L" holds values after those it reads (\"" +
+                  notes.valuesLeft + L"\")";
+    notes = PassedOverNotes();
+    return damage;
+}
+
+std::wstring ReadLineCut(std::wistream& in) {
+    std::wstring line = ReadLine(in);
+    // ReadLine fails a line that is too long after its first units; at the end of the text it gives nothing.
+    if (!in.fail() || line.empty())
+        return line;
+    in.clear(in.rdstate() & ~std::ios::failbit);
+    in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
+    NotesOf(in).textCut = true;
+    return FitToUtf16Units(line);
+}
+
+void EndRecordLine(std::wistream& in, bool strict) {
+    using Traits = std::wistream::traits_type;
+    // The start of the word that the message shows.
+    constexpr std::size_t ShownWord = 24;
+    if (!in)
+        return;
+    std::wstreambuf& buffer = *in.rdbuf();
+    std::wstring word;
+    bool wordDone = false;
+    for (Traits::int_type next = buffer.sbumpc(); !Traits::eq_int_type(next, Traits::eof());
+         next = buffer.sbumpc()) {
+        const wchar_t c = Traits::to_char_type(next);
+        if (c == L'\n')
+            break;
+        if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f')
+            wordDone = wordDone || !word.empty();
+        else if (!wordDone && word.size() < ShownWord)
+            word.push_back(c);
+    }
+    if (strict && !word.empty())
+        NotesOf(in).valuesLeft = word;
 }
 
 bool ReadLineHead(std::wistream& in, LineHead& head, std::size_t maxWord) {

@@ -102,6 +102,19 @@ std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits = Ma
 // MaxLineTextUnits.
 std::wstring LineText(const std::wstring& text);
 
+// Damage that the reader of a record passes over is noted on its stream for the reader of the section, which
+// tells it: a text cut to a line's length (ReadLineCut), values left on a line after those the record reads
+// (EndRecordLine). This gives the damage noted since the last call, told of where ("record 1 of 2 of section
+// [TEXT]", "section [PROJECT]"), and clears the notes; empty when none.
+std::wstring TakePassedOverDamage(std::wistream& in, const std::wstring& where);
+
+// The next line as ReadLine gives it; a line longer than ReadLineMaxUnits gives its first MaxLineTextUnits,
+// its rest is dropped and the cut noted on the stream, which stays good.
+std::wstring ReadLineCut(std::wistream& in);
+// Takes the rest of the current line; a word on it, when strict (a file whose lines hold exactly the values
+// read), is noted on the stream.
+void EndRecordLine(std::wistream& in, bool strict);
+
 // What a section search needs of a line: its first word, kept up to maxWord + 1 units (enough to tell it from
 // every word of up to maxWord units), and how many words the line holds: 0, 1, or 2 for two or more.
 struct LineHead {

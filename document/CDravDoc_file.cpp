@@ -262,7 +262,7 @@ void ReadTextStyleRecord(std::wistream& in, TextStyle& style, double version) {
     style.Read(in);
     if (version > 1.01)
         ReadFlag(in, style.application);
-    style.logFont.faceName = TextStyle::StoredFaceName(ReadLine(in));
+    style.logFont.faceName = TextStyle::StoredFaceName(ReadLineCut(in));
 }
 
 void CDravDoc::ReadSettings(DocumentSections& sections, double version, bool& frameDocument) {
@@ -451,7 +451,9 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
     if (pageFound) {
         if (const std::wstring damage = pageSettings.ReadText(in); !damage.empty())
             sections.Tell(damage);
-        sections.Check(L"a text");
+        const std::wstring passedOver = TakePassedOverDamage(in, L"section [PAGESETTINGS]");
+        if (sections.Check(L"a text") && !passedOver.empty())
+            sections.Tell(passedOver);
         if (onPrinterOrientation)
             onPrinterOrientation(pageSettings.orientation == 2);
     }
@@ -477,7 +479,7 @@ CDravDoc::ReadResult CDravDoc::ReadDocument(const std::wstring& path, std::wistr
         // Every writer of these files writes the model's sections, also for a model without frame elements.
         in.clear();
         in.seekg(modelStart);
-        modelDamage = model.ReadSections(in, true);
+        modelDamage = model.ReadSections(in, true, sections.IsReading());
     }
     if (modelRead) {
         RebuildStructureObjects();

@@ -69,11 +69,15 @@ bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
         // A record that takes nothing from the text would let a huge count run on for ever.
         const std::streampos before = in.tellg();
         readRecord();
+        const std::wstring record = L"record " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) +
+                                    L" of section " + section;
+        const std::wstring passedOver = TakePassedOverDamage(in, record);
         if (in.fail() || (in.good() && in.tellg() == before)) {
-            Fail(L"record " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) + L" of section " +
-                 section + L" cannot be read");
+            Fail(record + L" cannot be read");
             return false;
         }
+        if (!passedOver.empty())
+            Tell(passedOver);
     }
     counted = section;
     return true;

@@ -202,7 +202,7 @@ std::wstring PageSettings::ReadText(std::wistream& in) {
         line.Flag(L"PSCompatible", PSCompatible, d.PSCompatible);
     const std::wstring damage = line.Finish(version > 2.16);
     for (std::wstring* text : {&company, &engineer, &project, &element, &footerText, &headerText})
-        *text = ReadLine(in);
+        *text = ReadLineCut(in);
     fittedScaleValid = false;
     return damage;
 }

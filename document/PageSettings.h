@@ -63,7 +63,8 @@ public:
     void WriteText(std::wostream& out) const;
     // Fields newer than the file version being read (ProgramPaths) keep or take their old-file values. A
     // value that cannot be read takes its default and the others are read; gives that damage, empty for an
-    // intact line. A text line beyond the reader's limit fails the stream.
+    // intact line. A text line beyond the reader's limit is cut and the cut noted on the stream
+    // (ReadLineCut).
     std::wstring ReadText(std::wistream& in);
 
     static constexpr double StandardScales[] = {1,   2,   5,   10,  20,  25,   50,   75,  100,

@@ -10,7 +10,7 @@
 
 std::wstring ReadNextLine(std::wistream& in) {
     in.ignore(std::numeric_limits<std::streamsize>::max(), L'\n');
-    return ReadLine(in);
+    return ReadLineCut(in);
 }
 
 void ReadAttributeIndex(std::wistream& in, int& index) {

@@ -12,7 +12,7 @@ inline int Flag(bool value) {
     return value ? 1 : 0;
 }
 
-// The rest of the current line is dropped, then the next line is read with ReadLine.
+// The rest of the current line is dropped, then the next line is read with ReadLineCut.
 std::wstring ReadNextLine(std::wistream& in);
 
 // Reads an attribute index: one that no attribute table can reach (negative, or beyond the tables' room)

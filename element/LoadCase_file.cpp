@@ -21,6 +21,6 @@ void LoadCase::ReadText(std::wistream& in) {
     if (ReadInt(in, LoadType) && FileVersion() < 2.04 && LoadType == 5)
         LoadType = Other;
     ReadFlag(in, secondorder);
-    SkipLine(in);
+    EndRecordLine(in);
     ReadTextLine(in, Comments);
 }

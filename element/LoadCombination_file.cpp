@@ -18,7 +18,7 @@ void LoadCombination::WriteText(std::wostream& out) const {
 }
 
 // The entries are appended as they stand, a repeated load case included, so that the record reads back as
-// written; a negative count is a damaged record.
+// written; a negative count is a damaged record. Pairs beyond the count are left on the line (EndRecordLine).
 void LoadCombination::ReadText(std::wistream& in) {
     ReadWord(in, Name);
     ReadInt(in, LimitState);
@@ -40,6 +40,6 @@ void LoadCombination::ReadText(std::wistream& in) {
         if (LoadCaseNames.Add(name))
             Factors.Add(factor);
     }
-    SkipLine(in);
+    EndRecordLine(in);
     ReadTextLine(in, Comments);
 }

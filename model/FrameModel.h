@@ -279,10 +279,13 @@ public:
     // Reads the sections from the stream's position on, under the file version in effect: the document reader
     // hands over its own text where its sections end, so that nothing of the drawing is taken for a header.
     // modelExpected: the document says it holds a model, so a missing one is damage. Gives what is damaged;
-    // shows nothing. Damage of a record or a section stops the reading and keeps what was read before; a value
-    // of a settings line ([PROTOCOL], [GLOBALS], the partial factors of [LOADCASES]) that cannot be read takes
-    // its default and the reading goes on.
-    ModelReadDamage ReadSections(std::wistream& in, bool modelExpected);
+    // shows nothing. afterDrawing: the stream stands where the drawing's sections, read in order, end, so
+    // that a header line before "[PROJECT]" opens a section that the reader does not know. Damage of a record
+    // or a section stops the reading and keeps what was read before; a value of a settings line ([PROTOCOL],
+    // [GLOBALS], the partial factors of [LOADCASES]) that cannot be read takes its default, and a section
+    // that the reader does not know, a text cut to a line's length and values left on a record's line are
+    // told, and the reading goes on.
+    ModelReadDamage ReadSections(std::wistream& in, bool modelExpected, bool afterDrawing);
     // The counts of the model's objects, as messages list them ("4 nodes, 2 supports, ...").
     std::wstring DescribeContents() const;
     // What the model keeps after the damage, for the message that tells it: "keeps what was read before the

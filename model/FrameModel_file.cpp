@@ -154,7 +154,8 @@ bool FindModelStart(std::wistream& in, bool& endsWithEnd) {
 // Reads the model's sections of one document text into a model, section by section in the file's order,
 // from where the model's sections begin. The first record that cannot be read, an unknown section type, a
 // count that does not match its records or an end of text before "[END]" stops the reading: what was read
-// before stays.
+// before stays. A section that the reader does not know, a text longer than a line keeps and values left on
+// a record's line are told and passed over.
 class ModelFileReader {
 public:
     ModelFileReader(FrameModel& model, std::wistream& in) : model(model), in(in) {}
@@ -177,10 +178,11 @@ public:
         GetProgramPaths().SetFileVersion(v);
     }
 
-    // modelExpected: the document says that it holds a model.
-    void Read(bool modelExpected) {
+    // modelExpected: the document says that it holds a model. afterDrawing: the stream stands where the
+    // drawing's sections, read in order, end.
+    void Read(bool modelExpected, bool afterDrawing) {
         version = GetProgramPaths().GetFileVersion();
-        if (stopped || !Locate(modelExpected))
+        if (stopped || !Locate(modelExpected, afterDrawing))
             return;
         if (!ReadProject() || !ReadProtocol() || !ReadGlobals())
             return;
@@ -209,10 +211,10 @@ public:
         stopped = true;
     }
 
-    // Damage that the reading passes over: told, and the reading goes on.
+    // Damage that the reading passes over: told after what was told before, and the reading goes on.
     void Tell(const std::wstring& reason) {
-        if (failure.empty())
-            failure = reason;
+        if (!stopped && !reason.empty())
+            failure += (failure.empty() ? L"" : L"; ") + reason;
     }
 
     ModelReadDamage Damage() const { return {failure, stopped}; }
@@ -226,16 +228,33 @@ private:
 
     // Puts the stream at the model's first section. No model: a text cut before it, or a document that says
     // it has one, is damaged; a text that ends properly without one holds no model.
-    bool Locate(bool modelExpected) {
+    bool Locate(bool modelExpected, bool afterDrawing) {
         bool endsWithEnd = false;
-        if (FindModelStart(in, endsWithEnd))
+        const std::streampos start = in.tellg();
+        if (FindModelStart(in, endsWithEnd)) {
+            if (afterDrawing && InDocument())
+                TellHeaderBefore(start);
             return true;
+        }
         ended = true;
         if (InDocument() && !endsWithEnd)
             Fail(L"the text ends before section [PROJECT]");
         else if (modelExpected)
             Fail(InDocument() ? L"section [PROJECT] is missing" : L"the structural model is missing");
         return false;
+    }
+
+    // A header line between start, where the drawing ends, and "[PROJECT]", where the stream stands, opens a
+    // section that the reader does not know. The search stops at the first line "[PROJECT]", which is that
+    // one or one before it.
+    void TellHeaderBefore(std::streampos start) {
+        const std::streampos project = in.tellg();
+        in.seekg(start);
+        PassedLines passed;
+        const SeekStop stop = SeekSectionHeader(in, L"[PROJECT]", HeaderMatch::WholeLine, &passed);
+        Tell(PassedHeaderDamage(stop, passed, L"[PROJECT]"));
+        in.clear();
+        in.seekg(project);
     }
 
     // After the last section: only blank lines before "[END]". A missing section has been sought up to the
@@ -245,9 +264,10 @@ private:
             return;
         PassedLines passed;
         const SeekStop stop = SeekSectionHeader(in, L"[END]", HeaderMatch::WholeLine, &passed);
-        if (InDocument() && !passed.header.empty())
-            Fail(stop == SeekStop::EndOfText ? L"[END] is missing: " + passed.header + L" stands in its place"
-                                             : passed.header + L" stands before [END]");
+        if (InDocument() && !passed.header.empty() && stop != SeekStop::EndOfText)
+            Tell(passed.header + L" stands before [END]");
+        else if (InDocument() && !passed.header.empty())
+            Fail(L"[END] is missing: " + passed.header + L" stands in its place");
         else if (InDocument() && version > 2.16 && passed.content)
             Fail(SurplusRecordsDamage(previous));
         else if (InDocument() && stop == SeekStop::EndOfText)
@@ -256,9 +276,9 @@ private:
 
     // False when the section is not there: then no later section is either, since the search never goes back.
     // A document holds every section in the writer's order, so there a missing section and a header line on
-    // the way to the section are damage. In a file of the current layout, whose records are read value by
-    // value to their end, a line that is not blank before the next header means that a count was smaller
-    // than its records.
+    // the way to the section are damage: the section of a header before it, one that the reader does not
+    // know, is passed over. In a file of the current layout, whose records are read value by value to their
+    // end, a line that is not blank before the next header means that a count was smaller than its records.
     bool Find(const wchar_t* name, int legendLines) {
         if (stopped || ended)
             return false;
@@ -266,13 +286,13 @@ private:
         PassedLines passed;
         const SeekStop stop = SeekSectionHeader(in, name, HeaderMatch::WholeLine, &passed);
         const bool ordered = inModel && InDocument();
-        if (ordered) {
-            if (std::wstring damage = PassedHeaderDamage(stop, passed, name); !damage.empty()) {
-                Fail(damage);
-                return false;
-            }
+        const std::wstring headerDamage = ordered ? PassedHeaderDamage(stop, passed, name) : std::wstring();
+        if (!headerDamage.empty() && stop != SeekStop::Found) {
+            Fail(headerDamage);
+            return false;
         }
-        if (stop == SeekStop::Found && inModel && version > 2.16 && passed.content) {
+        Tell(headerDamage);
+        if (stop == SeekStop::Found && headerDamage.empty() && inModel && version > 2.16 && passed.content) {
             Fail(SurplusRecordsDamage(previous));
             return false;
         }
@@ -320,11 +340,14 @@ private:
         }
         for (int i = 0; i < count; ++i) {
             const bool read = readRecord();
+            const std::wstring record = L"record " + std::to_wstring(i + 1) + L" of " +
+                                        std::to_wstring(count) + L" of section " + section;
+            const std::wstring passedOver = TakePassedOverDamage(in, record);
             if (!read || in.fail()) {
-                Fail(L"record " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) +
-                     L" of section " + section + L" cannot be read");
+                Fail(record + L" cannot be read");
                 return false;
             }
+            Tell(passedOver);
         }
         return true;
     }
@@ -335,8 +358,10 @@ private:
         inModel = true;
         ReadTextLine(in, model.Element);
         ReadTextLine(in, model.Description);
+        const std::wstring passedOver = TakePassedOverDamage(in, L"section [PROJECT]");
         if (!Check(L"the project texts of section [PROJECT] cannot be read"))
             return false;
+        Tell(passedOver);
         // The writer writes an empty text as "DEFAULT": an empty line is one that is missing.
         if (version > 2.16 && (model.Element.empty() || model.Description.empty())) {
             Fail(L"a project text of section [PROJECT] is missing");
@@ -863,12 +888,13 @@ void FrameModel::WriteText(FileRealCheck* check) {
 
 namespace {
 // Runs the reader to its end or its first damage that stops it; an exception is damage too.
-ModelReadDamage RunReader(FrameModel& model, std::wistream& in, bool readVersion, bool modelExpected) {
+ModelReadDamage RunReader(FrameModel& model, std::wistream& in, bool readVersion, bool modelExpected,
+                          bool afterDrawing) {
     ModelFileReader reader(model, in);
     try {
         if (readVersion)
             reader.ReadVersion();
-        reader.Read(modelExpected);
+        reader.Read(modelExpected, afterDrawing);
     } catch (const std::exception& e) {
         const std::string what = e.what();
         reader.Fail(L"the reading failed (" + std::wstring(what.begin(), what.end()) + L")");
@@ -890,7 +916,7 @@ bool FrameModel::ReadText(const std::wstring& path) {
         return false;
     std::wistringstream in(std::move(text));
     in.imbue(std::locale::classic());
-    const ModelReadDamage damage = RunReader(*this, in, true, false);
+    const ModelReadDamage damage = RunReader(*this, in, true, false, false);
     if (damage.what.empty())
         return true;
     ShowMessage(L"The file " + path + L" is damaged: " + damage.what + L".\r\nThe structural model " +
@@ -898,6 +924,6 @@ bool FrameModel::ReadText(const std::wstring& path) {
     return false;
 }
 
-ModelReadDamage FrameModel::ReadSections(std::wistream& in, bool modelExpected) {
-    return RunReader(*this, in, false, modelExpected);
+ModelReadDamage FrameModel::ReadSections(std::wistream& in, bool modelExpected, bool afterDrawing) {
+    return RunReader(*this, in, false, modelExpected, afterDrawing);
 }

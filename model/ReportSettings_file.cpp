@@ -16,13 +16,10 @@ void WriteFlag(std::wostream& out, bool flag) {
     out << (flag ? 1 : 0) << L"  ";
 }
 
-// A cell alignment is 0 to 3; another number leaves the field as it is.
+// A cell alignment is 0 to 3; another number takes the default.
 void ReadAlignment(SettingsLine& line, const wchar_t* name, int& field, int fallback) {
     int value = 0;
-    if (!line.Number(name, value))
-        field = fallback;
-    else if (value >= 0 && value <= 3)
-        field = value;
+    field = line.Number(name, value, 0, 3) ? value : fallback;
 }
 
 template <class T> using NamedField = std::pair<const wchar_t*, T ReportSettings::*>;
@@ -118,8 +115,7 @@ std::wstring ReportSettings::ReadSettings(std::wistream& in) {
     // A language that is no text language would make the report pick a text column that does not exist; the
     // report language's default is the GUI language.
     int language = GetTextLanguage();
-    if (version > 1.72 && line.Number(L"OutputLanguage", language) && language >= 0 &&
-        language <= TextLanguageLast)
+    if (version > 1.72 && line.Number(L"OutputLanguage", language, 0, TextLanguageLast))
         OutputLanguage = language;
     else
         OutputLanguage = GetTextLanguage();

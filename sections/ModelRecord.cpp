@@ -45,11 +45,15 @@ bool ReadInt(std::wistream& in, int& target) {
 bool ReadTextLine(std::wistream& in, std::wstring& target) {
     if (!in)
         return false;
-    std::wstring line = ReadLine(in);
+    std::wstring line = ReadLineCut(in);
     if (in.fail())
         return false;
     target = std::move(line);
     return true;
+}
+
+void EndRecordLine(std::wistream& in) {
+    ::EndRecordLine(in, FileVersion() > 2.16);
 }
 
 void SkipLine(std::wistream& in) {

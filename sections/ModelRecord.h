@@ -39,10 +39,13 @@ bool ReadReal(std::wistream& in, double& target);
 bool ReadInt(std::wistream& in, int& target);
 // A flag is "0" or "1"; any other value fails the stream.
 using ::ReadFlag;
-// A whole line as ReadLine gives it; an over-long line fails the stream.
+// A whole line as ReadLineCut gives it: an over-long line is cut, and the cut noted on the stream.
 bool ReadTextLine(std::wistream& in, std::wstring& target);
 // Drops the rest of the current line, however long it is.
 void SkipLine(std::wistream& in);
+// Takes the rest of a record's line; in a file of the current layout, whose lines hold exactly the values
+// read, a value left on it is noted on the stream.
+void EndRecordLine(std::wistream& in);
 // Skips white space; true when the stream holds no further character (a clean end of a list).
 bool AtEnd(std::wistream& in);
 // The first white-space separated word of the stream, at most maxUnits characters (a longer word gives its

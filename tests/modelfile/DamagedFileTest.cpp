@@ -112,10 +112,15 @@ TEST_F(DamagedFile, CountsThatDoNotMatchTheRecords) {
     }
 }
 
+// A project text longer than a line of the file keeps is read as its first 509 characters, and the rest of
+// the model is read.
 TEST_F(DamagedFile, OverlongTextLine) {
     FrameModel model;
-    ReadDamaged(model, SampleDocument(L"Portal frame, axis B", std::wstring(700, L'd')), L"project texts");
-    EXPECT_EQ(model.GetNodeCount(), 0);
+    ReadDamaged(model, SampleDocument(L"Portal frame, axis B", std::wstring(700, L'd')),
+                L"a text of section [PROJECT] is longer than a line of the file keeps");
+    EXPECT_EQ(model.Description, std::wstring(509, L'd'));
+    EXPECT_EQ(model.GetNodeCount(), 4);
+    EXPECT_EQ(model.GetBeamCount(), 3);
 }
 
 // Cut anywhere, even inside a code unit, the file reads without a crash and with one message.

@@ -122,18 +122,23 @@ TEST_F(ProtocolSettings, VersionRules) {
     }
 }
 
-// An alignment beyond 0 to 3 and a report language beyond the text languages are not taken.
+// An alignment beyond 0 to 3 and a report language beyond the text languages take their defaults and are
+// told.
 TEST_F(ProtocolSettings, OutOfRangeValues) {
     SetTextLanguage(1);
-    std::wstring line = LineOfVersion(2.18);
-    line.replace(line.find(L"  2  9  2  "), 11, L"  7  9  2  ");
-    line.replace(line.rfind(L"  3  800"), 8, L"  9  800");
-    FrameModel model;
-    std::wistringstream in(line);
-    model.Report.ReadSettings(in);
-    EXPECT_EQ(model.Report.THPos, 3);
-    EXPECT_EQ(model.Report.TDPos, 2);
-    EXPECT_EQ(OutputLanguage, 1);
+    for (const wchar_t* language : {L"-1", L"6", L"9"}) {
+        std::wstring line = LineOfVersion(2.18);
+        line.replace(line.find(L"  2  9  2  "), 11, L"  7  9  2  ");
+        line.replace(line.rfind(L"  3  800"), 8, L"  " + std::wstring(language) + L"  800");
+        FrameModel model;
+        std::wistringstream in(line);
+        EXPECT_EQ(model.Report.ReadSettings(in),
+                  L"the report settings THPos (\"7\") and OutputLanguage (\"" + std::wstring(language) +
+                      L"\") of section [PROTOCOL] cannot be read; they take their defaults");
+        EXPECT_EQ(model.Report.THPos, 3);
+        EXPECT_EQ(model.Report.TDPos, 2);
+        EXPECT_EQ(OutputLanguage, 1);
+    }
 }
 
 TEST_F(ProtocolSettings, WrittenLineReadsBack) {

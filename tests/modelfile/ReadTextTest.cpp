@@ -15,18 +15,15 @@ namespace {
 class ReadText : public ModelFileTest {};
 
 // The model's sections of a hand-written file of the version (times 100; negative for 1.0): the project
-// texts, the report settings line of the defaults with as many legend lines as the version has, the [GLOBALS]
-// values and further text.
+// texts, the report settings line of the defaults as the version holds it, with as many legend lines as the
+// version has, the [GLOBALS] values and further text.
 std::wstring ModelText(int version, const std::wstring& globals, const std::wstring& rest) {
-    ReportSettings defaults;
-    std::wostringstream settings;
-    defaults.WriteSettings(settings);
     const std::wstring protocolLegend = version > 110 ? L"l1\r\nl2\r\nl3\r\n" : L"l1\r\n";
     const std::wstring globalsLegend = version > 171 ? L"g1\r\ng2\r\n" : L"g1\r\n";
     return L"\r\n\r\n\r\n[PROJECT]\r\nElement Description\r\nHall\r\nDescribed [NODES] here\r\n\r\n"
            L"[PROTOCOL]\r\n" +
-           protocolLegend + settings.str() + L"\r\n[GLOBALS]\r\n" + globalsLegend + globals + L"\r\n\r\n" +
-           rest;
+           protocolLegend + ReportSettingsLineOf(version) + L"\r\n[GLOBALS]\r\n" + globalsLegend + globals +
+           L"\r\n\r\n" + rest;
 }
 
 std::wstring Write(FrameModel& model) {

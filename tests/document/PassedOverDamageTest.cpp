@@ -282,3 +282,21 @@ TEST_F(PassedOverDamageTest, TheDamageThatStopsTheModelIsToldAfterThatPassedOver
          L"keeps what was read before the damage: 4 nodes, 2 supports, 1 materials, 2 sections, 0 frame"},
         std::nullopt);
 }
+
+// A point-load value beyond the bound of the file's reals is a record that the reader refuses, as every
+// record's reader refuses one: told, and what the reading keeps is saved and reads back.
+TEST_F(PassedOverDamageTest, APointLoadBeyondTheBoundIsRefusedOnReading) {
+    const std::wstring record = L"FE02  LC02  3.125000  1.500000  -12.000000  2.250000  ";
+    const std::wstring rich = FromUtf16Bytes(ReadBytes(Fixture("rich.vmd")));
+    for (const std::wstring& damaged :
+         {FromUtf16Bytes(ReadBytes(Fixture("point-load-X-1e300.vmd"))),
+          Replaced(rich, {{record, L"FE02  LC02  3.125000  1.500000  -1e300  2.250000  "}}),
+          Replaced(rich, {{record, L"FE02  LC02  3.125000  1.500000  -12.000000  1e101  "}})}) {
+        ASSERT_NO_FATAL_FAILURE(ExpectTold(
+            damaged,
+            {L"record 1 of 1 of section [CONCENTRATED_LOADS] cannot be read",
+             L"keeps what was read before the damage: 4 nodes, 2 supports, 3 materials, 5 sections, 3 frame "
+             L"elements, 2 load cases, 1 load combinations, 4 element loads"},
+            std::nullopt));
+    }
+}

@@ -36,7 +36,7 @@ gfx::Rect DrawArc::GetInvalidateRect(DrawView& view) {
     const gfx::Point b = view.WorldToScreen(Pt(center.x + radius, center.y + radius, 0));
     const gfx::Rect r = gfx::Rect{a.x, a.y, b.x, b.y}.Normalized();
     const int w = GetEffectiveThickness() + view.GetGripSize();
-    return {r.left - w, r.top - w, r.right + w, r.bottom + w};
+    return r.Inflated(w);
 }
 
 gfx::Rect DrawArc::GetSelectionRect(DrawView& view) {

@@ -134,7 +134,7 @@ gfx::Rect DrawGraph::GetInvalidateRect(DrawView& view) {
     const int bottom = side(std::max(s.y, e.y) + r * uy, 1);
     const gfx::Rect box = gfx::Rect{left, top, right, bottom}.Normalized();
     const int w = GetEffectiveThickness() + view.GetGripSize();
-    return {box.left - w, box.top - w, box.right + w, box.bottom + w};
+    return box.Inflated(w);
 }
 
 std::unique_ptr<gfx::Region> DrawGraph::CreateSelectionRegion(DrawView& view, int mode) {
@@ -148,7 +148,7 @@ gfx::Rect DrawGraph::GetSelectionRect(DrawView& view) {
     const gfx::Point e = view.WorldToScreen(endPoint);
     const gfx::Rect r = gfx::Rect{s.x, s.y, e.x, e.y}.Normalized();
     const int g = view.GetGripSize();
-    return {r.left - g, r.top - g, r.right + g, r.bottom + g};
+    return r.Inflated(g);
 }
 
 void DrawGraph::EditProperties(DrawView& view) {

@@ -41,7 +41,7 @@ gfx::Rect DrawLine::GetInvalidateRect(DrawView& view) {
         thickness = layer ? layer->GetThickness() : 0;
     }
     const int margin = thickness + view.GetGripSize();
-    return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+    return r.Inflated(margin);
 }
 
 gfx::Rect DrawLine::GetSelectionRect(DrawView& view) {

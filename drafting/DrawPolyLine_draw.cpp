@@ -58,7 +58,7 @@ gfx::Rect DrawPolyLine::GetInvalidateRect(DrawView& view) {
     const gfx::Point b = view.WorldToScreen(Pt(GetMaxX(), GetMinY(), 0));
     const gfx::Rect r = gfx::Rect{a.x, a.y, b.x, b.y}.Normalized();
     const int w = GetEffectiveThickness() + view.GetGripSize();
-    return {r.left - w, r.top - w, r.right + w, r.bottom + w};
+    return r.Inflated(w);
 }
 
 std::unique_ptr<gfx::Region> DrawPolyLine::CreateSelectionRegion(DrawView& view, int mode) {

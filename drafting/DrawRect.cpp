@@ -216,7 +216,7 @@ gfx::Rect DrawRect::GetInvalidateRect(DrawView& view) {
         r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
     }
     const int w = GetEffectiveThickness() + view.GetGripSize();
-    return {r.left - w, r.top - w, r.right + w, r.bottom + w};
+    return r.Inflated(w);
 }
 
 std::unique_ptr<gfx::Region> DrawRect::CreateSelectionRegion(DrawView& view, int mode) {

@@ -133,7 +133,7 @@ gfx::Rect DrawBeam::GetInvalidateRect(DrawView& view) {
     if (r.IsEmpty())
         return r;
     const int k = gfx::ToDeviceUnits(view.MetresToPixels(0.01));
-    return {r.left - k, r.top - k, r.right + k, r.bottom + k};
+    return r.Inflated(k);
 }
 
 std::unique_ptr<gfx::Region> DrawBeam::CreateSelectionRegion(DrawView& view, int mode) {

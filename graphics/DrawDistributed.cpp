@@ -92,7 +92,7 @@ gfx::Rect DrawDistributed::GetSelectionRect(DrawView& view) {
     const gfx::Point s = view.WorldToScreen(S), e = view.WorldToScreen(E);
     const gfx::Rect r = gfx::Rect{s.x, s.y, e.x, e.y}.Normalized();
     const int g = view.GetGripSize();
-    return {r.left - g, r.top - g, r.right + g, r.bottom + g};
+    return r.Inflated(g);
 }
 
 gfx::Rect DrawDistributed::GetInvalidateRect(DrawView& view) {
@@ -105,7 +105,7 @@ gfx::Rect DrawDistributed::GetInvalidateRect(DrawView& view) {
     const int mx = gfx::ToDeviceUnits(3 * Unit * view.GetUnitsPerMetreX(*dc));
     const int my = gfx::ToDeviceUnits(3 * Unit * view.GetUnitsPerMetreY(*dc));
     const int m = GetEffectiveThickness() + view.GetGripSize();
-    return {r.left - mx - m, r.top - my - m, r.right + mx + m, r.bottom + my + m};
+    return r.Inflated(mx + m, my + m);
 }
 
 std::unique_ptr<gfx::Region> DrawDistributed::CreateSelectionRegion(DrawView& view, int mode) {

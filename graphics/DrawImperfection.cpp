@@ -253,7 +253,7 @@ gfx::Rect DrawImperfection::GetSelectionRect(DrawView& view) {
     const gfx::Point a = view.WorldToScreen(start->GetPosition()), b = view.WorldToScreen(end->GetPosition());
     const gfx::Rect r = gfx::Rect{a.x, a.y, b.x, b.y}.Normalized();
     const int g = view.GetGripSize();
-    return {r.left - g, r.top - g, r.right + g, r.bottom + g};
+    return r.Inflated(g);
 }
 
 gfx::Rect DrawImperfection::GetInvalidateRect(DrawView& view) {
@@ -267,7 +267,7 @@ gfx::Rect DrawImperfection::GetInvalidateRect(DrawView& view) {
     const gfx::Rect r = gfx::Rect{a.x, a.y, b.x, b.y}.Normalized();
     const int m = gfx::ToDeviceUnits(3 * Unit * view.GetUnitsPerMetreX(*dc)) + GetEffectiveThickness() +
                   view.GetGripSize();
-    return {r.left - m, r.top - m, r.right + m, r.bottom + m};
+    return r.Inflated(m);
 }
 
 std::unique_ptr<gfx::Region> DrawImperfection::CreateSelectionRegion(DrawView& view, int mode) {

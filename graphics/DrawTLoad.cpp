@@ -48,7 +48,7 @@ gfx::Rect DrawTLoad::GetInvalidateRect(DrawView& view) {
     if (!GetAttribute())
         return r;
     const int grow = 20 * (GetEffectiveThickness() + view.GetGripSize());
-    return {r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
+    return r.Inflated(grow);
 }
 
 std::unique_ptr<gfx::Region> DrawTLoad::CreateSelectionRegion(DrawView& view, int mode) {

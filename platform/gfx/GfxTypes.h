@@ -89,11 +89,14 @@ struct Rect {
         return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
                 std::max(bottom, o.bottom)};
     }
-    // Grown by d on every side (shrunk for a negative d), the edges saturated.
-    Rect Inflated(int d) const {
-        return {ClampToInt((long long)left - d), ClampToInt((long long)top - d),
-                ClampToInt((long long)right + d), ClampToInt((long long)bottom + d)};
+    // Grown by dx to the left and right and by dy up and down (shrunk for a negative value), the edges
+    // saturated.
+    Rect Inflated(int dx, int dy) const {
+        return {ClampToInt((long long)left - dx), ClampToInt((long long)top - dy),
+                ClampToInt((long long)right + dx), ClampToInt((long long)bottom + dy)};
     }
+    // Grown by d on every side.
+    Rect Inflated(int d) const { return Inflated(d, d); }
     Rect Offset(int dx, int dy) const {
         return {ClampToInt((long long)left + dx), ClampToInt((long long)top + dy),
                 ClampToInt((long long)right + dx), ClampToInt((long long)bottom + dy)};

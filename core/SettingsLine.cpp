@@ -4,18 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <locale>
-#include <sstream>
 #include <utility>
-
-namespace {
-// Reads the whole of word as one number of type T under the classic locale.
-template <class T> bool WholeWordAs(const std::wstring& word, T& value) {
-    std::wistringstream number(word);
-    number.imbue(std::locale::classic());
-    return static_cast<bool>(number >> value) &&
-           std::wistream::traits_type::eq_int_type(number.peek(), std::wistream::traits_type::eof());
-}
-} // namespace
 
 SettingsLine::SettingsLine(std::wistream& in, std::wstring section, std::wstring noun)
     : in(in), section(std::move(section)), noun(std::move(noun)) {}
@@ -58,7 +47,7 @@ bool SettingsLine::Number(const wchar_t* name, int& value, int low, int high) {
     if (!Next(name, word))
         return false;
     int read = 0;
-    if (word.size() <= MaxWord && WholeWordAs(word, read) && read >= low && read <= high) {
+    if (word.size() <= MaxWord && WordAsNumber(word, read) && read >= low && read <= high) {
         value = read;
         return true;
     }
@@ -71,7 +60,7 @@ bool SettingsLine::Number(const wchar_t* name, double& value, double low, double
     if (!Next(name, word))
         return false;
     double read = 0.0;
-    if (word.size() <= MaxWord && WholeWordAs(word, read) && std::isfinite(read) && read >= low &&
+    if (word.size() <= MaxWord && WordAsNumber(word, read) && std::isfinite(read) && read >= low &&
         read <= high) {
         value = read;
         return true;
@@ -139,5 +128,5 @@ void SettingsLine::NoteMissing(const wchar_t* name) {
 }
 
 void SettingsLine::NoteUnread(const wchar_t* name, const std::wstring& word) {
-    noted.push_back(std::wstring(name) + L" (\"" + word.substr(0, ShownWord) + L"\")");
+    noted.push_back(std::wstring(name) + L" (\"" + word.substr(0, QuotedWordLength) + L"\")");
 }

@@ -50,8 +50,6 @@ public:
 private:
     // The longest word read as a number: a finite real in fixed notation is shorter.
     static constexpr std::size_t MaxWord = 400;
-    // The start of a word that a message shows.
-    static constexpr std::size_t ShownWord = 24;
 
     // The next word of the line; false at the line's end, whose line feed is then taken.
     bool NextWord(std::wstring& word);

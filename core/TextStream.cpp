@@ -450,6 +450,28 @@ std::wstring LineText(const std::wstring& text) {
 }
 
 namespace {
+template <class T> bool WholeWordAs(const std::wstring& word, T& value) {
+    std::wistringstream number(word);
+    number.imbue(std::locale::classic());
+    return static_cast<bool>(number >> value) &&
+           std::wistream::traits_type::eq_int_type(number.peek(), std::wistream::traits_type::eof());
+}
+} // namespace
+
+bool WordAsNumber(const std::wstring& word, int& value) {
+    return WholeWordAs(word, value);
+}
+
+bool WordAsNumber(const std::wstring& word, double& value) {
+    return WholeWordAs(word, value);
+}
+
+std::wstring RecordOfSection(long long index, long long count, const std::wstring& section) {
+    return L"record " + std::to_wstring(index + 1) + L" of " + std::to_wstring(count) + L" of section " +
+           section;
+}
+
+namespace {
 struct PassedOverNotes {
     bool textCut = false;
     std::wstring valuesLeft;
@@ -501,8 +523,6 @@ std::wstring ReadLineCut(std::wistream& in) {
 
 void EndRecordLine(std::wistream& in, bool strict) {
     using Traits = std::wistream::traits_type;
-    // The start of the word that the message shows.
-    constexpr std::size_t ShownWord = 24;
     if (!in)
         return;
     std::wstreambuf& buffer = *in.rdbuf();
@@ -515,7 +535,7 @@ void EndRecordLine(std::wistream& in, bool strict) {
             break;
         if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f')
             wordDone = wordDone || !word.empty();
-        else if (!wordDone && word.size() < ShownWord)
+        else if (!wordDone && word.size() < QuotedWordLength)
             word.push_back(c);
     }
     if (strict && !word.empty())

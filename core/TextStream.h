@@ -102,6 +102,16 @@ std::wstring FitToUtf16Units(const std::wstring& text, std::size_t maxUnits = Ma
 // MaxLineTextUnits.
 std::wstring LineText(const std::wstring& text);
 
+// The start of a word, in characters, that a damage message quotes.
+constexpr std::size_t QuotedWordLength = 24;
+
+// The whole of word as one number under the classic locale; false when word holds anything else.
+bool WordAsNumber(const std::wstring& word, int& value);
+bool WordAsNumber(const std::wstring& word, double& value);
+
+// Where a damage message places a record: "record 1 of 2 of section [TEXT]" for the index 0.
+std::wstring RecordOfSection(long long index, long long count, const std::wstring& section);
+
 // Damage that the reader of a record passes over is noted on its stream for the reader of the section, which
 // tells it: a text cut to a line's length (ReadLineCut), values left on a line after those the record reads
 // (EndRecordLine). This gives the damage noted since the last call, told of where ("record 1 of 2 of section
@@ -236,7 +246,8 @@ private:
 
 // The reals written to stream from here on belong to the section of header, read under rule; nothing when
 // no check watches the stream.
-void NameSection(std::wostream& stream, const std::wstring& header, FileRealRule rule = FileRealRule::Bounded);
+void NameSection(std::wostream& stream, const std::wstring& header,
+                 FileRealRule rule = FileRealRule::Bounded);
 
 // The bound of IsFileReal as messages give it: "±1e+100".
 std::wstring FileRealBound();

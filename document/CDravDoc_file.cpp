@@ -93,10 +93,10 @@ const wchar_t* const PageLegend2 = L"Border: Footer: Header: Titleblock Small: B
 // The readers of the settings sections take any finite number; those of the records refuse one beyond the
 // bound.
 FileRealRule RealRuleOf(const std::wstring& header) {
-    const bool settings = header == L"[PAGESETTINGS]" ||
-                          std::any_of(std::begin(DocumentSections::LeadingSections),
-                                      std::end(DocumentSections::LeadingSections),
-                                      [&](const wchar_t* name) { return header == name; });
+    const bool settings =
+        header == L"[PAGESETTINGS]" || std::any_of(std::begin(DocumentSections::LeadingSections),
+                                                   std::end(DocumentSections::LeadingSections),
+                                                   [&](const wchar_t* name) { return header == name; });
     return settings ? FileRealRule::Finite : FileRealRule::Bounded;
 }
 
@@ -599,17 +599,11 @@ DocumentVersionSection CDravDoc::DocumentVersion(std::wistream& in) {
     // version is left to the caller, who refuses the file as one of a newer program.
     std::wstring word;
     in >> word;
-    std::wistringstream number(word);
-    number.imbue(std::locale::classic());
     double value = 0.0;
-    const bool read =
-        static_cast<bool>(number >> value) &&
-        std::wistream::traits_type::eq_int_type(number.get(), std::wistream::traits_type::eof());
+    const bool read = WordAsNumber(word, value);
     const double hundredths = std::round(value);
-    // The value as the message quotes it.
-    constexpr std::size_t Quoted = 24;
     const std::wstring quoted =
-        L"the value " + (word.size() > Quoted ? word.substr(0, Quoted) + L"..." : word);
+        L"the value " + (word.size() > QuotedWordLength ? word.substr(0, QuotedWordLength) + L"..." : word);
     if (read && std::abs(value - hundredths) < 1e-6 && hundredths >= 100.0) {
         result.version = ProgramPaths::WholeHundredths(hundredths / 100.0);
         // Documents before 1.3 keep their model in a file of their own.

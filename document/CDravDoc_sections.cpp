@@ -69,8 +69,7 @@ bool DocumentSections::ReadRecords(const std::function<void()>& readRecord) {
         // A record that takes nothing from the text would let a huge count run on for ever.
         const std::streampos before = in.tellg();
         readRecord();
-        const std::wstring record = L"record " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) +
-                                    L" of section " + section;
+        const std::wstring record = RecordOfSection(i, count, section);
         const std::wstring passedOver = TakePassedOverDamage(in, record);
         if (in.fail() || (in.good() && in.tellg() == before)) {
             Fail(record + L" cannot be read");

@@ -120,7 +120,6 @@ const std::wstring ModelLegend = L"Element Description";
 // that is not blank is "[END]", as in every document the program writes.
 bool FindModelStart(std::wistream& in, bool& endsWithEnd) {
     static const std::wstring Project = L"[PROJECT]";
-    const std::wstring& Legend = ModelLegend;
     const std::streampos none = -1;
     std::streampos first = none;
     std::streampos withLegend = none;
@@ -130,9 +129,9 @@ bool FindModelStart(std::wistream& in, bool& endsWithEnd) {
     std::wstring line;
     for (;;) {
         const std::streampos at = in.tellg();
-        if (!ReadLineStart(in, line, std::max(Legend.size(), Project.size())))
+        if (!ReadLineStart(in, line, std::max(ModelLegend.size(), Project.size())))
             break;
-        if (afterHeader && withLegend == none && line == Legend)
+        if (afterHeader && withLegend == none && line == ModelLegend)
             withLegend = header;
         afterHeader = line == Project;
         if (afterHeader) {
@@ -340,8 +339,7 @@ private:
         }
         for (int i = 0; i < count; ++i) {
             const bool read = readRecord();
-            const std::wstring record = L"record " + std::to_wstring(i + 1) + L" of " +
-                                        std::to_wstring(count) + L" of section " + section;
+            const std::wstring record = RecordOfSection(i, count, section);
             const std::wstring passedOver = TakePassedOverDamage(in, record);
             if (!read || in.fail()) {
                 Fail(record + L" cannot be read");
@@ -789,9 +787,8 @@ void FrameModel::WriteText(FileRealCheck* check) {
     int supports = 0;
     for (const Node* node : Nodes)
         supports += node->GetSupport() ? 1 : 0;
-    Header(out << L"\r\n", L"[SUPPORTS]")
-        << L"Node     stiffness x[kN/m]  z[kN/m]  yy[kN] Angle[rad]\r\n"
-        << supports << L"\r\n";
+    Header(out << L"\r\n", L"[SUPPORTS]") << L"Node     stiffness x[kN/m]  z[kN/m]  yy[kN] Angle[rad]\r\n"
+                                          << supports << L"\r\n";
     for (const Node* node : Nodes) {
         const Support* support = node->GetSupport();
         if (!support)
